@@ -1,0 +1,18 @@
+#pragma once
+// Something C++ can call with variants: a script function held by reference, or
+// a C++ function handed to scripts. A failing call throws.
+#include <span>
+#include <string>
+
+namespace Reflect {
+
+class Variant;
+
+class Callable {
+ public:
+  virtual ~Callable() = default;
+  // The first result, or nil.
+  virtual Variant Call(std::span<const Variant> args) = 0;
+};
+
+}  // namespace Reflect

@@ -1,0 +1,210 @@
+#pragma once
+// Binds one C++ type into its TypeInfo. Each registered class has
+//   static void Bind(Reflect::ClassBuilder<Self>& b);
+// beside its code, listing its script-visible fields and operations:
+//   b.Field("Name", &Self::name).Method("Add", &Self::Add).StaticMethod("Quit", &Self::Quit);
+// Functions are member function pointers or plain function pointers (a lambda
+// without captures passes as +[](...) {...}). An overloaded name is bound once
+// per overload.
+#include <concepts>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "reflect/ArgumentError.h"
+#include "reflect/Convert.h"
+#include "reflect/TypeInfo.h"
+
+namespace Reflect {
+
+namespace detail {
+
+template <class A>
+decltype(auto) Arg(std::span<const Variant> args, std::size_t index) {
+  static_assert(!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>,
+                "bound operations take no out-parameters");
+  try {
+    return Convert<Plain<A>>::From(args[index]);
+  } catch (const ConversionError& e) {
+    throw ArgumentError(static_cast<int>(index) + 1,
+                        "bad argument #" + std::to_string(index + 1) + " (" + e.what() + ")");
+  }
+}
+
+[[noreturn]] void ThrowArgumentCount(std::size_t expected, std::size_t given);
+
+template <class R, class... A, class Fn>
+Variant Apply(std::span<const Variant> args, Fn&& fn) {
+  if (args.size() != sizeof...(A)) ThrowArgumentCount(sizeof...(A), args.size());
+  return [&]<std::size_t... I>(std::index_sequence<I...>) -> Variant {
+    if constexpr (std::is_void_v<R>) {
+      fn(Arg<A>(args, I)...);
+      return {};
+    } else {
+      return Convert<Plain<R>>::To(fn(Arg<A>(args, I)...));
+    }
+  }(std::index_sequence_for<A...>{});
+}
+
+template <class R, class... A>
+std::vector<const TypeRef*> ParamTypes() {
+  return {&Convert<Plain<A>>::Type()...};
+}
+
+template <class T>
+T* SelfAs(void* self) {
+  if constexpr (std::derived_from<T, Object>)
+    return static_cast<T*>(static_cast<Object*>(self));
+  else
+    return static_cast<T*>(self);
+}
+
+}  // namespace detail
+
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(TypeInfo& info) : info_(info) {}
+  TypeInfo& Info() { return info_; }
+
+  // Instance fields and properties.
+  template <class M, class C>
+  ClassBuilder& Field(const char* name, M C::*member) {
+    AddField<M>(name, false,
+                [member](void* self) { return Convert<M>::To(detail::SelfAs<T>(self)->*member); },
+                [member](void* self, const Variant& v) { detail::SelfAs<T>(self)->*member = Convert<M>::From(v); });
+    return *this;
+  }
+  template <class M, class C>
+  ClassBuilder& ReadOnlyField(const char* name, M C::*member) {
+    AddField<M>(name, false, [member](void* self) { return Convert<M>::To(detail::SelfAs<T>(self)->*member); }, {});
+    return *this;
+  }
+  template <class R, class C>
+  ClassBuilder& Property(const char* name, R (C::*getter)() const) {
+    AddField<Plain<R>>(name, false, [getter](void* self) { return Convert<Plain<R>>::To((detail::SelfAs<T>(self)->*getter)()); },
+                       {});
+    return *this;
+  }
+  template <class R, class C, class S, class D>
+  ClassBuilder& Property(const char* name, R (C::*getter)() const, void (D::*setter)(S)) {
+    AddField<Plain<R>>(
+        name, false, [getter](void* self) { return Convert<Plain<R>>::To((detail::SelfAs<T>(self)->*getter)()); },
+        [setter](void* self, const Variant& v) { (detail::SelfAs<T>(self)->*setter)(Convert<Plain<S>>::From(v)); });
+    return *this;
+  }
+
+  // Static fields and properties.
+  template <class V>
+  ClassBuilder& StaticField(const char* name, V* variable) {
+    AddField<V>(name, true, [variable](void*) { return Convert<V>::To(*variable); },
+                [variable](void*, const Variant& v) { *variable = Convert<V>::From(v); });
+    return *this;
+  }
+  template <class R>
+  ClassBuilder& StaticProperty(const char* name, R (*getter)()) {
+    AddField<Plain<R>>(name, true, [getter](void*) { return Convert<Plain<R>>::To(getter()); }, {});
+    return *this;
+  }
+  template <class R, class S>
+  ClassBuilder& StaticProperty(const char* name, R (*getter)(), void (*setter)(S)) {
+    AddField<Plain<R>>(name, true, [getter](void*) { return Convert<Plain<R>>::To(getter()); },
+                       [setter](void*, const Variant& v) { setter(Convert<Plain<S>>::From(v)); });
+    return *this;
+  }
+
+  // Instance operations: member functions, or free functions taking the object first.
+  template <class R, class C, class... A>
+  ClassBuilder& Method(const char* name, R (C::*fn)(A...)) {
+    return AddInstance<R, A...>(name, [fn](void* self, std::span<const Variant> args) {
+      return detail::Apply<R, A...>(args, [&](auto&&... a) -> decltype(auto) {
+        return (detail::SelfAs<T>(self)->*fn)(std::forward<decltype(a)>(a)...);
+      });
+    });
+  }
+  template <class R, class C, class... A>
+  ClassBuilder& Method(const char* name, R (C::*fn)(A...) const) {
+    return AddInstance<R, A...>(name, [fn](void* self, std::span<const Variant> args) {
+      return detail::Apply<R, A...>(args, [&](auto&&... a) -> decltype(auto) {
+        return (detail::SelfAs<T>(self)->*fn)(std::forward<decltype(a)>(a)...);
+      });
+    });
+  }
+
+  template <class R, class... A>
+  ClassBuilder& StaticMethod(const char* name, R (*fn)(A...)) {
+    TypeInfo::Overload o;
+    o.params = detail::ParamTypes<R, A...>();
+    o.result = &Convert<Plain<R>>::Type();
+    o.isStatic = true;
+    o.invoke = [fn](void*, std::span<const Variant> args) { return detail::Apply<R, A...>(args, fn); };
+    info_.AddMethod(name).overloads.push_back(std::move(o));
+    return *this;
+  }
+
+  // An operation of another type `Target`, declared here: `fn` takes the target first.
+  template <class Target, class R, class First, class... A>
+  ClassBuilder& Extension(const char* name, R (*fn)(First, A...)) {
+    TypeInfo::Overload o;
+    o.params = detail::ParamTypes<R, A...>();
+    o.result = &Convert<Plain<R>>::Type();
+    o.invoke = [fn](void* self, std::span<const Variant> args) {
+      return detail::Apply<R, A...>(args, [&](auto&&... a) -> decltype(auto) {
+        return fn(detail::SelfAs<Target>(self), std::forward<decltype(a)>(a)...);
+      });
+    };
+    const_cast<TypeInfo&>(TypeOf<Target>()).AddExtension(name, &info_).overloads.push_back(std::move(o));
+    return *this;
+  }
+
+  // A constructor reachable from scripts (records and value types).
+  template <class... A>
+  ClassBuilder& Constructor() {
+    TypeInfo::Overload o;
+    o.params = detail::ParamTypes<T, A...>();
+    o.result = &Convert<Plain<T*>>::Type();
+    o.isStatic = true;
+    if constexpr (std::derived_from<T, RefCounted>) {
+      o.result = &Convert<T*>::Type();
+      o.invoke = [](void*, std::span<const Variant> args) {
+        return detail::Apply<Ref<T>, A...>(args, [](auto&&... a) { return MakeRef<T>(std::forward<decltype(a)>(a)...); });
+      };
+    } else {
+      static_assert(IsValueType<T>::value, "scripts construct only records and value types");
+      o.result = &Convert<T>::Type();
+      o.invoke = [](void*, std::span<const Variant> args) {
+        return detail::Apply<T, A...>(args, [](auto&&... a) { return T{std::forward<decltype(a)>(a)...}; });
+      };
+    }
+    info_.AddConstructor(std::move(o));
+    return *this;
+  }
+
+ private:
+  template <class M>
+  void AddField(const char* name, bool isStatic, std::function<Variant(void*)> get,
+                std::function<void(void*, const Variant&)> set) {
+    TypeInfo::Field f;
+    f.name = name;
+    f.type = &Convert<M>::Type();
+    f.isStatic = isStatic;
+    f.get = std::move(get);
+    f.set = std::move(set);
+    info_.AddField(std::move(f));
+  }
+
+  template <class R, class... A, class Invoke>
+  ClassBuilder& AddInstance(const char* name, Invoke invoke) {
+    TypeInfo::Overload o;
+    o.params = detail::ParamTypes<R, A...>();
+    o.result = &Convert<Plain<R>>::Type();
+    o.invoke = std::move(invoke);
+    info_.AddMethod(name).overloads.push_back(std::move(o));
+    return *this;
+  }
+
+  TypeInfo& info_;
+};
+
+}  // namespace Reflect

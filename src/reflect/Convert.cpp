@@ -1,0 +1,25 @@
+#include "reflect/Convert.h"
+
+#include "reflect/ArgumentError.h"
+#include "reflect/ClassBuilder.h"
+
+namespace Reflect::detail {
+
+void ThrowRange(const Variant& v, const char* type) {
+  std::string value = v.Kind() == VariantKind::Int ? std::to_string(v.AsInt()) : std::to_string(v.AsFloat());
+  throw ConversionError(std::string(type) + " expected, got " + value);
+}
+
+void ThrowDestroyed(const ObjectRef& o) {
+  throw ConversionError("the " + (o.Type() ? o.Type()->FullName() : std::string("object")) + " has been destroyed");
+}
+
+void ThrowWrongObject(const Variant& v, const TypeInfo* expected) {
+  throw ConversionError((expected ? expected->FullName() : std::string("object")) + " expected, got " + v.KindName());
+}
+
+void ThrowArgumentCount(std::size_t expected, std::size_t given) {
+  throw ArgumentError(0, std::to_string(expected) + " arguments expected, got " + std::to_string(given));
+}
+
+}  // namespace Reflect::detail

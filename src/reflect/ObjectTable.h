@@ -1,0 +1,19 @@
+#pragma once
+// Slots with generations behind every handle. Main thread only: objects made and
+// dropped on other threads never take a slot because they are never handled.
+#include <cstdint>
+
+namespace Reflect {
+
+class Object;
+
+class ObjectTable {
+ public:
+  static std::uint32_t Acquire(Object* object);
+  static void Release(std::uint32_t slot);
+  static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+  static std::uint32_t Generation(std::uint32_t slot);
+  static std::size_t LiveCount();
+};
+
+}  // namespace Reflect
