@@ -163,7 +163,6 @@ class ClassBuilder {
   ClassBuilder& Constructor() {
     TypeInfo::Overload o;
     o.params = detail::ParamTypes<T, A...>();
-    o.result = &Convert<Plain<T*>>::Type();
     o.isStatic = true;
     if constexpr (std::derived_from<T, RefCounted>) {
       o.result = &Convert<T*>::Type();

@@ -37,7 +37,7 @@ using Plain = std::remove_cvref_t<T>;
 namespace detail {
 template <TypeKind K>
 const TypeRef& Scalar() {
-  static const TypeRef ref{K};
+  static const TypeRef ref{.kind = K};
   return ref;
 }
 [[noreturn]] void ThrowRange(const Variant& v, const char* type);
@@ -145,7 +145,7 @@ template <class T>
   requires std::is_enum_v<T>
 struct Convert<T> {
   static const TypeRef& Type() {
-    static const TypeRef ref{TypeKind::Enum, &TypeSlot<T>::info};
+    static const TypeRef ref{.kind = TypeKind::Enum, .slot = &TypeSlot<T>::info};
     return ref;
   }
   static Variant To(T e) { return static_cast<std::int64_t>(e); }
@@ -159,7 +159,7 @@ template <class T>
 struct Convert<T> {
   static_assert(std::is_trivially_copyable_v<T>, "value types are copied bytewise");
   static const TypeRef& Type() {
-    static const TypeRef ref{TypeKind::Value, &TypeSlot<T>::info};
+    static const TypeRef ref{.kind = TypeKind::Value, .slot = &TypeSlot<T>::info};
     return ref;
   }
   static Variant To(const T& value) { return Variant(ValueBox(&TypeOf<T>(), &value, sizeof(T))); }
@@ -179,7 +179,7 @@ template <class T>
   requires std::derived_from<T, Object>
 struct Convert<T*> {
   static const TypeRef& Type() {
-    static const TypeRef ref{TypeKind::Object, &TypeSlot<std::remove_const_t<T>>::info};
+    static const TypeRef ref{.kind = TypeKind::Object, .slot = &TypeSlot<std::remove_const_t<T>>::info};
     return ref;
   }
   static Variant To(T* object) { return Variant::FromObject(const_cast<std::remove_const_t<T>*>(object)); }
@@ -211,7 +211,7 @@ struct Convert<Ref<T>> {
 template <class T>
 struct Convert<std::vector<T>> {
   static const TypeRef& Type() {
-    static const TypeRef ref{TypeKind::List, nullptr, &Convert<T>::Type()};
+    static const TypeRef ref{.kind = TypeKind::List, .element = &Convert<T>::Type()};
     return ref;
   }
   static Variant To(const std::vector<T>& items) {
@@ -251,9 +251,9 @@ template <class R, class... A>
 struct Convert<std::function<R(A...)>> {
   static const TypeRef& Type() {
     static const TypeRef* const params[] = {&Convert<Plain<A>>::Type()..., nullptr};
-    static const TypeRef ref{TypeKind::Function, nullptr, nullptr,
-                             std::span<const TypeRef* const>(params, sizeof...(A)),
-                             &Convert<Plain<R>>::Type()};
+    static const TypeRef ref{.kind = TypeKind::Function,
+                             .params = std::span<const TypeRef* const>(params, sizeof...(A)),
+                             .result = &Convert<Plain<R>>::Type()};
     return ref;
   }
   static Variant To(std::function<R(A...)> f) {

@@ -21,6 +21,9 @@ class Ref {
   template <class U>
     requires std::convertible_to<U*, T*>
   Ref(const Ref<U>& o) : Ref(o.Get()) {}
+  template <class U>
+    requires std::convertible_to<U*, T*>
+  Ref(Ref<U>&& o) noexcept : p_(o.Detach()) {}
   ~Ref() { reset(); }
 
   Ref& operator=(Ref o) noexcept {
@@ -28,6 +31,8 @@ class Ref {
     return *this;
   }
 
+  // Gives up the reference without releasing it.
+  T* Detach() { return std::exchange(p_, nullptr); }
   void reset() {
     if (p_) std::exchange(p_, nullptr)->ReleaseRef();
   }

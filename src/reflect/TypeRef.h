@@ -21,7 +21,7 @@ struct TypeRef {
   // List: the element type.
   const TypeRef* element = nullptr;
   // Function: parameter types and result.
-  std::span<const TypeRef* const> params;
+  std::span<const TypeRef* const> params = {};
   const TypeRef* result = nullptr;
 
   const TypeInfo* Type() const { return slot ? *slot : nullptr; }

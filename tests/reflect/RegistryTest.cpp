@@ -59,6 +59,8 @@ void registerAll() {
 
 }  // namespace
 
+// Counting replacement of the global allocator; gcc cannot see that the pair matches.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   ++allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
