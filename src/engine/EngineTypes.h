@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+// Registers every engine type with the class registry (namespace "Engine");
+// calling it again does nothing.
+void RegisterTypes();
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+// The base of everything the engine owns: game objects, components and assets.
+// Each has one owner (a scene, a parent, a game object, the resource cache);
+// everyone else holds a Reflect::Handle, which reads null once the object is
+// gone.
+#include <string>
+
+#include "reflect/Object.h"
+#include "reflect/Registry.h"
+
+namespace Engine {
+
+class GameObject;
+class ObjectTemplate;
+class Transform;
+
+class Object : public Reflect::Object {
+  REFLECT_CLASS(Object, Reflect::Object)
+ public:
+  Object() = default;
+  explicit Object(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // Destroyed at the end of the current frame (the frame's Destroy phase).
+  static void Destroy(Object* object);
+  static void DestroyImmediate(Object* object);
+  // A copy of the template's object tree, awoken once the whole tree exists.
+  static GameObject* Instantiate(const ObjectTemplate& original, Transform* parent = nullptr);
+  // Moves a root object (or the root of the given object) into the scene that
+  // survives scene loads.
+  static void DontDestroyOnLoad(GameObject* object);
+  // True for nil and for a destroyed object.
+  static bool IsNull(const Reflect::Variant& object);
+
+  // Destroys what Destroy queued; the player calls it in the Destroy phase.
+  static void DestroyPending();
+
+  static void Bind(Reflect::ClassBuilder<Object>& b);
+
+ protected:
+  // Detaches the object from its owner, runs its end-of-life callbacks and
+  // deletes it. Objects without an owner that allows it refuse with an error.
+  virtual void DestroyNow();
+
+ private:
+  std::string name_;
+};
+
+}  // namespace Engine
