@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Framework {
+
+enum class GameFrameworkLogLevel { Debug = 0, Info, Warning, Error, Fatal };
+
+}  // namespace Framework

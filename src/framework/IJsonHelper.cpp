@@ -1,0 +1,9 @@
+#include "framework/IJsonHelper.h"
+
+#include "reflect/ClassBuilder.h"
+
+namespace Framework {
+
+void IJsonHelper::Bind(Reflect::ClassBuilder<IJsonHelper>&) {}
+
+}  // namespace Framework

@@ -1,0 +1,9 @@
+#include "framework/ILogHelper.h"
+
+#include "reflect/ClassBuilder.h"
+
+namespace Framework {
+
+void ILogHelper::Bind(Reflect::ClassBuilder<ILogHelper>&) {}
+
+}  // namespace Framework
