@@ -1,0 +1,42 @@
+#include "game/timer/TimerComponent.h"
+
+#include <exception>
+
+#include "engine/Debug.h"
+#include "engine/PlayerLoop.h"
+#include "engine/Time.h"
+
+namespace Game::Runtime {
+
+TimerComponent::~TimerComponent() { Engine::PlayerLoop::RemoveStep(tickStep_); }
+
+void TimerComponent::Awake() {
+  GameFrameworkComponent::Awake();
+  helper.init();
+  unscaledTimeHelper.init();
+  tickStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, kTickOrder, "Game.Runtime.TimerComponent",
+                                          [this] { Tick(); });
+}
+
+void TimerComponent::Tick() {
+  if (!isActiveAndEnabled()) return;
+  tiemrCount = helper.Count();
+  // A failing game-time handler must not cost the real-time timers their frame.
+  try {
+    helper.tick(Engine::Time::deltaTime());
+  } catch (const std::exception& e) {
+    Engine::Debug::LogException(e);
+  }
+  unscaledTimeHelper.tick(Engine::Time::unscaledDeltaTime());
+}
+
+void TimerComponent::Bind(Reflect::ClassBuilder<TimerComponent>& b) {
+  using Self = TimerComponent;
+  b.ReadOnlyField("tiemrCount", &Self::tiemrCount)
+      .Method("Add", &Self::Add)
+      .Method("Delete", &Self::Delete)
+      .Method("AddUnscaled", &Self::AddUnscaled)
+      .Method("DeleteUnscaled", &Self::DeleteUnscaled);
+}
+
+}  // namespace Game::Runtime

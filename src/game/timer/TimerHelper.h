@@ -1,0 +1,84 @@
+#pragma once
+// A hierarchical timing wheel: millisecond timers run with a resolution of one
+// jiffy (20 ms). Pure logic: it advances only when its owner calls tick with the
+// time that has passed, and runs timers from inside tick.
+//
+// Long runs: each time the clock reaches one epoch (16 384 s) it goes back by whole
+// epochs, and every deadline with it. Before the first epoch ends nothing differs
+// from a clock that never goes back; after it, the single-precision clock keeps the
+// precision it had in the first epoch instead of freezing, and the millisecond
+// clock never leaves 32 bits.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/timer/Timer.h"
+#include "game/timer/TimerList.h"
+#include "game/timer/TimerMap.h"
+#include "game/timer/Wheel.h"
+
+namespace Game::Runtime {
+
+class TimerHelper {
+ public:
+  static constexpr int kLevels = 4;
+  static constexpr float kEpochSecs = 16384.0f;
+  static constexpr int kEpochMs = 16'384'000;
+  // The longest delay or cycle: from any clock below one epoch, a deadline fits 32 bits.
+  static constexpr int kMaxDelay = INT32_MAX - kEpochMs;
+
+  TimerHelper() = default;
+  ~TimerHelper() { release(); }
+  TimerHelper(const TimerHelper&) = delete;
+  TimerHelper& operator=(const TimerHelper&) = delete;
+
+  void init();
+  int add(int delay, int cycle, std::function<bool(int)> handler);
+  int add(int delay, std::function<void(int)> handler);
+  void del(int sn);
+  void tick(float deltaTime);
+  void release();
+
+  int Count() const { return mapSnTimer.size(); }
+  int now() const { return static_cast<int>(nowTime * 1000.0f); }
+  // Read-only view of one level (0 finest, 3 coarsest), for diagnostics.
+  const Wheel& wheel(int level) const { return wheels.at(level); }
+
+ private:
+  int fetchSn() { return ++nextSn; }
+  void innerAdd(int deadline, Timer* tm);
+  void innerDel(Timer* tm);
+  void rebase();
+  int takeJiffies();
+  void advanceJiffy();
+  void cascade();
+  void runExecuteTimers();
+  bool callHandler(Timer* tm);
+  void endRun(Timer* tm);
+  void requireInit(const char* operation) const;
+  Timer* newTimer();
+  void recycle(Timer* tm);
+
+  int nextSn = 0;
+  int jiffies_msec = 20;
+  float jiffies_sec = 0;
+  std::deque<Wheel> wheels;  // never moved: timers point at their slot lists
+  float pileSecs = 0;
+  float nowTime = 0;
+  TimerMap mapSnTimer;
+  TimerList executeTimers;
+
+  Timer* running_ = nullptr;  // the timer whose handler is being called
+  // Timer records are built in place when added and destroyed when dropped, so a
+  // recycled record is only written to, never read, when it is reused.
+  struct alignas(Timer) TimerStorage {
+    std::byte bytes[sizeof(Timer)];
+  };
+  std::vector<std::unique_ptr<TimerStorage[]>> timerBlocks_;
+  std::vector<void*> freeTimers_;
+};
+
+}  // namespace Game::Runtime
