@@ -1,0 +1,245 @@
+#include "game/script/CryptUtility.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "game/core/BuildConfig.h"
+
+namespace Game::Runtime {
+namespace {
+
+constexpr std::size_t kBlock = 16;
+// EVP counts in int; one block is left for the padding.
+constexpr std::size_t kMaxInput = static_cast<std::size_t>(std::numeric_limits<int>::max()) - kBlock;
+
+struct State {
+  // Unset: the build configuration's value.
+  std::optional<std::string> netMsgPassWord;
+  std::optional<std::string> abPassWord;
+  std::string luaHeadName = "$_#dec#_$";
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Bytes in the well-formed UTF-8 sequence starting at text[i]; 0 when none does.
+std::size_t sequenceLength(std::string_view text, std::size_t i) {
+  auto lead = static_cast<unsigned char>(text[i]);
+  std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  if (n == 0 || i + n > text.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  return n;
+}
+
+// A text as ASCII: one "?" per character outside ASCII, and per stray byte
+// that starts no character. Copies only when there is something to replace.
+class AsciiText {
+ public:
+  explicit AsciiText(std::string_view text) : view_(text) {
+    if (isAscii(text)) return;
+    copy_.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+      auto c = static_cast<unsigned char>(text[i]);
+      if (c < 0x80) {
+        copy_.push_back(static_cast<char>(c));
+        ++i;
+      } else {
+        copy_.push_back('?');
+        i += std::max<std::size_t>(1, sequenceLength(text, i));
+      }
+    }
+    view_ = copy_;
+  }
+  AsciiText(const AsciiText&) = delete;
+  AsciiText& operator=(const AsciiText&) = delete;
+
+  const auto* data() const { return reinterpret_cast<const std::uint8_t*>(view_.data()); }
+  std::size_t size() const { return view_.size(); }
+
+ private:
+  std::string copy_;
+  std::string_view view_;
+};
+
+[[noreturn]] void throwOpenSsl(const std::string& what) {
+  char reason[256] = "unknown error";
+  if (unsigned long code = ERR_get_error()) ERR_error_string_n(code, reason, sizeof reason);
+  ERR_clear_error();
+  throw CryptError(what + ": " + reason);
+}
+
+struct CipherFree {
+  void operator()(EVP_CIPHER* c) const { EVP_CIPHER_free(c); }
+};
+using CipherPtr = std::unique_ptr<EVP_CIPHER, CipherFree>;
+
+CipherPtr fetchCipher(const char* name) {
+  CipherPtr cipher(EVP_CIPHER_fetch(nullptr, name, nullptr));
+  if (!cipher) throwOpenSsl(std::string("cannot fetch ") + name);
+  return cipher;
+}
+
+const EVP_CIPHER* cipherFor(std::size_t keyBytes) {
+  if (keyBytes != 16 && keyBytes != 24 && keyBytes != 32)
+    throw CryptError("AES key must be 16, 24 or 32 bytes, got " + std::to_string(keyBytes));
+  // Fetching walks the provider tables; doing it once keeps it off every call.
+  static const std::array<CipherPtr, 3> ciphers = {fetchCipher("AES-128-ECB"), fetchCipher("AES-192-ECB"),
+                                                   fetchCipher("AES-256-ECB")};
+  return ciphers[(keyBytes - 16) / 8].get();
+}
+
+struct ContextFree {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+
+// One per thread, so the network thread and the main thread never share one.
+EVP_CIPHER_CTX* context() {
+  thread_local std::unique_ptr<EVP_CIPHER_CTX, ContextFree> ctx(EVP_CIPHER_CTX_new());
+  if (!ctx) throwOpenSsl("cannot allocate a cipher context");
+  return ctx.get();
+}
+
+void checkCiphertextLength(std::size_t size) {
+  if (size == 0) throw CryptError("ciphertext is empty: at least one 16-byte block expected");
+  if (size % kBlock != 0)
+    throw CryptError("ciphertext length " + std::to_string(size) + " is not a multiple of 16");
+}
+
+// The whole input in one pass; the result starts with `prefix`.
+Reflect::Bytes transform(const std::uint8_t* in, std::size_t size, std::string_view password, bool encrypt,
+                         std::string_view prefix = {}) {
+  AsciiText key(password);
+  const EVP_CIPHER* cipher = cipherFor(key.size());
+  if (size > kMaxInput) throw CryptError("input of " + std::to_string(size) + " bytes is too large");
+  if (!encrypt) checkCiphertextLength(size);
+
+  EVP_CIPHER_CTX* ctx = context();
+  // A context that already runs this cipher only needs the new key; naming the
+  // cipher again would tear down and rebuild the provider's state at every call.
+  const EVP_CIPHER* change = EVP_CIPHER_CTX_get0_cipher(ctx) == cipher ? nullptr : cipher;
+  if (EVP_CipherInit_ex2(ctx, change, key.data(), nullptr, encrypt ? 1 : 0, nullptr) != 1)
+    throwOpenSsl("cannot set the AES key");
+
+  Reflect::Bytes out(prefix.size() + size + kBlock);
+  std::copy(prefix.begin(), prefix.end(), out.begin());
+  std::uint8_t* body = out.data() + prefix.size();
+  int written = 0;
+  if (size > 0 && EVP_CipherUpdate(ctx, body, &written, in, static_cast<int>(size)) != 1)
+    throwOpenSsl(encrypt ? "AES encryption failed" : "AES decryption failed");
+  int last = 0;
+  if (EVP_CipherFinal_ex(ctx, body + written, &last) != 1) {
+    if (encrypt) throwOpenSsl("AES encryption failed");
+    ERR_clear_error();
+    throw CryptError("bad padding");
+  }
+  out.resize(prefix.size() + static_cast<std::size_t>(written + last));
+  return out;
+}
+
+const EVP_MD* md5() {
+  struct MdFree {
+    void operator()(EVP_MD* m) const { EVP_MD_free(m); }
+  };
+  static const std::unique_ptr<EVP_MD, MdFree> md = [] {
+    std::unique_ptr<EVP_MD, MdFree> fetched(EVP_MD_fetch(nullptr, "MD5", nullptr));
+    if (!fetched) throwOpenSsl("cannot fetch MD5");
+    return fetched;
+  }();
+  return md.get();
+}
+
+bool startsWithTag(const Reflect::Bytes& bytes, std::string_view tag) {
+  return bytes.size() > tag.size() &&
+         std::equal(tag.begin(), tag.end(), bytes.begin(),
+                    [](char t, std::uint8_t b) { return static_cast<std::uint8_t>(t) == b; });
+}
+
+}  // namespace
+
+const std::string& CryptUtility::NetMsgPassWord() {
+  const State& s = state();
+  return s.netMsgPassWord ? *s.netMsgPassWord : BuildConfig::Current().NetMsgKey();
+}
+
+void CryptUtility::SetNetMsgPassWord(std::string password) { state().netMsgPassWord = std::move(password); }
+
+const std::string& CryptUtility::ABPassWord() {
+  const State& s = state();
+  return s.abPassWord ? *s.abPassWord : BuildConfig::Current().ScriptKey();
+}
+
+void CryptUtility::SetABPassWord(std::string password) { state().abPassWord = std::move(password); }
+
+const std::string& CryptUtility::LuaHeadName() { return state().luaHeadName; }
+
+void CryptUtility::SetLuaHeadName(std::string tag) {
+  if (tag.empty()) throw CryptError("LuaHeadName must not be empty");
+  if (!isAscii(tag)) throw CryptError("LuaHeadName must be ASCII");
+  state().luaHeadName = std::move(tag);
+}
+
+Reflect::Bytes CryptUtility::AESEncrypt(std::string_view Data, std::string_view password) {
+  AsciiText data(Data);
+  return transform(data.data(), data.size(), password, true);
+}
+
+Reflect::Bytes CryptUtility::AESEncrypt(const Reflect::Bytes& toEncryptArray, std::string_view password) {
+  return transform(toEncryptArray.data(), toEncryptArray.size(), password, true);
+}
+
+Reflect::Bytes CryptUtility::AESDecrypt(const Reflect::Bytes& toEncryptArray, std::string_view password) {
+  return transform(toEncryptArray.data(), toEncryptArray.size(), password, false);
+}
+
+std::string CryptUtility::EnMD5(std::string_view text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &size, md5(), nullptr) != 1) throwOpenSsl("MD5 failed");
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string hex;
+  hex.reserve(size * 2);
+  for (unsigned int i = 0; i < size; ++i) {
+    hex.push_back(kHex[digest[i] >> 4]);
+    hex.push_back(kHex[digest[i] & 0xF]);
+  }
+  return hex;
+}
+
+Reflect::Bytes CryptUtility::EncryptLuaScripts(const Reflect::Bytes& bytes) {
+  const std::string& tag = LuaHeadName();
+  if (startsWithTag(bytes, tag)) return bytes;
+  return transform(bytes.data(), bytes.size(), ABPassWord(), true, tag);
+}
+
+Reflect::Bytes CryptUtility::DecryptLuaScripts(const Reflect::Bytes& bytes) {
+  const std::string& tag = LuaHeadName();
+  if (!startsWithTag(bytes, tag)) return bytes;
+  return transform(bytes.data() + tag.size(), bytes.size() - tag.size(), ABPassWord(), false);
+}
+
+void CryptUtility::Bind(Reflect::ClassBuilder<CryptUtility>& b) {
+  using BytesEncrypt = Reflect::Bytes (*)(const Reflect::Bytes&, std::string_view);
+  b.StaticProperty("NetMsgPassWord", &NetMsgPassWord, &SetNetMsgPassWord)
+      .StaticProperty("ABPassWord", &ABPassWord, &SetABPassWord)
+      .StaticProperty("LuaHeadName", &LuaHeadName, &SetLuaHeadName)
+      .StaticMethod("AESEncrypt", static_cast<BytesEncrypt>(&AESEncrypt))
+      .StaticMethod("AESDecrypt", &AESDecrypt)
+      .StaticMethod("EnMD5", &EnMD5)
+      .StaticMethod("EncryptLuaScripts", &EncryptLuaScripts)
+      .StaticMethod("DecryptLuaScripts", &DecryptLuaScripts);
+}
+
+}  // namespace Game::Runtime
