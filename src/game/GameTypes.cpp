@@ -1,0 +1,21 @@
+#include "game/GameTypes.h"
+
+#include "engine/EngineTypes.h"
+#include "framework/FrameworkTypes.h"
+#include "game/core/CoreTypes.h"
+#include "game/scene/SceneTypes.h"
+#include "game/script/ScriptTypes.h"
+#include "game/timer/TimerTypes.h"
+
+namespace Game::Runtime {
+
+void RegisterTypes() {
+  Engine::RegisterTypes();
+  Framework::RegisterTypes();
+  RegisterCoreTypes();
+  RegisterScriptTypes();
+  RegisterTimerTypes();
+  RegisterSceneTypes();
+}
+
+}  // namespace Game::Runtime

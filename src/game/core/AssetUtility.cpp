@@ -1,0 +1,166 @@
+#include "game/core/AssetUtility.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/Application.h"
+#include "engine/Quaternion.h"
+
+namespace Game::Runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fill(std::string_view pattern, std::string_view assetName) {
+  constexpr std::string_view kSlot = "{0}";
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = pattern.find(kSlot); at != std::string_view::npos; at = pattern.find(kSlot, from)) {
+    out.append(pattern.substr(from, at - from)).append(assetName);
+    from = at + kSlot.size();
+  }
+  return out.append(pattern.substr(from));
+}
+
+// Names come from scripts, so they must not reach outside the folder they are
+// meant for.
+void checkName(const char* operation, std::string_view name) {
+  auto refuse = [&](const std::string& why) {
+    throw std::invalid_argument(std::string(operation) + ": file name '" + std::string(name.substr(0, name.find('\0'))) +
+                                "' refused: " + why);
+  };
+  if (name.empty()) refuse("it is empty");
+  if (name.find('\0') != std::string_view::npos) refuse("it holds a NUL character");
+  if (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':'))
+    refuse("it is an absolute path");
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") refuse("it climbs out of its folder with \"..\"");
+    start = end + 1;
+  }
+}
+
+void writeReplacing(const char* operation, const fs::path& target, std::string_view text) {
+  fs::path temporary = target;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error(std::string(operation) + ": cannot create " + temporary.string());
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw std::runtime_error(std::string(operation) + ": cannot write " + temporary.string());
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw std::runtime_error(std::string(operation) + ": cannot replace " + target.string() + ": " + ec.message());
+  }
+}
+
+// A folder's files before its sub-folders, each in name order, so the list
+// reads the same on every machine.
+void listFiles(const fs::path& folder, std::vector<std::string>& out) {
+  std::vector<fs::path> files, folders;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.is_directory()) folders.push_back(entry.path());
+    else if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::sort(folders.begin(), folders.end());
+  for (const fs::path& f : files) out.push_back(f.generic_string());
+  for (const fs::path& f : folders) listFiles(f, out);
+}
+
+}  // namespace
+
+std::string AssetUtility::GetModelsPath(std::string_view n) { return fill("Assets/Game/BuildResources/Models/Prefabs/{0}.prefab", n); }
+std::string AssetUtility::GetEffectPath(std::string_view n) { return fill("Assets/Game/BuildResources/Effect/Prefabs/{0}.prefab", n); }
+std::string AssetUtility::GetLuaScriptsPath(std::string_view n) { return fill("Assets/Game/BuildResources/LuaScripts/{0}.lua.bytes", n); }
+std::string AssetUtility::GetUIPath(std::string_view n) { return fill("Assets/Game/BuildResources/UI/Prefabs/{0}.prefab", n); }
+std::string AssetUtility::GetScenePath(std::string_view n) { return fill("Assets/Game/BuildResources/Scene/scene/{0}.unity", n); }
+std::string AssetUtility::GetNativeUIPath(std::string_view n) { return fill("UI/Prefabs/{0}", n); }
+std::string AssetUtility::GetDictionaryPath(std::string_view n) { return fill("Assets/Game/BuildResources/Localization/{0}.xml", n); }
+std::string AssetUtility::GetSoundPath(std::string_view n) { return fill("Assets/Game/BuildResources/Sound/{0}", n); }
+std::string AssetUtility::GetCameraPath(std::string_view n) { return fill("Assets/Game/BuildResources/Scene/Camera/{0}.prefab", n); }
+std::string AssetUtility::GetLightPath(std::string_view n) { return fill("Assets/Game/BuildResources/Scene/Light/{0}.prefab", n); }
+std::string AssetUtility::GetBehaviorPath(std::string_view n) { return fill("Assets/Game/BuildResources/behavior/{0}.asset", n); }
+std::string AssetUtility::GetPreloadFileListPath() { return "Assets/Game/BuildResources/prefilelist.bytes"; }
+std::string AssetUtility::GetVideoPath(std::string_view n) { return fill("Assets/Game/BuildResources/Videos/{0}.bytes", n); }
+std::string AssetUtility::GetDeVideoPath(std::string_view n) {
+  return fill(Engine::Application::persistentDataPath() + "/deVideos/{0}", n);
+}
+std::string AssetUtility::GetTexturePath(std::string_view n) { return fill("Assets/Game/BuildResources/Textures/{0}", n); }
+std::string AssetUtility::GetPortraitPath(std::string_view n) { return fill("Assets/Game/BuildResources/Portrait/{0}/{0}.prefab", n); }
+
+Reflect::Bytes AssetUtility::CleanUTF8Bom(const Reflect::Bytes& bytes) {
+  if (bytes.size() >= 4 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
+    return Reflect::Bytes(bytes.begin() + 3, bytes.end());
+  return bytes;
+}
+
+void AssetUtility::SaveFile(std::string_view name, std::string_view text) {
+  checkName("SaveFile", name);
+  writeReplacing("SaveFile", fs::path(Engine::Application::persistentDataPath()) / name, text);
+}
+
+Engine::Vector3 AssetUtility::CalcAngle(Engine::Vector3 from_, Engine::Vector3 to_) {
+  using Engine::QuaternionMath;
+  return QuaternionMath::EulerAngles(QuaternionMath::LookRotation(to_ - from_, Engine::Vector3Math::up()));
+}
+
+std::vector<std::string> AssetUtility::GetSurpluslList(std::string_view path, const std::vector<std::string>& list,
+                                                       std::string_view filename) {
+  checkName("GetSurpluslList", filename);
+  if (!fs::is_directory(fs::path(path)))
+    throw std::runtime_error("GetSurpluslList: no folder " + std::string(path));
+  std::vector<std::string> files;
+  listFiles(fs::path(path), files);
+  std::set<std::string_view> known(list.begin(), list.end());
+  std::vector<std::string> surplus;
+  std::string text;
+  for (std::string& file : files) {
+    if (fs::path(file).extension() == ".meta" || known.contains(file)) continue;
+    if (!surplus.empty()) text += "\n";
+    text += file;
+    surplus.push_back(std::move(file));
+  }
+  writeReplacing("GetSurpluslList", fs::current_path() / filename, text);
+  return surplus;
+}
+
+void AssetUtility::Bind(Reflect::ClassBuilder<AssetUtility>& b) {
+  b.StaticMethod("GetModelsPath", &AssetUtility::GetModelsPath)
+      .StaticMethod("GetEffectPath", &AssetUtility::GetEffectPath)
+      .StaticMethod("GetLuaScriptsPath", &AssetUtility::GetLuaScriptsPath)
+      .StaticMethod("GetUIPath", &AssetUtility::GetUIPath)
+      .StaticMethod("GetScenePath", &AssetUtility::GetScenePath)
+      .StaticMethod("GetNativeUIPath", &AssetUtility::GetNativeUIPath)
+      .StaticMethod("GetDictionaryPath", &AssetUtility::GetDictionaryPath)
+      .StaticMethod("GetSoundPath", &AssetUtility::GetSoundPath)
+      .StaticMethod("GetCameraPath", &AssetUtility::GetCameraPath)
+      .StaticMethod("GetLightPath", &AssetUtility::GetLightPath)
+      .StaticMethod("GetBehaviorPath", &AssetUtility::GetBehaviorPath)
+      .StaticMethod("GetPreloadFileListPath", &AssetUtility::GetPreloadFileListPath)
+      .StaticMethod("GetVideoPath", &AssetUtility::GetVideoPath)
+      .StaticMethod("GetDeVideoPath", &AssetUtility::GetDeVideoPath)
+      .StaticMethod("GetTexturePath", &AssetUtility::GetTexturePath)
+      .StaticMethod("GetPortraitPath", &AssetUtility::GetPortraitPath)
+      .StaticMethod("CleanUTF8Bom", &AssetUtility::CleanUTF8Bom)
+      .StaticMethod("SaveFile", &AssetUtility::SaveFile)
+      .StaticMethod("CalcAngle", &AssetUtility::CalcAngle)
+      .StaticMethod("GetSurpluslList", &AssetUtility::GetSurpluslList);
+}
+
+}  // namespace Game::Runtime

@@ -1,0 +1,176 @@
+#include "game/core/ClientApp.h"
+
+#include <cmath>
+
+#include "engine/AndroidJavaClass.h"
+#include "engine/AndroidJavaObject.h"
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "framework/BaseComponent.h"
+#include "framework/EventComponent.h"
+#include "framework/FsmComponent.h"
+#include "framework/GameEntry.h"
+#include "framework/LocalizationComponent.h"
+#include "framework/ProcedureComponent.h"
+#include "framework/SettingComponent.h"
+#include "game/core/BuildConfig.h"
+#include "game/scene/SceneExtension.h"
+#include "game/timer/TimerComponent.h"
+#include "reflect/Registry.h"
+
+namespace Game::Runtime {
+namespace {
+
+constexpr std::size_t kSlotCount = static_cast<std::size_t>(ClientApp::Slot::Count);
+
+std::string& genericVersion() {
+  static std::string version = BuildConfig::Current().GenericVersion();
+  return version;
+}
+
+template <class T>
+T* fetched(ClientApp::Slot slot) {
+  return static_cast<T*>(ClientApp::Component(slot));
+}
+
+template <ClientApp::Slot S>
+Framework::GameFrameworkComponent* componentAt() {
+  return ClientApp::Component(S);
+}
+
+template <std::size_t... I>
+void bindComponentProperties(Reflect::ClassBuilder<ClientApp>& b, std::index_sequence<I...>) {
+  (b.StaticProperty(ClientApp::Slots()[I].property, &componentAt<static_cast<ClientApp::Slot>(I)>), ...);
+}
+
+}  // namespace
+
+std::array<Reflect::Handle<Framework::GameFrameworkComponent>, kSlotCount> ClientApp::components_;
+
+const std::array<ClientApp::SlotInfo, kSlotCount>& ClientApp::Slots() {
+  static const std::array<SlotInfo, kSlotCount> slots = {{
+      {"Base", "Framework.BaseComponent"},
+      {"DataNode", "Framework.DataNodeComponent"},
+      {"DataTable", "Framework.DataTableComponent"},
+      {"Debugger", "Framework.DebuggerComponent"},
+      {"Download", "Framework.DownloadComponent"},
+      {"Entity", "Framework.EntityComponent"},
+      {"Event", "Framework.EventComponent"},
+      {"Fsm", "Framework.FsmComponent"},
+      {"Localization", "Framework.LocalizationComponent"},
+      {"Network", "Framework.NetworkComponent"},
+      {"ObjectPool", "Framework.ObjectPoolComponent"},
+      {"Procedure", "Framework.ProcedureComponent"},
+      {"Resource", "Framework.ResourceComponent"},
+      {"Scene", "Framework.SceneComponent"},
+      {"Setting", "Framework.SettingComponent"},
+      {"Sound", "Framework.SoundComponent"},
+      {"UI", "Framework.UIComponent"},
+      {"WebRequest", "Framework.WebRequestComponent"},
+      {"Lua", "Game.Runtime.LuaComponent"},
+      {"UINative", "Game.Runtime.UINativeComponent"},
+      {"Timer", "Game.Runtime.TimerComponent"},
+      {"UIPackage", "Game.Runtime.UIPackageManager"},
+      {"PreLoad", "Game.Runtime.PreLoadComponent"},
+      {"QualitySetting", "Game.Runtime.QualitySettingComponent"},
+      {"BehaviorAsset", "Game.Runtime.BehaviorAsset"},
+      {"SDK", "Game.Runtime.SDKComponent"},
+      {"GEffect", "Game.Runtime.GlobalEffect"},
+  }};
+  return slots;
+}
+
+void ClientApp::Bind(Reflect::ClassBuilder<ClientApp>& b) {
+  b.Field("SystemScreenBrightness", &ClientApp::SystemScreenBrightness)
+      .StaticField("scaleWidth", &scaleWidth)
+      .StaticField("scaleHeight", &scaleHeight)
+      .StaticField("LoadingModel", &LoadingModel)
+      .StaticField("runPlatform", &runPlatform)
+      .StaticField("CheckVersionUrl", &CheckVersionUrl)
+      .StaticField("Version", &Version)
+      .StaticProperty("GenericVersion", &ClientApp::GenericVersion, &ClientApp::SetGenericVersion)
+      .StaticMethod("setDesignContentScale", &ClientApp::setDesignContentScale)
+      .StaticMethod("Quit", &ClientApp::Quit)
+      .Method("SetApplicationBrightnessTo", &ClientApp::SetApplicationBrightnessTo);
+  bindComponentProperties(b, std::make_index_sequence<kSlotCount>{});
+}
+
+const std::string& ClientApp::GenericVersion() { return genericVersion(); }
+void ClientApp::SetGenericVersion(std::string version) { genericVersion() = std::move(version); }
+
+Framework::GameFrameworkComponent* ClientApp::Component(Slot slot) {
+  return components_[static_cast<std::size_t>(slot)].Get();
+}
+
+Framework::BaseComponent* ClientApp::Base() { return fetched<Framework::BaseComponent>(Slot::Base); }
+Framework::EventComponent* ClientApp::Event() { return fetched<Framework::EventComponent>(Slot::Event); }
+Framework::FsmComponent* ClientApp::Fsm() { return fetched<Framework::FsmComponent>(Slot::Fsm); }
+Framework::LocalizationComponent* ClientApp::Localization() {
+  return fetched<Framework::LocalizationComponent>(Slot::Localization);
+}
+Framework::ProcedureComponent* ClientApp::Procedure() { return fetched<Framework::ProcedureComponent>(Slot::Procedure); }
+Framework::SettingComponent* ClientApp::Setting() { return fetched<Framework::SettingComponent>(Slot::Setting); }
+TimerComponent* ClientApp::Timer() { return fetched<TimerComponent>(Slot::Timer); }
+
+void ClientApp::Awake() {
+  SceneExtension::ActiveScenePath = "Assets/Game/Start.unity";
+  runPlatform = Engine::Application::platform();
+  DefaultFontName = "FANGZHENG";
+}
+
+void ClientApp::Start() {
+  LoadingModel = Engine::Resources::Load<Engine::ObjectTemplate>("loading_model");
+  setDesignContentScale();
+  InitGameComponents();
+}
+
+void ClientApp::InitGameComponents() {
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const Reflect::TypeInfo* type = Reflect::Registry::Find(Slots()[i].typeName);
+    components_[i] = type ? Framework::GameEntry::GetComponent(*type) : nullptr;
+  }
+}
+
+// All arithmetic in single precision: the chosen sizes depend on float rounding
+// (2048 x 1536 gives exactly 1440 only in float).
+void ClientApp::setDesignContentScale() {
+  if (scaleWidth == 0 && scaleHeight == 0) {
+    float width = static_cast<float>(Engine::Screen::width());
+    float height = static_cast<float>(Engine::Screen::height());
+    float designWidth = height < 1080.0f ? 1280.0f : 1920.0f;
+    float designHeight = height < 1080.0f ? 720.0f : 1080.0f;
+    float screenAspect = width / height;
+    float designAspect = designWidth / designHeight;
+    if (designAspect < screenAspect)
+      designWidth = std::floor(screenAspect * designHeight);
+    else if (designAspect > screenAspect)
+      designHeight = std::floor(designWidth / screenAspect);
+    if (designWidth / width < 1.0f) {
+      scaleWidth = static_cast<int>(designWidth);
+      scaleHeight = static_cast<int>(designHeight);
+    }
+  }
+  if (scaleWidth <= 0 || scaleHeight <= 0) return;
+  scaleWidth += scaleWidth % 2 == 0 ? 1 : -1;
+  Engine::Screen::SetResolution(scaleWidth, scaleHeight, true);
+}
+
+void ClientApp::SetApplicationBrightnessTo(float Brightness) {
+  if (Engine::Application::platform() != "Android") return;
+  Engine::AndroidJavaClass player("com.unity3d.player.UnityPlayer");
+  Engine::AndroidJavaObject activity = player.GetStatic("currentActivity");
+  Reflect::Handle<ClientApp> self(this);
+  activity.Call("runOnUiThread", Engine::AndroidJavaRunnable([self, activity, Brightness]() mutable {
+                  Engine::AndroidJavaObject window = activity.CallObject("getWindow");
+                  Engine::AndroidJavaObject attributes = window.CallObject("getAttributes");
+                  if (ClientApp* app = self.Get(); app && app->SystemScreenBrightness == -0.1f)
+                    app->SystemScreenBrightness = static_cast<float>(attributes.Get("screenBrightness").AsFloat());
+                  attributes.Set("screenBrightness", Brightness);
+                  window.Call("setAttributes", attributes);
+                }));
+}
+
+void ClientApp::Quit() { Framework::GameEntry::Shutdown(Framework::ShutdownType::Quit); }
+
+}  // namespace Game::Runtime

@@ -1,0 +1,84 @@
+#pragma once
+// The application root: one component of the start scene. On creation it
+// records the platform and a few process-wide defaults; on start it loads the
+// loading model, fixes the render resolution and fetches every component into
+// the static properties through which the rest of the program reaches them.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/MonoBehaviour.h"
+#include "engine/ObjectTemplate.h"
+#include "reflect/ClassBuilder.h"
+#include "reflect/Handle.h"
+
+namespace Framework {
+class GameFrameworkComponent;
+class BaseComponent;
+class EventComponent;
+class FsmComponent;
+class LocalizationComponent;
+class ProcedureComponent;
+class SettingComponent;
+}  // namespace Framework
+
+namespace Game::Runtime {
+
+class TimerComponent;
+
+class ClientApp : public Engine::MonoBehaviour {
+  REFLECT_CLASS(ClientApp, Engine::MonoBehaviour)
+ public:
+  // The component properties, in the order in which they are fetched.
+  enum class Slot {
+    Base, DataNode, DataTable, Debugger, Download, Entity, Event, Fsm, Localization, Network, ObjectPool,
+    Procedure, Resource, Scene, Setting, Sound, UI, WebRequest, Lua, UINative, Timer, UIPackage, PreLoad,
+    QualitySetting, BehaviorAsset, SDK, GEffect, Count
+  };
+  struct SlotInfo {
+    const char* property;
+    const char* typeName;  // the component's registered type
+  };
+  static const std::array<SlotInfo, static_cast<std::size_t>(Slot::Count)>& Slots();
+
+  static void Bind(Reflect::ClassBuilder<ClientApp>& b);
+
+  // The window brightness first read by SetApplicationBrightnessTo; -0.1: not read yet.
+  float SystemScreenBrightness = -0.1f;
+
+  static inline int scaleWidth = 0;
+  static inline int scaleHeight = 0;
+  static inline Reflect::Handle<Engine::ObjectTemplate> LoadingModel;
+  static inline std::string runPlatform;
+  static inline std::string CheckVersionUrl;
+  static inline std::string Version;
+  // The build's generic version tag, from the build configuration until replaced.
+  static const std::string& GenericVersion();
+  static void SetGenericVersion(std::string version);
+  // The UI toolkit's default font, recorded for the toolkit to use.
+  static inline std::string DefaultFontName;
+
+  static Framework::GameFrameworkComponent* Component(Slot slot);
+  static Framework::BaseComponent* Base();
+  static Framework::EventComponent* Event();
+  static Framework::FsmComponent* Fsm();
+  static Framework::LocalizationComponent* Localization();
+  static Framework::ProcedureComponent* Procedure();
+  static Framework::SettingComponent* Setting();
+  static TimerComponent* Timer();
+
+  static void setDesignContentScale();
+  void SetApplicationBrightnessTo(float Brightness);
+  static void Quit();
+  static void InitGameComponents();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  static std::array<Reflect::Handle<Framework::GameFrameworkComponent>, static_cast<std::size_t>(Slot::Count)>
+      components_;
+};
+
+}  // namespace Game::Runtime

@@ -1,0 +1,40 @@
+#include "game/core/CoreTypes.h"
+
+#include "framework/FrameworkTypes.h"
+#include "game/core/AssetUtility.h"
+#include "game/core/ClientApp.h"
+#include "game/core/JsonHelper.h"
+#include "game/core/LocalizationData.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/core/LogHelper.h"
+#include "game/core/MathUtillty.h"
+#include "game/core/ProcedureBase.h"
+#include "game/core/ProcedureTest.h"
+#include "game/core/StringInfos.h"
+#include "game/core/StringItem.h"
+#include "game/core/StringUtility.h"
+#include "game/core/XMLUtility.h"
+#include "game/core/YieldHelper.h"
+
+namespace Game::Runtime {
+
+void RegisterCoreTypes() {
+  Framework::RegisterTypes();
+  constexpr const char* ns = "Game.Runtime";
+  Reflect::Registry::Register<AssetUtility>(ns, "AssetUtility");
+  Reflect::Registry::Register<MathUtillty>(ns, "MathUtillty");
+  Reflect::Registry::Register<StringUtility>(ns, "StringUtility");
+  Reflect::Registry::Register<XMLUtility>(ns, "XMLUtility");
+  Reflect::Registry::Register<StringItem>(ns, "StringItem");
+  Reflect::Registry::Register<StringInfos>(ns, "StringInfos");
+  Reflect::Registry::Register<LocalizationData>(ns, "LocalizationData");
+  Reflect::Registry::Register<LocalizationHelper>(ns, "LocalizationHelper");
+  Reflect::Registry::Register<YieldHelper>(ns, "YieldHelper");
+  Reflect::Registry::Register<LogHelper>(ns, "LogHelper");
+  Reflect::Registry::Register<JsonHelper>(ns, "JsonHelper");
+  Reflect::Registry::Register<ClientApp>(ns, "ClientApp");
+  Reflect::Registry::Register<ProcedureBase>(ns, "ProcedureBase");
+  Reflect::Registry::Register<ProcedureTest>(ns, "ProcedureTest");
+}
+
+}  // namespace Game::Runtime

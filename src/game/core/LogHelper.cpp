@@ -1,0 +1,21 @@
+#include "game/core/LogHelper.h"
+
+#include "engine/Debug.h"
+#include "framework/GameFrameworkException.h"
+
+namespace Game::Runtime {
+
+void LogHelper::Log(Framework::GameFrameworkLogLevel level, const std::string& message) {
+  using Framework::GameFrameworkLogLevel;
+  switch (level) {
+    case GameFrameworkLogLevel::Debug: return;
+    case GameFrameworkLogLevel::Info: Engine::Debug::Log(message); return;
+    case GameFrameworkLogLevel::Warning: Engine::Debug::LogWarning(message); return;
+    case GameFrameworkLogLevel::Error: Engine::Debug::LogError(message); return;
+    default: throw Framework::GameFrameworkException(message);
+  }
+}
+
+void LogHelper::Bind(Reflect::ClassBuilder<LogHelper>& b) { b.Method("Log", &LogHelper::Log); }
+
+}  // namespace Game::Runtime

@@ -1,0 +1,115 @@
+#include "game/core/ClientApp.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/AndroidRuntime.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Player.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "framework/EventComponent.h"
+#include "framework/GameEntry.h"
+#include "game/GameTypes.h"
+#include "game/timer/TimerComponent.h"
+
+namespace Game::Runtime {
+namespace {
+
+struct ScaleCase {
+  int width, height;
+  int storedWidth, storedHeight;    // 0: nothing chosen
+  int appliedWidth, appliedHeight;  // the screen after the call
+};
+
+class DesignContentScale : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(DesignContentScale, ChoosesAndAppliesTheRenderResolution) {
+  const ScaleCase& c = GetParam();
+  Engine::Screen::SetSize(c.width, c.height);
+  ClientApp::setDesignContentScale();
+  int flip = c.storedWidth == 0 ? 0 : (c.storedWidth % 2 == 0 ? 1 : -1);
+  EXPECT_EQ(ClientApp::scaleWidth, c.storedWidth + flip);
+  EXPECT_EQ(ClientApp::scaleHeight, c.storedHeight);
+  EXPECT_EQ(Engine::Screen::width(), c.appliedWidth);
+  EXPECT_EQ(Engine::Screen::height(), c.appliedHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DesignContentScale,
+                         testing::Values(ScaleCase{2560, 1440, 1920, 1080, 1921, 1080},
+                                         ScaleCase{3200, 1440, 2400, 1080, 2401, 1080},
+                                         ScaleCase{2048, 1536, 1920, 1440, 1921, 1440},
+                                         ScaleCase{1280, 720, 0, 0, 1280, 720},
+                                         ScaleCase{1520, 720, 0, 0, 1520, 720},
+                                         ScaleCase{1920, 1080, 0, 0, 1920, 1080},
+                                         // height 1079 takes the 1280 x 720 design
+                                         ScaleCase{1920, 1079, 1281, 720, 1280, 720}));
+
+TEST(ClientApp, SecondCallFlipsTheChosenWidthBack) {
+  Engine::Screen::SetSize(2560, 1440);
+  ClientApp::setDesignContentScale();
+  EXPECT_EQ(Engine::Screen::width(), 1921);
+  ClientApp::setDesignContentScale();
+  EXPECT_EQ(Engine::Screen::width(), 1920);
+  EXPECT_EQ(Engine::Screen::height(), 1080);
+  ClientApp::setDesignContentScale();
+  EXPECT_EQ(Engine::Screen::width(), 1921);
+}
+
+class ClientAppScene : public testing::Test {
+ protected:
+  void SetUp() override { RegisterTypes(); }
+  Engine::Player player{Engine::PlayerOptions{0.02, true, 60}};
+};
+
+TEST_F(ClientAppScene, StartFetchesTheComponentsTheSceneHolds) {
+  Engine::SceneManager::CreateScene("Start");
+  auto* framework = new Engine::GameObject("GameFramework");
+  auto* events = framework->AddComponent<Framework::EventComponent>();
+  auto* timers = framework->AddComponent<TimerComponent>();
+  auto* root = new Engine::GameObject("ClientApp");
+  root->AddComponent<ClientApp>();
+  EXPECT_EQ(ClientApp::Event(), nullptr) << "properties stay empty until the root starts";
+  player.RunFrame();
+  EXPECT_EQ(ClientApp::Event(), events);
+  EXPECT_EQ(ClientApp::Timer(), timers);
+  EXPECT_EQ(ClientApp::Base(), nullptr);
+  EXPECT_EQ(ClientApp::Component(ClientApp::Slot::Lua), nullptr);
+  EXPECT_EQ(ClientApp::runPlatform, Engine::Application::platform());
+  EXPECT_EQ(ClientApp::GenericVersion(), "8de72986");
+}
+
+TEST_F(ClientAppScene, BrightnessIsRecordedOnceOnTheAndroidUiThread) {
+  Engine::Application::SetPlatform("Android");
+  auto* root = new Engine::GameObject("ClientApp");
+  auto* app = root->AddComponent<ClientApp>();
+  app->SetApplicationBrightnessTo(0.5f);
+  EXPECT_FLOAT_EQ(app->SystemScreenBrightness, -0.1f) << "the task runs later, on the UI thread";
+  EXPECT_FLOAT_EQ(Engine::AndroidRuntime::windowBrightness(), -1.0f);
+  player.RunFrame();
+  EXPECT_FLOAT_EQ(app->SystemScreenBrightness, -1.0f);
+  EXPECT_FLOAT_EQ(Engine::AndroidRuntime::windowBrightness(), 0.5f);
+  app->SetApplicationBrightnessTo(0.8f);
+  player.RunFrame();
+  EXPECT_FLOAT_EQ(app->SystemScreenBrightness, -1.0f) << "only the first reading is kept";
+  EXPECT_FLOAT_EQ(Engine::AndroidRuntime::windowBrightness(), 0.8f);
+}
+
+TEST_F(ClientAppScene, BrightnessDoesNothingOffAndroid) {
+  Engine::Application::SetPlatform("WindowsPlayer");
+  auto* app = (new Engine::GameObject("ClientApp"))->AddComponent<ClientApp>();
+  app->SetApplicationBrightnessTo(0.5f);
+  player.RunFrame();
+  EXPECT_FLOAT_EQ(app->SystemScreenBrightness, -0.1f);
+  EXPECT_FLOAT_EQ(Engine::AndroidRuntime::windowBrightness(), -1.0f);
+}
+
+TEST_F(ClientAppScene, QuitShutsTheFrameworkDownAndQuits) {
+  (new Engine::GameObject("ClientApp"))->AddComponent<ClientApp>();
+  player.RunFrame();
+  ClientApp::Quit();
+  EXPECT_TRUE(Engine::Application::isQuitting());
+}
+
+}  // namespace
+}  // namespace Game::Runtime
