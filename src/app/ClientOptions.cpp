@@ -1,0 +1,59 @@
+#include "app/ClientOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <stdexcept>
+
+namespace App {
+namespace {
+
+const std::vector<std::string> kPlatforms = {"Android",   "IPhonePlayer", "WindowsPlayer", "WindowsEditor",
+                                             "OSXEditor", "OSXPlayer",    "LinuxPlayer",   "LinuxEditor"};
+
+void parseScreen(const std::string& text, ClientOptions& options) {
+  std::size_t x = text.find('x');
+  std::size_t used = 0;
+  try {
+    if (x == std::string::npos) throw std::invalid_argument("");
+    options.screenWidth = std::stoi(text.substr(0, x), &used);
+    if (used != x) throw std::invalid_argument("");
+    options.screenHeight = std::stoi(text.substr(x + 1), &used);
+    if (used != text.size() - x - 1) throw std::invalid_argument("");
+  } catch (const std::logic_error&) {
+    throw std::invalid_argument("--screen: expected WIDTHxHEIGHT, got '" + text + "'");
+  }
+  if (options.screenWidth <= 0 || options.screenHeight <= 0)
+    throw std::invalid_argument("--screen: width and height must be positive, got '" + text + "'");
+}
+
+}  // namespace
+
+std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::string& help) {
+  ClientOptions options;
+  CLI::App app("game-client: runs the game client", "game-client");
+  long frames = 0;
+  std::string screen;
+  auto* framesOption = app.add_option("--frames", frames, "run N frames, then exit")->check(CLI::PositiveNumber);
+  app.add_option("--fixed-dt", options.fixedDt, "advance time by exactly S seconds per frame")
+      ->check(CLI::PositiveNumber);
+  app.add_flag("--unpaced", options.unpaced, "do not pace frames to the wall clock");
+  app.add_option("--fps", options.fps, "target frame rate")->check(CLI::Range(1, 1000));
+  app.add_option("--platform", options.platform, "platform name")->check(CLI::IsMember(kPlatforms));
+  app.add_option("--persistent", options.persistent, "persistent data folder");
+  app.add_option("--screen", screen, "screen size WIDTHxHEIGHT");
+  app.add_option("--config", options.config, "build configuration file")->check(CLI::ExistingFile);
+  app.add_option("--workdir", options.workdir, "working directory")->check(CLI::ExistingDirectory);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    help = app.help();
+    return std::nullopt;
+  } catch (const CLI::ParseError& e) {
+    throw std::invalid_argument(e.what());
+  }
+  if (framesOption->count() > 0) options.frames = frames;
+  if (!screen.empty()) parseScreen(screen, options);
+  return options;
+}
+
+}  // namespace App

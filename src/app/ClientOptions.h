@@ -1,0 +1,26 @@
+#pragma once
+// The command line of game-client.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct ClientOptions {
+  std::optional<long> frames;
+  double fixedDt = 0;  // 0: wall-clock time
+  bool unpaced = false;
+  int fps = 60;
+  std::string platform;
+  std::string persistent;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  std::string config;
+  std::string workdir;
+
+  // Throws std::invalid_argument with the option and the reason; returns
+  // nullopt when only help was asked for (the help text is in `help`).
+  static std::optional<ClientOptions> Parse(int argc, char** argv, std::string& help);
+};
+
+}  // namespace App

@@ -1,0 +1,50 @@
+#include "app/ClientRun.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Player.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "game/GameTypes.h"
+#include "game/core/BuildConfig.h"
+
+namespace App {
+namespace {
+
+constexpr const char* kStartScene = "Assets/Game/Start.unity";
+
+void configureEngine(const ClientOptions& options) {
+  using Game::Runtime::BuildConfig;
+  if (!options.platform.empty()) Engine::Application::SetPlatform(options.platform);
+  if (!options.persistent.empty()) Engine::Application::SetPersistentDataPath(options.persistent);
+  Engine::Application::SetVersion(BuildConfig::Current().AppVersion());
+  Engine::Application::SetTargetFrameRate(options.fps);
+  Engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+}
+
+void loadStartScene() {
+  std::string text;
+  if (!Engine::Resources::ReadText(kStartScene, text))
+    throw std::runtime_error(std::string("cannot read the start scene ") + kStartScene + " in " +
+                             Engine::Resources::root());
+  Engine::SceneManager::LoadSceneFromText(text, kStartScene);
+}
+
+}  // namespace
+
+int RunClient(const ClientOptions& options) {
+  if (!options.workdir.empty()) std::filesystem::current_path(options.workdir);
+  if (!options.config.empty()) Game::Runtime::BuildConfig::SetCurrent(Game::Runtime::BuildConfig::Load(options.config));
+  Game::Runtime::RegisterTypes();
+  configureEngine(options);
+  Engine::Player player(Engine::PlayerOptions{options.fixedDt, options.unpaced, options.fps});
+  loadStartScene();
+  player.Run(options.frames);
+  return 0;
+}
+
+}  // namespace App

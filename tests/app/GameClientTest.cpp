@@ -1,0 +1,87 @@
+// Runs the real game-client executable.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int exitCode;
+  std::string output;
+};
+
+Result run(const fs::path& exe, const std::string& args) {
+  std::string command = exe.string() + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  std::array<char, 4096> buffer;
+  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+const fs::path kClient = fs::path(GAME_RUNTIME_DIR) / "game-client";
+
+class GameClient : public testing::Test {
+ protected:
+  void SetUp() override {
+    temp_ = fs::temp_directory_path() / ("game-client-test-" + std::to_string(getpid()));
+    fs::create_directories(temp_);
+  }
+  void TearDown() override { fs::remove_all(temp_); }
+
+  // A copy of the client beside its configuration and a start scene of our own.
+  fs::path ClientWithStartScene(const std::string& scene) {
+    fs::path dir = temp_ / "app";
+    fs::create_directories(dir / "resources/Assets/Game");
+    fs::copy_file(kClient, dir / "game-client");
+    fs::copy(fs::path(GAME_RUNTIME_DIR) / "config", dir / "config", fs::copy_options::recursive);
+    if (!scene.empty()) std::ofstream(dir / "resources/Assets/Game/Start.unity") << scene;
+    return dir / "game-client";
+  }
+
+  std::string Args(const std::string& extra) {
+    return "--persistent " + (temp_ / "persistent").string() + " " + extra;
+  }
+
+  fs::path temp_;
+};
+
+TEST_F(GameClient, RunsTheStartSceneForTheGivenFramesAndExitsCleanly) {
+  Result r = run(kClient, Args("--frames 30 --fixed-dt 0.02 --unpaced"));
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST_F(GameClient, RefusesBadArguments) {
+  for (const std::string args : {"--screen 12", "--frames -3", "--platform Amiga", "--no-such-option"}) {
+    Result r = run(kClient, Args(args));
+    EXPECT_NE(r.exitCode, 0) << args;
+    EXPECT_NE(r.output.find("game-client:"), std::string::npos) << args << ": " << r.output;
+  }
+}
+
+TEST_F(GameClient, NamesTheFileAndFieldOfACorruptStartScene) {
+  fs::path client = ClientWithStartScene(
+      R"({"name":"Start","objects":[{"name":"Base","components":[{"type":"Framework.BaseComponent","fields":{"m_GameSpeed":"fast"}}]}]})");
+  Result r = run(client, Args("--frames 3 --unpaced --fixed-dt 0.02"));
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find("Start.unity"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("m_GameSpeed"), std::string::npos) << r.output;
+}
+
+TEST_F(GameClient, ReportsAMissingStartScene) {
+  fs::path client = ClientWithStartScene("");
+  Result r = run(client, Args("--frames 3 --unpaced --fixed-dt 0.02"));
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find("cannot read the start scene Assets/Game/Start.unity"), std::string::npos) << r.output;
+}
+
+}  // namespace
