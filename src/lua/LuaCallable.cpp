@@ -1,0 +1,16 @@
+#include "lua/LuaCallable.h"
+
+#include "lua/Marshal.h"
+#include "lua/CallFrame.h"
+
+namespace Lua {
+
+Reflect::Variant LuaCallable::Call(std::span<const Reflect::Variant> args) {
+  int nargs = static_cast<int>(args.size());
+  CallFrame frame(function_, nargs);
+  for (const Reflect::Variant& arg : args) Marshal::Push(frame.State(), arg);
+  frame.Run(nargs, 1);
+  return Marshal::ToVariant(frame.State(), -1);
+}
+
+}  // namespace Lua

@@ -1,0 +1,3 @@
+#pragma once
+// Heap allocations through operator new so far in this test process.
+long AllocationCount();
