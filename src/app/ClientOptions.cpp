@@ -43,6 +43,8 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   app.add_option("--screen", screen, "screen size WIDTHxHEIGHT");
   app.add_option("--config", options.config, "build configuration file")->check(CLI::ExistingFile);
   app.add_option("--workdir", options.workdir, "working directory")->check(CLI::ExistingDirectory);
+  app.add_option("--entry", options.entry, "pc: run the plain scripts of the working directory")
+      ->check(CLI::IsMember({"pc"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -9,6 +9,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "framework/GameEntry.h"
+#include "framework/ProcedureComponent.h"
 #include "game/GameTypes.h"
 #include "game/core/BuildConfig.h"
 
@@ -34,6 +36,14 @@ void loadStartScene() {
   Engine::SceneManager::LoadSceneFromText(text, kStartScene);
 }
 
+// The desktop entry starts the same start scene with another entrance procedure.
+void enterFromPlainScripts() {
+  auto* procedures = Framework::GameEntry::GetComponent<Framework::ProcedureComponent>();
+  if (procedures == nullptr) throw std::runtime_error("the start scene holds no procedure component");
+  const Reflect::TypeInfo::Field* entrance = procedures->GetType().FindField("m_EntranceProcedureTypeName");
+  entrance->set(static_cast<Reflect::Object*>(procedures), Reflect::Variant("Game.Runtime.ProcedurePCLua"));
+}
+
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
@@ -43,8 +53,9 @@ int RunClient(const ClientOptions& options) {
   configureEngine(options);
   Engine::Player player(Engine::PlayerOptions{options.fixedDt, options.unpaced, options.fps});
   loadStartScene();
+  if (options.entry == "pc") enterFromPlainScripts();
   player.Run(options.frames);
-  return 0;
+  return Engine::Application::exitCode();
 }
 
 }  // namespace App

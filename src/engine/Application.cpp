@@ -19,6 +19,7 @@ struct State {
   std::string persistentDataPath;
   bool persistentDataPathMade = false;
   std::string dataPath;
+  int exitCode = 0;
   bool quitting = false;
   bool quitNotified = false;
   bool focused = true;
@@ -92,6 +93,11 @@ const std::string& Application::dataPath() {
 void Application::SetDataPath(std::string path) { state().dataPath = std::move(path); }
 
 void Application::Quit() { state().quitting = true; }
+void Application::Quit(int exitCode) {
+  state().exitCode = exitCode;
+  Quit();
+}
+int Application::exitCode() { return state().exitCode; }
 bool Application::isQuitting() { return state().quitting; }
 
 bool Application::isFocused() { return state().focused; }
@@ -164,7 +170,8 @@ void Application::Bind(Reflect::ClassBuilder<Application>& b) {
       .StaticProperty("isFocused", &Application::isFocused)
       .StaticProperty("internetReachability", &Application::internetReachability)
       .StaticProperty("targetFrameRate", &Application::targetFrameRate, &Application::SetTargetFrameRate)
-      .StaticMethod("Quit", &Application::Quit)
+      .StaticMethod("Quit", static_cast<void (*)()>(&Application::Quit))
+      .StaticMethod("Quit", static_cast<void (*)(int)>(&Application::Quit))
       .StaticMethod("OpenURL", &Application::OpenURL);
 }
 

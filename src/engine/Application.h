@@ -34,6 +34,9 @@ class Application {
 
   // The run ends after the current frame.
   static void Quit();
+  // Quits with the process exit code the run should end with.
+  static void Quit(int exitCode);
+  static int exitCode();
   static bool isQuitting();
 
   static bool isFocused();

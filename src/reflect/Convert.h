@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -233,6 +234,31 @@ struct Convert<std::vector<T>> {
       }
     }
     return out;
+  }
+};
+
+// A callable as it is: scripts' functions keep their identity.
+template <>
+struct Convert<std::shared_ptr<Callable>> {
+  static const TypeRef& Type() {
+    static const TypeRef ref{.kind = TypeKind::Function};
+    return ref;
+  }
+  static Variant To(std::shared_ptr<Callable> f) { return Variant(std::move(f)); }
+  static std::shared_ptr<Callable> From(const Variant& v) {
+    if (v.IsNil()) return nullptr;
+    return v.AsFunction();
+  }
+};
+
+// Nothing is nil.
+template <class T>
+struct Convert<std::optional<T>> {
+  static const TypeRef& Type() { return Convert<T>::Type(); }
+  static Variant To(const std::optional<T>& value) { return value ? Convert<T>::To(*value) : Variant(); }
+  static std::optional<T> From(const Variant& v) {
+    if (v.IsNil()) return std::nullopt;
+    return Convert<T>::From(v);
   }
 };
 

@@ -16,6 +16,7 @@
 #include "framework/SettingComponent.h"
 #include "game/core/BuildConfig.h"
 #include "game/scene/SceneExtension.h"
+#include "game/script/LuaComponent.h"
 #include "game/timer/TimerComponent.h"
 #include "reflect/Registry.h"
 
@@ -111,6 +112,7 @@ Framework::LocalizationComponent* ClientApp::Localization() {
 }
 Framework::ProcedureComponent* ClientApp::Procedure() { return fetched<Framework::ProcedureComponent>(Slot::Procedure); }
 Framework::SettingComponent* ClientApp::Setting() { return fetched<Framework::SettingComponent>(Slot::Setting); }
+LuaComponent* ClientApp::Lua() { return fetched<LuaComponent>(Slot::Lua); }
 TimerComponent* ClientApp::Timer() { return fetched<TimerComponent>(Slot::Timer); }
 
 void ClientApp::Awake() {

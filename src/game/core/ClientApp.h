@@ -24,6 +24,7 @@ class SettingComponent;
 
 namespace Game::Runtime {
 
+class LuaComponent;
 class TimerComponent;
 
 class ClientApp : public Engine::MonoBehaviour {
@@ -65,6 +66,7 @@ class ClientApp : public Engine::MonoBehaviour {
   static Framework::LocalizationComponent* Localization();
   static Framework::ProcedureComponent* Procedure();
   static Framework::SettingComponent* Setting();
+  static LuaComponent* Lua();
   static TimerComponent* Timer();
 
   static void setDesignContentScale();

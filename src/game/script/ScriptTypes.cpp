@@ -1,10 +1,34 @@
 #include "game/script/ScriptTypes.h"
 
+#include "framework/FrameworkTypes.h"
+#include "game/core/CoreTypes.h"
 #include "game/script/CryptUtility.h"
+#include "game/script/LuaComponent.h"
+#include "game/script/LuaEventArgs.h"
+#include "game/script/LuaInitCompleteEventArgs.h"
+#include "game/script/LuaInitProgressEventArgs.h"
+#include "game/script/LuaLoadScriptsAllCompleteEventArgs.h"
+#include "game/script/LuaLoadScriptsCompleteEventArgs.h"
+#include "game/script/ProcedureLua.h"
+#include "game/script/ProcedurePCLua.h"
 #include "reflect/Registry.h"
 
 namespace Game::Runtime {
 
-void RegisterScriptTypes() { Reflect::Registry::Register<CryptUtility>("Game.Runtime", "CryptUtility"); }
+void RegisterScriptTypes() {
+  using Reflect::Registry;
+  // The procedures stand on the program's procedure base.
+  RegisterCoreTypes();
+  constexpr const char* ns = "Game.Runtime";
+  Registry::Register<CryptUtility>(ns, "CryptUtility");
+  Registry::Register<LuaEventArgs>(ns, "LuaEventArgs");
+  Registry::Register<LuaInitCompleteEventArgs>(ns, "LuaInitCompleteEventArgs");
+  Registry::Register<LuaInitProgressEventArgs>(ns, "LuaInitProgressEventArgs");
+  Registry::Register<LuaLoadScriptsCompleteEventArgs>(ns, "LuaLoadScriptsCompleteEventArgs");
+  Registry::Register<LuaLoadScriptsAllCompleteEventArgs>(ns, "LuaLoadScriptsAllCompleteEventArgs");
+  Registry::Register<LuaComponent>(ns, "LuaComponent");
+  Registry::Register<ProcedureLua>(ns, "ProcedureLua");
+  Registry::Register<ProcedurePCLua>(ns, "ProcedurePCLua");
+}
 
 }  // namespace Game::Runtime

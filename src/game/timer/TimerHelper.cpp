@@ -116,9 +116,8 @@ void TimerHelper::rebase() {
   float epochs = std::floor(nowTime / kEpochSecs);
   nowTime -= epochs * kEpochSecs;
   std::int64_t shift = static_cast<std::int64_t>(epochs) * kEpochMs;
-  mapSnTimer.forEach([shift](Timer* tm) {
-    tm->deadline = static_cast<int>(std::max<std::int64_t>(tm->deadline - shift, INT32_MIN));
-  });
+  mapSnTimer.forEach(
+      [shift](Timer* tm) { tm->deadline = static_cast<int>(std::max<std::int64_t>(tm->deadline - shift, INT32_MIN)); });
 }
 
 int TimerHelper::takeJiffies() {

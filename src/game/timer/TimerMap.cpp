@@ -34,8 +34,7 @@ Timer* TimerMap::find(int sn) const {
 }
 
 void TimerMap::insert(Timer* tm) {
-  if (2 * static_cast<std::size_t>(size_ + 1) > entries_.size())
-    resize(std::max(kMinCapacity, 2 * entries_.size()));
+  if (2 * static_cast<std::size_t>(size_ + 1) > entries_.size()) resize(std::max(kMinCapacity, 2 * entries_.size()));
   entries_[indexOf(tm->sn)] = {tm->sn, tm};
   ++size_;
 }

@@ -1,0 +1,16 @@
+#include "game/script/LuaInitProgressEventArgs.h"
+
+namespace Game::Runtime {
+
+LuaInitProgressEventArgs* LuaInitProgressEventArgs::Fill(int progress) {
+  Progress = progress;
+  return this;
+}
+
+void LuaInitProgressEventArgs::Bind(Reflect::ClassBuilder<LuaInitProgressEventArgs>& b) {
+  b.StaticProperty("EventId", &LuaInitProgressEventArgs::EventId)
+      .Field("Progress", &LuaInitProgressEventArgs::Progress)
+      .Method("Fill", &LuaInitProgressEventArgs::Fill);
+}
+
+}  // namespace Game::Runtime

@@ -1,0 +1,18 @@
+#include "game/script/LuaLoadScriptsCompleteEventArgs.h"
+
+namespace Game::Runtime {
+
+LuaLoadScriptsCompleteEventArgs* LuaLoadScriptsCompleteEventArgs::Fill(int progress, int maxProgress) {
+  Progress = progress;
+  MaxProgress = maxProgress;
+  return this;
+}
+
+void LuaLoadScriptsCompleteEventArgs::Bind(Reflect::ClassBuilder<LuaLoadScriptsCompleteEventArgs>& b) {
+  b.StaticProperty("EventId", &LuaLoadScriptsCompleteEventArgs::EventId)
+      .Field("Progress", &LuaLoadScriptsCompleteEventArgs::Progress)
+      .Field("MaxProgress", &LuaLoadScriptsCompleteEventArgs::MaxProgress)
+      .Method("Fill", &LuaLoadScriptsCompleteEventArgs::Fill);
+}
+
+}  // namespace Game::Runtime
