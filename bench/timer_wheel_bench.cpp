@@ -14,6 +14,7 @@
 #include <numeric>
 #include <queue>
 #include <random>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -167,8 +168,9 @@ void printSummary() {
     row("expire", a.expire, b.expire, n - n / 2);
     row("all phases", a.add + a.cancel + a.expire, b.add + b.cancel + b.expire, n);
   }
-  std::printf("(add per timer added, cancel per timer cancelled, expire per timer run, "
-              "add+cancel and all phases per timer added)\n");
+  std::printf(
+      "(add per timer added, cancel per timer cancelled, expire per timer run, "
+      "add+cancel and all phases per timer added)\n");
 }
 
 }  // namespace

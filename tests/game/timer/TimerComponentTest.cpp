@@ -131,10 +131,10 @@ TEST_F(TimerComponentTest, ScriptsAddThroughTheRegistryAndTheHandlerGetsItsId) {
 
 TEST_F(TimerComponentTest, FailingGameTimeHandlerIsLoggedAndRealTimeStillTicks) {
   std::vector<std::string> exceptions;
-  int logHandler = Engine::Debug::AddLogHandler([&](const std::string& message, const std::string&,
-                                                    Engine::LogType type) {
-    if (type == Engine::LogType::Exception) exceptions.push_back(message);
-  });
+  int logHandler =
+      Engine::Debug::AddLogHandler([&](const std::string& message, const std::string&, Engine::LogType type) {
+        if (type == Engine::LogType::Exception) exceptions.push_back(message);
+      });
   int unscaled = 0;
   timer->Add(0, 0, [](int) -> bool { throw std::runtime_error("handler broke"); });
   timer->AddUnscaled(0, 1, counting(unscaled));

@@ -121,9 +121,8 @@ TEST(TimerHelperLongRun, TickLongerThanAnyDelayRunsEverythingOnceAndTimeGoesOn) 
   TimerHelper h;
   h.init();
   std::vector<int> runs(3, 0);
-  for (int i = 0; i < 3; ++i) h.add(std::vector<int>{0, 3'600'000, TimerHelper::kMaxDelay}[i], 0, [&, i](int) {
-      return ++runs[i], true;
-    });
+  for (int i = 0; i < 3; ++i)
+    h.add(std::vector<int>{0, 3'600'000, TimerHelper::kMaxDelay}[i], 0, [&, i](int) { return ++runs[i], true; });
   h.tick(1e9f);
   EXPECT_EQ(runs, (std::vector<int>{1, 1, 1}));
   const std::vector<int> delays = {100, 7000};

@@ -94,13 +94,12 @@ TEST_P(FirstJiffy, ZeroDelayRunsOnceAtTheFirstCompletedJiffyWithItsId) {
   EXPECT_EQ(h.Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TimerHelper, FirstJiffy,
-    ::testing::Values(FirstJiffyCase{"ExactlyTwentyMsIsNotYetAJiffy", {0.02f, 0.02f}, 2},
-                      FirstJiffyCase{"ShortTicksCarryOver", {0.005f, 0.005f, 0.005f, 0.0051f}, 4},
-                      FirstJiffyCase{"NineteenMsThenOne", {0.019f, 0.0f, 0.0011f}, 3},
-                      FirstJiffyCase{"LongFirstFrame", {0.1f}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TimerHelper, FirstJiffy,
+                         ::testing::Values(FirstJiffyCase{"ExactlyTwentyMsIsNotYetAJiffy", {0.02f, 0.02f}, 2},
+                                           FirstJiffyCase{"ShortTicksCarryOver", {0.005f, 0.005f, 0.005f, 0.0051f}, 4},
+                                           FirstJiffyCase{"NineteenMsThenOne", {0.019f, 0.0f, 0.0011f}, 3},
+                                           FirstJiffyCase{"LongFirstFrame", {0.1f}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimerWheel, DelayBelowOneWheelRunsAtJiffyDelayOver20PlusOne) {
   const std::vector<int> delays = {-50, 0, 1, 19, 20, 39, 40, 100, 999, 5119};
@@ -134,9 +133,13 @@ struct Placement {
 
 TEST_F(TimerWheel, LevelAndSlotFollowTheRemainingDelay) {
   const std::vector<Placement> table = {
-      {0, 0, 0},       {19, 0, 0},       {20, 0, 1},        {5119, 0, 255},         {5120, 1, 0},
-      {10219, 1, 0},   {10220, 1, 1},    {1310719, 1, 255}, {1310720, 2, 0},        {335544319, 2, 255},
-      {335544320, 3, 0}, {671088619, 3, 0}, {671088620, 3, 1}, {TimerHelper::kMaxDelay, 3, 5},
+      {0, 0, 0},         {19, 0, 0},
+      {20, 0, 1},        {5119, 0, 255},
+      {5120, 1, 0},      {10219, 1, 0},
+      {10220, 1, 1},     {1310719, 1, 255},
+      {1310720, 2, 0},   {335544319, 2, 255},
+      {335544320, 3, 0}, {671088619, 3, 0},
+      {671088620, 3, 1}, {TimerHelper::kMaxDelay, 3, 5},
   };
   // Once with every head at 0, once with heads moved on (and wrapping around the dial).
   for (int warmup : {0, 300}) {
@@ -285,8 +288,8 @@ TEST_F(TimerWheel, ThrowingHandlerLeavesTickAndTheRestRunNextTick) {
   EXPECT_EQ(runs, (std::vector<Fired>{{failing, 1}}));
   EXPECT_EQ(h.Count(), 3);
 
-  h.del(second);   // waiting in the due list
-  h.tick(0.0f);  // no jiffy completes, the due list still runs
+  h.del(second);  // waiting in the due list
+  h.tick(0.0f);   // no jiffy completes, the due list still runs
   EXPECT_EQ(runs, (std::vector<Fired>{{failing, 1}, {first, 1}}));
   EXPECT_EQ(h.Count(), 1);  // the failed timer, until deleted by id
 
@@ -299,7 +302,7 @@ TEST_F(TimerWheel, ThrowingHandlerLeavesTickAndTheRestRunNextTick) {
 TEST_F(TimerWheel, FinishedAndCancelledTimersDropTheirHandlers) {
   auto token = std::make_shared<int>(0);
   auto holding = [token](int) { return true; };
-  h.add(0, 0, holding);               // finishes
+  h.add(0, 0, holding);  // finishes
   int cancelled = h.add(5000, 0, holding);
   int deletesItself = 0;
   deletesItself = h.add(0, 20, [&, token](int) {
