@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "CryptCommand.h"
+#include "LuaApiCommand.h"
 #include "ToolAction.h"
 #include "game/core/BuildConfig.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
   GameTool::Action action;
   GameTool::AddCryptCommand(app, action);
+  GameTool::AddLuaApiCommand(app, action);
   CLI11_PARSE(app, argc, argv);
 
   try {

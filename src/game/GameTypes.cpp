@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "lua/LuaTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/scene/SceneTypes.h"
 #include "game/script/ScriptTypes.h"
@@ -12,6 +13,7 @@ namespace Game::Runtime {
 void RegisterTypes() {
   Engine::RegisterTypes();
   Framework::RegisterTypes();
+  Lua::RegisterTypes();
   RegisterCoreTypes();
   RegisterScriptTypes();
   RegisterTimerTypes();

@@ -1,10 +1,9 @@
 #pragma once
-// The arguments of one call into C++ as variants: on the stack for the few
-// arguments a call usually has, so such a call allocates nothing.
+// The arguments of one call into C++ as variants, on the C++ stack, so a call
+// with a few scalar arguments allocates nothing.
 #include <cstddef>
 #include <new>
 #include <span>
-#include <vector>
 
 #include "reflect/Variant.h"
 
@@ -12,39 +11,34 @@ namespace Lua {
 
 class ArgBuffer {
  public:
-  static constexpr std::size_t kInline = 6;
+  static constexpr int kCapacity = 6;
 
-  explicit ArgBuffer(std::size_t count) {
-    if (count > kInline) heap_.reserve(count);
-  }
+  ArgBuffer() = default;
   ArgBuffer(const ArgBuffer&) = delete;
   ArgBuffer& operator=(const ArgBuffer&) = delete;
   ~ArgBuffer() {
-    for (std::size_t i = 0; i < size_; ++i) Inline()[i].~Variant();
+    if (!scalarsOnly_)
+      for (int i = 0; i < size_; ++i) At(i)->~Variant();
   }
 
-  // Adds the variant `make` returns, built in place.
+  // Adds the variant `make` returns, built in place; at most kCapacity.
   template <class Make>
   void Emplace(Make make) {
-    if (heap_.capacity() > 0)
-      heap_.push_back(make());
-    else
-      new (&Inline()[size_++]) Reflect::Variant(make());
+    Reflect::Variant* added = new (At(size_++)) Reflect::Variant(make());
+    scalarsOnly_ = scalarsOnly_ && added->Kind() <= Reflect::VariantKind::Float;
   }
   std::span<const Reflect::Variant> Span() const {
-    if (heap_.capacity() > 0) return heap_;
-    return {Inline(), size_};
+    return {std::launder(reinterpret_cast<const Reflect::Variant*>(storage_)), static_cast<std::size_t>(size_)};
   }
 
  private:
-  Reflect::Variant* Inline() { return std::launder(reinterpret_cast<Reflect::Variant*>(storage_)); }
-  const Reflect::Variant* Inline() const {
-    return std::launder(reinterpret_cast<const Reflect::Variant*>(storage_));
-  }
+  Reflect::Variant* At(int i) { return std::launder(reinterpret_cast<Reflect::Variant*>(storage_)) + i; }
 
-  alignas(Reflect::Variant) std::byte storage_[kInline * sizeof(Reflect::Variant)];
-  std::size_t size_ = 0;
-  std::vector<Reflect::Variant> heap_;
+  alignas(Reflect::Variant) std::byte storage_[kCapacity * sizeof(Reflect::Variant)];
+  int size_ = 0;
+  // Variants of nil, booleans and numbers own nothing: their storage is
+  // simply reused, without running their destructors.
+  bool scalarsOnly_ = true;
 };
 
 }  // namespace Lua

@@ -1,29 +1,22 @@
 #include "lua/CallFrame.h"
 
+#include <string>
+
 #include "lua/ScriptError.h"
 
 namespace Lua {
 
-CallFrame::CallFrame(Vm* vm, int slots) : vm_(vm) {
-  if (vm_->L == nullptr) throw ScriptError("the Lua environment has been disposed");
-  if (vm_->callDepth++ == 0 && slots < LUA_MINSTACK)
-    L_ = vm_->callThread;
-  else
-    EnterNested(slots);
+CallFrame::CallFrame(Vm* vm, int slots) : vm_(Usable(vm, "chunk")), running_(vm_) { EnterOn(vm_->L, slots); }
+
+void CallFrame::ThrowUnusable(Vm* vm, const char* what) {
+  if (vm == nullptr) throw ScriptError(std::string("empty Lua ") + what + " reference");
+  throw ScriptError("the Lua environment has been disposed");
 }
 
-void CallFrame::EnterNested(int slots) {
-  // Outermost calls with many arguments also land here, on the call thread.
-  L_ = vm_->callDepth == 1 ? vm_->callThread : vm_->L;
-  if (!lua_checkstack(L_, slots + 1)) {
-    --vm_->callDepth;
-    throw ScriptError("Lua stack overflow");
-  }
+void CallFrame::EnterOn(lua_State* L, int slots) {
+  L_ = L;
+  if (!lua_checkstack(L_, slots + 1)) throw ScriptError("Lua stack overflow");
   base_ = lua_gettop(L_);
-  if (vm_->callDepth == 1 && base_ == 1) {
-    handler_ = 1;
-    return;
-  }
   lua_pushcfunction(L_, ScriptError::Handler);
   handler_ = base_ + 1;
 }

@@ -1,8 +1,13 @@
 #include "lua/Dispatch.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
+#include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "lua/ArgBuffer.h"
 #include "lua/Guarded.h"
@@ -36,15 +41,21 @@ int score(lua_State* L, const Overload& o, int first) {
 const Overload* choose(lua_State* L, std::span<const Overload> overloads, bool isStatic, int first, int n) {
   const Overload* only = nullptr;
   int count = 0;
-  for (const Overload& o : overloads)
-    if (takes(o, isStatic, n)) only = &o, ++count;
+  for (const Overload& o : overloads) {
+    if (!takes(o, isStatic, n)) continue;
+    only = &o;
+    ++count;
+  }
   if (count <= 1) return only;
   const Overload* best = nullptr;
   int bestScore = -1;
   for (const Overload& o : overloads) {
     if (!takes(o, isStatic, n)) continue;
     int s = score(L, o, first);
-    if (s > bestScore) best = &o, bestScore = s;
+    if (s > bestScore) {
+      best = &o;
+      bestScore = s;
+    }
   }
   return best;
 }
@@ -57,17 +68,14 @@ std::string valueName(lua_State* L, int index) {
 
 [[noreturn]] void throwNoOverload(lua_State* L, const char* name, std::span<const Overload> overloads, bool isStatic,
                                   int first, int n) {
-  std::string counts;
-  bool countFits = false;
-  for (const Overload& o : overloads) {
-    if (o.isStatic != isStatic) continue;
-    countFits |= o.params.size() == static_cast<std::size_t>(n);
-    std::string c = std::to_string(o.params.size());
-    if (counts.find(c) == std::string::npos) counts += (counts.empty() ? "" : " or ") + c;
-  }
-  if (!countFits) {
-    throw std::runtime_error("wrong number of arguments to '" + std::string(name) + "' (" + counts + " expected, got " +
-                             std::to_string(n) + ")");
+  std::set<std::size_t> counts;
+  for (const Overload& o : overloads)
+    if (o.isStatic == isStatic) counts.insert(o.params.size());
+  if (!counts.contains(static_cast<std::size_t>(n))) {
+    std::string expected;
+    for (std::size_t c : counts) expected += (expected.empty() ? "" : " or ") + std::to_string(c);
+    throw std::runtime_error("wrong number of arguments to '" + std::string(name) + "' (" + expected +
+                             " expected, got " + std::to_string(n) + ")");
   }
   std::string given;
   for (int i = 0; i < n; ++i) given += (i ? ", " : "") + valueName(L, first + i);
@@ -85,9 +93,10 @@ bool calledAsMethod(lua_State* L) {
 [[noreturn]] void throwArgument(lua_State* L, const char* name, const Reflect::ArgumentError& e, bool instance) {
   std::string what = e.what();
   std::size_t reason = what.find('(');
+  std::string detail = reason == std::string::npos ? "(" + what + ")" : what.substr(reason);
+  if (e.Position() <= 0) throw std::runtime_error("bad call to '" + std::string(name) + "' " + detail);
   int position = e.Position() + (instance && !calledAsMethod(L) ? 1 : 0);
-  throw std::runtime_error("bad argument #" + std::to_string(position) + " to '" + name + "' " +
-                           (reason == std::string::npos ? "(" + what + ")" : what.substr(reason)));
+  throw std::runtime_error("bad argument #" + std::to_string(position) + " to '" + name + "' " + detail);
 }
 
 Reflect::Variant invoke(lua_State* L, const char* name, const Overload& o, void* self,
@@ -99,28 +108,103 @@ Reflect::Variant invoke(lua_State* L, const char* name, const Overload& o, void*
   }
 }
 
-const Method& upMethod(lua_State* L) { return *static_cast<const Method*>(lua_touserdata(L, lua_upvalueindex(1))); }
-const Reflect::TypeInfo& upHolder(lua_State* L) {
-  return *static_cast<const Reflect::TypeInfo*>(lua_touserdata(L, lua_upvalueindex(2)));
+// What a closure for one operation needs on each call, worked out when the
+// closure is made.
+struct Plan {
+  const Method* method;
+  const Reflect::TypeInfo* holder;
+  // The one overload of the kind the closure calls, if there is only one.
+  const Overload* only;
+  int arity;
+  // Every parameter of `only` is a number; which of them are integers.
+  bool numeric;
+  std::array<bool, ArgBuffer::kCapacity> integer;
+};
+
+bool returnsValue(const Overload& o) { return o.result != nullptr && o.result->kind != Reflect::TypeKind::Void; }
+
+Plan planFor(const Method& method, const Reflect::TypeInfo& holder, bool isStatic) {
+  Plan plan{&method, &holder, nullptr, 0, false, {}};
+  int count = 0;
+  for (const Overload& o : method.overloads) {
+    if (o.isStatic != isStatic) continue;
+    ++count;
+    plan.only = &o;
+  }
+  if (count != 1) {
+    plan.only = nullptr;
+    return plan;
+  }
+  const Overload& o = *plan.only;
+  plan.arity = static_cast<int>(o.params.size());
+  plan.numeric = plan.arity <= ArgBuffer::kCapacity;
+  for (int i = 0; i < plan.arity && plan.numeric; ++i) {
+    Reflect::TypeKind kind = o.params[static_cast<std::size_t>(i)]->kind;
+    plan.integer[static_cast<std::size_t>(i)] =
+        kind == Reflect::TypeKind::Int32 || kind == Reflect::TypeKind::Int64 || kind == Reflect::TypeKind::Enum;
+    plan.numeric = plan.integer[static_cast<std::size_t>(i)] || kind == Reflect::TypeKind::Float ||
+                   kind == Reflect::TypeKind::Double;
+  }
+  return plan;
 }
 
+const Plan& upPlan(lua_State* L) { return *static_cast<const Plan*>(lua_touserdata(L, lua_upvalueindex(1))); }
+
+int invokeAndPush(lua_State* L, const char* name, const Overload& o, void* self,
+                  std::span<const Reflect::Variant> args) {
+  Reflect::Variant result = invoke(L, name, o, self, args);
+  if (!returnsValue(o)) return 0;
+  if (result.Kind() == Reflect::VariantKind::Int)
+    lua_pushinteger(L, result.AsInt());
+  else
+    Marshal::Push(L, result);
+  return 1;
+}
+
+int callGeneral(lua_State* L, const Plan& plan, void* self, int first) {
+  return Dispatch::Call(L, plan.method->name.c_str(), plan.method->overloads, self, first);
+}
+
+// Every parameter a number: the arguments go straight into variants that own
+// nothing, so their storage is reused without destruction. An argument that
+// is not a number leaves the call to the general path, which says what is wrong.
+int callNumeric(lua_State* L, const Plan& plan, void* self, int first) {
+  alignas(Reflect::Variant) std::byte storage[ArgBuffer::kCapacity * sizeof(Reflect::Variant)];
+  auto* args = reinterpret_cast<Reflect::Variant*>(storage);
+  for (int i = 0; i < plan.arity; ++i) {
+    int isNumber = 0;
+    if (plan.integer[static_cast<std::size_t>(i)]) {
+      lua_Integer value = lua_tointegerx(L, first + i, &isNumber);
+      if (!isNumber) return callGeneral(L, plan, self, first);
+      new (args + i) Reflect::Variant(static_cast<std::int64_t>(value));
+    } else {
+      lua_Number value = lua_tonumberx(L, first + i, &isNumber);
+      if (!isNumber) return callGeneral(L, plan, self, first);
+      new (args + i) Reflect::Variant(static_cast<double>(value));
+    }
+  }
+  return invokeAndPush(L, plan.method->name.c_str(), *plan.only, self,
+                       {std::launder(args), static_cast<std::size_t>(plan.arity)});
+}
+
+int callPlanned(lua_State* L, const Plan& plan, void* self, int first) {
+  const Overload* o = plan.only;
+  int n = lua_gettop(L) - first + 1;
+  if (o == nullptr || n != plan.arity) return callGeneral(L, plan, self, first);
+  if (plan.numeric) return callNumeric(L, plan, self, first);
+  ArgBuffer args;
+  for (int i = 0; i < n; ++i) args.Emplace([&] { return Marshal::ToVariant(L, first + i, *o->params[i]); });
+  return invokeAndPush(L, plan.method->name.c_str(), *o, self, args.Span());
+}
+
+// obj:Op(...), and Class.Op(obj, ...) for an operation without static overloads.
 int callInstance(lua_State* L) {
-  const Method& m = upMethod(L);
-  void* self = ObjectBinding::Self(L, 1, upHolder(L), m.name.c_str());
-  return Dispatch::Call(L, m.name.c_str(), m.overloads, self, 2);
+  const Plan& plan = upPlan(L);
+  void* self = ObjectBinding::Self(L, 1, *plan.holder, plan.method->name.c_str());
+  return callPlanned(L, plan, self, 2);
 }
 
-int callStatic(lua_State* L) {
-  const Method& m = upMethod(L);
-  return Dispatch::Call(L, m.name.c_str(), m.overloads, nullptr, 1);
-}
-
-// Class.Op(obj, ...) for an operation without static overloads.
-int callWithSelfFirst(lua_State* L) {
-  const Method& m = upMethod(L);
-  void* self = ObjectBinding::Self(L, 1, upHolder(L), m.name.c_str());
-  return Dispatch::Call(L, m.name.c_str(), m.overloads, self, 2);
-}
+int callStatic(lua_State* L) { return callPlanned(L, upPlan(L), nullptr, 1); }
 
 bool hasStatic(const Method& m) {
   for (const Overload& o : m.overloads)
@@ -143,28 +227,29 @@ int callEquals(lua_State* L) {
   return callStatic(L);
 }
 
-void pushClosure(lua_State* L, lua_CFunction f, const Method& method, const Reflect::TypeInfo& holder) {
-  lua_pushlightuserdata(L, const_cast<Method*>(&method));
-  lua_pushlightuserdata(L, const_cast<Reflect::TypeInfo*>(&holder));
-  lua_pushcclosure(L, f, 2);
+void pushClosure(lua_State* L, lua_CFunction f, const Method& method, const Reflect::TypeInfo& holder, bool isStatic) {
+  new (lua_newuserdatauv(L, sizeof(Plan), 0)) Plan(planFor(method, holder, isStatic));
+  lua_pushcclosure(L, f, 1);
 }
 
 }  // namespace
 
 void Dispatch::PushInstanceMethod(lua_State* L, const Method& method, const Reflect::TypeInfo& holder) {
-  pushClosure(L, Guarded<callInstance>, method, holder);
+  pushClosure(L, Guarded<callInstance>, method, holder, false);
 }
 
 void Dispatch::PushStaticMethod(lua_State* L, const Method& method, const Reflect::TypeInfo& holder) {
-  pushClosure(L, hasStatic(method) ? Guarded<callStatic> : Guarded<callWithSelfFirst>, method, holder);
+  bool isStatic = hasStatic(method);
+  pushClosure(L, isStatic ? Guarded<callStatic> : Guarded<callInstance>, method, holder, isStatic);
 }
 
 void Dispatch::PushMetamethod(lua_State* L, const Method& method, const Reflect::TypeInfo& holder) {
   const std::string& n = method.name;
-  lua_CFunction f = hasStatic(method) ? Guarded<callStatic> : Guarded<callWithSelfFirst>;
+  bool isStatic = hasStatic(method);
+  lua_CFunction f = isStatic ? Guarded<callStatic> : Guarded<callInstance>;
   if (n == "__unm" || n == "__len" || n == "__bnot") f = Guarded<callUnary>;
   if (n == "__eq") f = Guarded<callEquals>;
-  pushClosure(L, f, method, holder);
+  pushClosure(L, f, method, holder, isStatic);
 }
 
 int Dispatch::Call(lua_State* L, const char* name, std::span<const Overload> overloads, void* self, int first) {
@@ -172,13 +257,15 @@ int Dispatch::Call(lua_State* L, const char* name, std::span<const Overload> ove
   int n = std::max(lua_gettop(L) - first + 1, 0);
   const Overload* o = choose(L, overloads, isStatic, first, n);
   if (o == nullptr) throwNoOverload(L, name, overloads, isStatic, first, n);
-  ArgBuffer args(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i)
-    args.Emplace([&] { return Marshal::ToVariant(L, first + i, *o->params[static_cast<std::size_t>(i)]); });
-  Reflect::Variant result = invoke(L, name, *o, self, args.Span());
-  if (o->result == nullptr || o->result->kind == Reflect::TypeKind::Void) return 0;
-  Marshal::Push(L, result);
-  return 1;
+  auto convert = [&](int i) { return Marshal::ToVariant(L, first + i, *o->params[static_cast<std::size_t>(i)]); };
+  if (n <= ArgBuffer::kCapacity) {
+    ArgBuffer args;
+    for (int i = 0; i < n; ++i) args.Emplace([&] { return convert(i); });
+    return invokeAndPush(L, name, *o, self, args.Span());
+  }
+  std::vector<Reflect::Variant> args;
+  for (int i = 0; i < n; ++i) args.push_back(convert(i));
+  return invokeAndPush(L, name, *o, self, args);
 }
 
 }  // namespace Lua

@@ -80,7 +80,7 @@ LuaEnv::~LuaEnv() {
 void LuaEnv::Dispose() { vm_->Close(); }
 
 lua_State* LuaEnv::Checked() const {
-  if (vm_->L == nullptr) throw ScriptError("the Lua environment has been disposed");
+  if (!vm_->Usable()) throw ScriptError("the Lua environment has been disposed");
   return vm_->L;
 }
 

@@ -62,7 +62,7 @@ class LuaEnv {
   void FullGc();
   // Closes the VM; references into it read empty from now on.
   void Dispose();
-  bool IsDisposed() const { return vm_->L == nullptr; }
+  bool IsDisposed() const { return !vm_->Usable(); }
   // The main thread, for code that works on the C API directly.
   lua_State* State() const { return vm_->L; }
 

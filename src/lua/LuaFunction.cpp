@@ -1,8 +1,7 @@
 #include "lua/LuaFunction.h"
 
-#include "lua/Marshal.h"
-#include "lua/ScriptError.h"
 #include "lua/CallFrame.h"
+#include "lua/Marshal.h"
 
 namespace Lua {
 

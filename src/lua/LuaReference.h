@@ -12,6 +12,8 @@ namespace Lua {
 class LuaReference {
  public:
   LuaReference() = default;
+  // Any value at `index` of L's stack (nil gives an empty reference).
+  static LuaReference FromStack(lua_State* L, int index) { return LuaReference(L, index); }
   LuaReference(const LuaReference& other);
   LuaReference(LuaReference&& other) noexcept;
   LuaReference& operator=(LuaReference other) noexcept;

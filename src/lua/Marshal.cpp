@@ -152,20 +152,7 @@ void Marshal::Push(lua_State* L, const Variant& value) {
   }
 }
 
-Variant Marshal::ToVariant(lua_State* L, int index, const Reflect::TypeRef& declared) {
-  // The common scalar cases first, with as few calls into Lua as they need.
-  switch (declared.kind) {
-    case TypeKind::Int32:
-    case TypeKind::Int64:
-    case TypeKind::Enum:
-      if (lua_isinteger(L, index)) return Variant(static_cast<std::int64_t>(lua_tointeger(L, index)));
-      break;
-    case TypeKind::Float:
-    case TypeKind::Double:
-      if (lua_type(L, index) == LUA_TNUMBER) return Variant(static_cast<double>(lua_tonumber(L, index)));
-      break;
-    default: break;
-  }
+Variant Marshal::ToVariantAny(lua_State* L, int index, const Reflect::TypeRef& declared) {
   switch (lua_type(L, index)) {
     case LUA_TBOOLEAN: return Variant(lua_toboolean(L, index) != 0);
     case LUA_TNUMBER:

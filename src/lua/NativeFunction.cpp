@@ -1,6 +1,7 @@
 #include "lua/NativeFunction.h"
 
 #include <new>
+#include <vector>
 
 #include "lua/ArgBuffer.h"
 #include "lua/Guarded.h"
@@ -21,9 +22,15 @@ int collect(lua_State* L) {
 int call(lua_State* L) {
   const Holder& callable = *static_cast<Holder*>(lua_touserdata(L, lua_upvalueindex(1)));
   int n = lua_gettop(L);
-  ArgBuffer args(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) args.Emplace([&] { return Marshal::ToVariant(L, i); });
-  Marshal::Push(L, callable->Call(args.Span()));
+  if (n <= ArgBuffer::kCapacity) {
+    ArgBuffer args;
+    for (int i = 1; i <= n; ++i) args.Emplace([&] { return Marshal::ToVariant(L, i); });
+    Marshal::Push(L, callable->Call(args.Span()));
+  } else {
+    std::vector<Reflect::Variant> args;
+    for (int i = 1; i <= n; ++i) args.push_back(Marshal::ToVariant(L, i));
+    Marshal::Push(L, callable->Call(args));
+  }
   return 1;
 }
 

@@ -340,6 +340,8 @@ int mark(lua_State* L) {
 
 int RapidJson::Open(lua_State* L) {
   lua_createtable(L, 0, 6);
+  // The two marks are shared: decode sets them on what it builds, array and
+  // object each set their own.
   pushMark(L, "array");
   pushMark(L, "object");
   lua_pushvalue(L, -2);

@@ -2,7 +2,6 @@
 // What one Lua environment shares with every reference into it. References may
 // outlive the environment: once it is disposed `L` reads null and they only
 // forget their slot. Counted without atomics: everything runs on the main thread.
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,12 +33,35 @@ class Vm {
   void Release() {
     if (--refs_ == 0) delete this;
   }
-  // Closes the state; the Vm itself lives on while references hold it.
+  // Closes the state; the Vm itself lives on while references hold it. Asked
+  // for while a call into the VM is running (a script whose operation ends
+  // up disposing the environment), it waits until the last call has
+  // returned, because that call's frames still use the state.
   void Close();
+  // No close done or pending: new calls may start.
+  bool Usable() const { return L != nullptr && !closePending_; }
+
+  // A call from C++ into the VM, or a routine's resumption, while it runs.
+  class Running {
+   public:
+    explicit Running(Vm* vm) : vm_(vm) {
+      vm_->Retain();
+      ++vm_->callDepth;
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running() {
+      if (--vm_->callDepth == 0 && vm_->closePending_) vm_->Close();
+      vm_->Release();
+    }
+
+   private:
+    Vm* vm_;
+  };
 
   lua_State* L;
-  // The thread outermost calls from C++ run on (see CallFrame), and how many
-  // such calls are running.
+  // The thread outermost function calls from C++ run on (see CallFrame), and
+  // how many calls into the VM are running.
   lua_State* callThread = nullptr;
   int callDepth = 0;
   std::vector<Loader> loaders;
@@ -51,6 +73,7 @@ class Vm {
  private:
   ~Vm() = default;
   int refs_ = 1;
+  bool closePending_ = false;
 };
 
 }  // namespace Lua

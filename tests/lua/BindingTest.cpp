@@ -125,6 +125,7 @@ TEST_F(BindingTest, NumbersKeepTheWidthTheOperationDeclares) {
   EXPECT_EQ(results[2].AsInt(), std::int64_t{1} << 41);
   EXPECT_EQ(results[3].AsInt(), 4);
   EXPECT_EQ(Run("return c:Add(2.0, 3)").AsInt(), 5);
+  EXPECT_EQ(Run("return c:Add('2', 3)").AsInt(), 5);  // as Lua's own functions read numeric strings
 }
 
 TEST_F(BindingTest, SequencesBecomeListsAndBack) {
@@ -153,6 +154,7 @@ TEST_F(BindingTest, LuaFunctionsBecomeCallbacksThatReportFailures) {
 
   env->DoString("c:Listen(function(text) heard = text; if text == 'bad' then error('listener broke') end end)");
   ASSERT_TRUE(counter->listener);
+  env->FullGc();  // the callback's reference alone keeps the function
   counter->listener("hello");
   EXPECT_EQ(env->Global<std::string>("heard"), "hello");
   try {

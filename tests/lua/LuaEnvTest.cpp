@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "LuaFixture.h"
@@ -20,6 +21,7 @@ TEST_F(LuaEnvTest, DoStringReturnsEveryResultWithItsNumberSubtype) {
   EXPECT_EQ(results[2].AsString(), std::string("a\0b", 3));
   EXPECT_TRUE(results[3].IsNil());
   EXPECT_TRUE(results[4].AsBool());
+  EXPECT_TRUE(env->DoString("return select(2, coroutine.running())")[0].AsBool());  // chunks run on the main thread
 }
 
 TEST_F(LuaEnvTest, ChunkRunsInItsEnvironmentAndSeesGlobalsThroughItsMetatable) {
@@ -122,6 +124,18 @@ TEST_F(LuaEnvTest, ReferencesOutliveTheEnvironment) {
   Lua::LuaTable copy = moved;
   EXPECT_FALSE(copy);
   moved.Dispose();
+}
+
+TEST_F(LuaEnvTest, DisposingFromInsideAScriptCallClosesOnceTheCallReturns) {
+  env->SetGlobal("dispose", std::function<void()>([this] { env->Dispose(); }));
+  env->SetGlobal("probe", std::function<int()>([] { return 7; }));
+  auto results = env->DoString("dispose(); local t = {}; for i = 1, 100 do t[i] = probe() end; return #t, t[100]");
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].AsInt(), 100);
+  EXPECT_EQ(results[1].AsInt(), 7);
+  EXPECT_TRUE(env->IsDisposed());
+  EXPECT_EQ(env->State(), nullptr);
+  EXPECT_THROW(env->DoString("return 1"), Lua::ScriptError);
 }
 
 }  // namespace

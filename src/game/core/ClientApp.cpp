@@ -95,6 +95,15 @@ void ClientApp::Bind(Reflect::ClassBuilder<ClientApp>& b) {
       .StaticMethod("Quit", &ClientApp::Quit)
       .Method("SetApplicationBrightnessTo", &ClientApp::SetApplicationBrightnessTo);
   bindComponentProperties(b, std::make_index_sequence<kSlotCount>{});
+  // The components built so far, with their own types.
+  b.StaticProperty("Base", &ClientApp::Base)
+      .StaticProperty("Event", &ClientApp::Event)
+      .StaticProperty("Fsm", &ClientApp::Fsm)
+      .StaticProperty("Localization", &ClientApp::Localization)
+      .StaticProperty("Procedure", &ClientApp::Procedure)
+      .StaticProperty("Setting", &ClientApp::Setting)
+      .StaticProperty("Lua", &ClientApp::Lua)
+      .StaticProperty("Timer", &ClientApp::Timer);
 }
 
 const std::string& ClientApp::GenericVersion() { return genericVersion(); }
