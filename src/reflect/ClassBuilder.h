@@ -9,6 +9,7 @@
 #include <concepts>
 #include <span>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -21,28 +22,32 @@ namespace Reflect {
 namespace detail {
 
 template <class A>
-decltype(auto) Arg(std::span<const Variant> args, std::size_t index) {
-  static_assert(!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>,
-                "bound operations take no out-parameters");
-  try {
-    return Convert<Plain<A>>::From(args[index]);
-  } catch (const ConversionError& e) {
-    throw ArgumentError(static_cast<int>(index) + 1,
-                        "bad argument #" + std::to_string(index + 1) + " (" + e.what() + ")");
-  }
-}
+using Converted = decltype(Convert<Plain<A>>::From(std::declval<const Variant&>()));
 
+[[noreturn]] void ThrowArgument(std::size_t index, const ConversionError& e);
 [[noreturn]] void ThrowArgumentCount(std::size_t expected, std::size_t given);
 
+// Converts every argument (in order, so the first bad one is reported), then
+// calls: a conversion error raised inside `fn` itself is not an argument error.
 template <class R, class... A, class Fn>
 Variant Apply(std::span<const Variant> args, Fn&& fn) {
+  static_assert((... && (!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>)),
+                "bound operations take no out-parameters");
   if (args.size() != sizeof...(A)) ThrowArgumentCount(sizeof...(A), args.size());
   return [&]<std::size_t... I>(std::index_sequence<I...>) -> Variant {
+    std::size_t at = 0;
+    auto values = [&]() -> std::tuple<Converted<A>...> {
+      try {
+        return std::tuple<Converted<A>...>{(at = I, Convert<Plain<A>>::From(args[I]))...};
+      } catch (const ConversionError& e) {
+        ThrowArgument(at, e);
+      }
+    }();
     if constexpr (std::is_void_v<R>) {
-      fn(Arg<A>(args, I)...);
+      std::apply(fn, std::move(values));
       return {};
     } else {
-      return Convert<Plain<R>>::To(fn(Arg<A>(args, I)...));
+      return Convert<Plain<R>>::To(std::apply(fn, std::move(values)));
     }
   }(std::index_sequence_for<A...>{});
 }

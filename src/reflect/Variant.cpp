@@ -78,21 +78,7 @@ namespace {
 }
 }  // namespace
 
-bool Variant::AsBool() const {
-  if (auto* b = std::get_if<bool>(&data_)) return *b;
-  mismatch("boolean", *this);
-}
-
-std::int64_t Variant::AsInt() const {
-  if (auto* i = std::get_if<std::int64_t>(&data_)) return *i;
-  mismatch("integer", *this);
-}
-
-double Variant::AsFloat() const {
-  if (auto* f = std::get_if<double>(&data_)) return *f;
-  if (auto* i = std::get_if<std::int64_t>(&data_)) return static_cast<double>(*i);
-  mismatch("number", *this);
-}
+void Variant::Mismatch(const char* expected) const { mismatch(expected, *this); }
 
 const std::string& Variant::AsString() const {
   if (auto* s = std::get_if<std::string>(&data_)) return *s;

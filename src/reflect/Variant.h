@@ -95,9 +95,19 @@ class Variant {
   // Text for messages: "nil", "int", "Engine.GameObject", ...
   std::string KindName() const;
 
-  bool AsBool() const;
-  std::int64_t AsInt() const;
-  double AsFloat() const;  // an Int widens
+  bool AsBool() const {
+    if (auto* b = std::get_if<bool>(&data_)) return *b;
+    Mismatch("boolean");
+  }
+  std::int64_t AsInt() const {
+    if (auto* i = std::get_if<std::int64_t>(&data_)) return *i;
+    Mismatch("integer");
+  }
+  double AsFloat() const {  // an Int widens
+    if (auto* f = std::get_if<double>(&data_)) return *f;
+    if (auto* i = std::get_if<std::int64_t>(&data_)) return static_cast<double>(*i);
+    Mismatch("number");
+  }
   const std::string& AsString() const;
   Object* AsObject() const;  // null when destroyed or nil
   const ObjectRef& AsObjectRef() const;
@@ -112,6 +122,8 @@ class Variant {
   bool operator==(const Variant& other) const;
 
  private:
+  [[noreturn]] void Mismatch(const char* expected) const;
+
   std::variant<std::monostate, bool, std::int64_t, double, std::string, ObjectRef, ValueBox, std::any,
                std::shared_ptr<Callable>, std::shared_ptr<VariantList>, std::shared_ptr<VariantMap>>
       data_;

@@ -15,6 +15,7 @@
 #include "game/GameTypes.h"
 #include "game/core/ClientApp.h"
 #include "game/timer/TimerComponent.h"
+#include "reflect/Registry.h"
 
 namespace Game::Runtime {
 namespace {
@@ -29,6 +30,8 @@ class LuaComponentTest : public testing::Test {
     auto* framework = new Engine::GameObject("GameFramework");
     framework->AddComponent<Framework::BaseComponent>();
     framework->AddComponent<Framework::EventComponent>();
+    if (const Reflect::TypeInfo* resources = Reflect::Registry::Find("Framework.ResourceComponent"))
+      framework->AddComponent(*resources);
     lua = framework->AddComponent<LuaComponent>();
     framework->AddComponent<TimerComponent>();
     (new Engine::GameObject("ClientApp"))->AddComponent<ClientApp>();
