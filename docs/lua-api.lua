@@ -465,6 +465,30 @@ Framework.ShutdownType = {
   Quit = 2,
 }
 
+---@enum Framework.NetworkErrorCode
+Framework.NetworkErrorCode = {
+  Unknown = 0,
+  ConnectError = 1,
+  SendError = 2,
+  ReceiveError = 3,
+  SerializeError = 4,
+  DeserializePacketHeaderError = 5,
+  DeserializePacketError = 6,
+}
+
+---@enum Framework.ResourceMode
+Framework.ResourceMode = {
+  Unspecified = 0,
+  Package = 1,
+  Updatable = 2,
+}
+
+---@enum Framework.CheckVersionListResult
+Framework.CheckVersionListResult = {
+  Updated = 0,
+  NeedUpdate = 1,
+}
+
 ---@class Framework.IReference: Reflect.RefCounted
 ---@field Clear fun(self: Framework.IReference)
 Framework.IReference = {}
@@ -496,6 +520,118 @@ Framework.FsmStateBase = {}
 
 ---@class Framework.ProcedureBase: Framework.FsmStateBase
 Framework.ProcedureBase = {}
+
+---@class Framework.Packet: Framework.IReference
+---@field Id integer
+Framework.Packet = {}
+
+---@class Framework.PacketHeader: Framework.IReference
+---@field PacketLength integer
+Framework.PacketHeader = {}
+
+---@class Framework.IPacketHandler: Reflect.Object
+---@field Id integer
+Framework.IPacketHandler = {}
+
+---@class Framework.INetworkChannelHelper: Reflect.RefCounted
+---@field PacketHeaderLength integer
+Framework.INetworkChannelHelper = {}
+
+---@class Framework.NetworkChannel: Reflect.Object
+---@field Name string
+---@field Connected boolean
+---@field HeartBeatInterval number
+---@field MissHeartBeatCount integer
+---@field MaxPacketLength integer
+---@field Connect fun(self: Framework.NetworkChannel, p1: string, p2: integer)
+---@field Send fun(self: Framework.NetworkChannel, p1: Framework.Packet)
+---@field Close fun(self: Framework.NetworkChannel)
+---@field SendMessage fun(self: Framework.NetworkChannel, p1: string)
+Framework.NetworkChannel = {}
+
+---@class Framework.NetworkConnectedEventArgs: Framework.GameEventArgs
+---@field NetworkChannel Framework.NetworkChannel
+Framework.NetworkConnectedEventArgs = {}
+
+---@class Framework.NetworkClosedEventArgs: Framework.GameEventArgs
+---@field NetworkChannel Framework.NetworkChannel
+Framework.NetworkClosedEventArgs = {}
+
+---@class Framework.NetworkMissHeartBeatEventArgs: Framework.GameEventArgs
+---@field NetworkChannel Framework.NetworkChannel
+---@field MissCount integer
+Framework.NetworkMissHeartBeatEventArgs = {}
+
+---@class Framework.NetworkErrorEventArgs: Framework.GameEventArgs
+---@field NetworkChannel Framework.NetworkChannel
+---@field ErrorCode Framework.NetworkErrorCode
+---@field ErrorMessage string
+Framework.NetworkErrorEventArgs = {}
+
+---@class Framework.NetworkCustomErrorEventArgs: Framework.GameEventArgs
+---@field NetworkChannel Framework.NetworkChannel
+---@field CustomErrorData any
+Framework.NetworkCustomErrorEventArgs = {}
+
+---@class Framework.ResourceUpdateStartEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Name string
+---@field DownloadPath string
+---@field DownloadUri string
+---@field CurrentLength integer
+---@field ZipLength integer
+---@field RetryCount integer
+Framework.ResourceUpdateStartEventArgs = {}
+
+---@class Framework.ResourceUpdateChangedEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Name string
+---@field DownloadPath string
+---@field DownloadUri string
+---@field CurrentLength integer
+---@field ZipLength integer
+Framework.ResourceUpdateChangedEventArgs = {}
+
+---@class Framework.ResourceUpdateSuccessEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Name string
+---@field DownloadPath string
+---@field DownloadUri string
+---@field Length integer
+---@field ZipLength integer
+Framework.ResourceUpdateSuccessEventArgs = {}
+
+---@class Framework.ResourceUpdateFailureEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Name string
+---@field DownloadUri string
+---@field RetryCount integer
+---@field TotalRetryCount integer
+---@field ErrorMessage string
+Framework.ResourceUpdateFailureEventArgs = {}
+
+---@class Framework.WebRequestStartEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field WebRequestUri string
+---@field UserData any
+Framework.WebRequestStartEventArgs = {}
+
+---@class Framework.WebRequestSuccessEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field WebRequestUri string
+---@field UserData any
+---@field GetWebResponseBytes fun(self: Framework.WebRequestSuccessEventArgs): string
+Framework.WebRequestSuccessEventArgs = {}
+
+---@class Framework.WebRequestFailureEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field WebRequestUri string
+---@field ErrorMessage string
+---@field UserData any
+Framework.WebRequestFailureEventArgs = {}
 
 ---@class Framework.GameFrameworkComponent: Engine.MonoBehaviour
 Framework.GameFrameworkComponent = {}
@@ -569,6 +705,55 @@ Framework.SettingComponent = {}
 ---@field ParseData (fun(self: Framework.LocalizationComponent, p1: string): boolean)|(fun(self: Framework.LocalizationComponent, p1: string, p2: any): boolean)
 ---@field GetString (fun(self: Framework.LocalizationComponent, p1: string): string)|(fun(self: Framework.LocalizationComponent, p1: string, p2: any): string)|(fun(self: Framework.LocalizationComponent, p1: string, p2: any, p3: any): string)|(fun(self: Framework.LocalizationComponent, p1: string, p2: any, p3: any, p4: any): string)
 Framework.LocalizationComponent = {}
+
+---@class Framework.NetworkComponent: Framework.GameFrameworkComponent
+---@field NetworkChannelCount integer
+---@field HasNetworkChannel fun(self: Framework.NetworkComponent, p1: string): boolean
+---@field GetNetworkChannel fun(self: Framework.NetworkComponent, p1: string): Framework.NetworkChannel
+---@field CreateNetworkChannel fun(self: Framework.NetworkComponent, p1: string, p2: Framework.INetworkChannelHelper): Framework.NetworkChannel
+---@field DestroyNetworkChannel fun(self: Framework.NetworkComponent, p1: string): boolean
+Framework.NetworkComponent = {}
+
+---@class Framework.WebRequestComponent: Framework.GameFrameworkComponent
+---@field m_Timeout number
+---@field m_ConnectTimeout number
+---@field m_WebRequestAgentCount integer
+---@field m_CaFile string
+---@field WaitingCount integer
+---@field WorkingCount integer
+---@field RemoveWebRequest fun(self: Framework.WebRequestComponent, p1: integer): boolean
+---@field RemoveAllWebRequests fun(self: Framework.WebRequestComponent)
+---@field AddWebRequest (fun(self: Framework.WebRequestComponent, p1: string): integer)|(fun(self: Framework.WebRequestComponent, p1: string, p2: table<string, any>, p3: any): integer)|(fun(self: Framework.WebRequestComponent, p1: string, p2: string, p3: any): integer)
+Framework.WebRequestComponent = {}
+
+---@class Framework.DownloadComponent: Framework.GameFrameworkComponent
+---@field m_DownloadAgentCount integer
+---@field m_Timeout number
+---@field m_ConnectTimeout number
+---@field m_CaFile string
+---@field CurrentSpeed number
+---@field WaitingCount integer
+---@field WorkingCount integer
+---@field RemoveDownload fun(self: Framework.DownloadComponent, p1: integer): boolean
+---@field RemoveAllDownloads fun(self: Framework.DownloadComponent)
+Framework.DownloadComponent = {}
+
+---@class Framework.ResourceComponent: Framework.GameFrameworkComponent
+---@field m_ResourceMode Framework.ResourceMode
+---@field m_ReadOnlyPath string
+---@field m_ReadWritePath string
+---@field m_EditorResourcePath string
+---@field m_UpdatePrefixUri string
+---@field m_UpdateRetryCount integer
+---@field ResourceMode Framework.ResourceMode
+---@field UpdatePrefixUri string
+---@field ReadOnlyPath string
+---@field ReadWritePath string
+---@field InternalResourceVersion integer
+---@field UpdateWaitingCount integer
+---@field UnloadAsset fun(self: Framework.ResourceComponent, p1: Engine.Object)
+---@field LoadAsset (fun(self: Framework.ResourceComponent, p1: string, p2: fun(p1: string, p2: Engine.Object, p3: any), p3: fun(p1: string, p2: string, p3: any), p4: any))|(fun(self: Framework.ResourceComponent, p1: string, p2: fun(p1: string, p2: Engine.Object, p3: any), p3: fun(p1: string, p2: string, p3: any)))
+Framework.ResourceComponent = {}
 
 ---@class Game.Runtime.AssetUtility
 ---@field GetModelsPath fun(p1: string): string
@@ -758,6 +943,31 @@ Game.Runtime.ProcedureLua = {}
 ---@class Game.Runtime.ProcedurePCLua: Game.Runtime.ProcedureBase
 ---@field isDone boolean
 Game.Runtime.ProcedurePCLua = {}
+
+---@class Game.Runtime.PacketHeader: Framework.PacketHeader
+---@field PacketLength integer
+Game.Runtime.PacketHeader = {}
+
+---@class Game.Runtime.JsonPacket: Framework.Packet
+---@field JsonData string
+Game.Runtime.JsonPacket = {}
+
+---@class Game.Runtime.BytesPacket: Framework.Packet
+---@field bytes string
+---@overload fun(): Game.Runtime.BytesPacket
+Game.Runtime.BytesPacket = {}
+
+---@class Game.Runtime.JsonPacketHandler: Framework.IPacketHandler
+Game.Runtime.JsonPacketHandler = {}
+
+---@class Game.Runtime.NetworkChannelHelper: Framework.INetworkChannelHelper
+---@field m_NetworkChannel Framework.NetworkChannel
+---@overload fun(): Game.Runtime.NetworkChannelHelper
+Game.Runtime.NetworkChannelHelper = {}
+
+---@class Game.Runtime.NetworkChannelExtension
+---@field SendMessage fun(p1: Framework.NetworkChannel, p2: string)
+Game.Runtime.NetworkChannelExtension = {}
 
 ---@class Game.Runtime.TimerComponent: Framework.GameFrameworkComponent
 ---@field tiemrCount integer

@@ -5,6 +5,8 @@
 
 #include "CryptCommand.h"
 #include "LuaApiCommand.h"
+#include "PackCommand.h"
+#include "ServeCommand.h"
 #include "ToolAction.h"
 #include "game/core/BuildConfig.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   GameTool::Action action;
   GameTool::AddCryptCommand(app, action);
   GameTool::AddLuaApiCommand(app, action);
+  GameTool::AddPackCommand(app, action);
+  GameTool::AddServeCommand(app, action);
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -18,6 +18,30 @@
 #include "framework/ProcedureComponent.h"
 #include "framework/SettingComponent.h"
 #include "framework/ShutdownType.h"
+#include "framework/network/INetworkChannelHelper.h"
+#include "framework/network/IPacketHandler.h"
+#include "framework/network/NetworkChannel.h"
+#include "framework/network/NetworkClosedEventArgs.h"
+#include "framework/network/NetworkComponent.h"
+#include "framework/network/NetworkConnectedEventArgs.h"
+#include "framework/network/NetworkCustomErrorEventArgs.h"
+#include "framework/network/NetworkErrorCode.h"
+#include "framework/network/NetworkErrorEventArgs.h"
+#include "framework/network/NetworkMissHeartBeatEventArgs.h"
+#include "framework/network/Packet.h"
+#include "framework/network/PacketHeader.h"
+#include "framework/resource/CheckVersionListResult.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/resource/ResourceMode.h"
+#include "framework/resource/ResourceUpdateChangedEventArgs.h"
+#include "framework/resource/ResourceUpdateFailureEventArgs.h"
+#include "framework/resource/ResourceUpdateStartEventArgs.h"
+#include "framework/resource/ResourceUpdateSuccessEventArgs.h"
+#include "framework/webrequest/DownloadComponent.h"
+#include "framework/webrequest/WebRequestComponent.h"
+#include "framework/webrequest/WebRequestFailureEventArgs.h"
+#include "framework/webrequest/WebRequestStartEventArgs.h"
+#include "framework/webrequest/WebRequestSuccessEventArgs.h"
 #include "reflect/Registry.h"
 
 namespace Framework {
@@ -36,6 +60,22 @@ void RegisterTypes() {
   Registry::RegisterEnum<ShutdownType>(
       ns, "ShutdownType",
       {{"None", ShutdownType::None}, {"Restart", ShutdownType::Restart}, {"Quit", ShutdownType::Quit}});
+  Registry::RegisterEnum<NetworkErrorCode>(
+      ns, "NetworkErrorCode",
+      {{"Unknown", NetworkErrorCode::Unknown},
+       {"ConnectError", NetworkErrorCode::ConnectError},
+       {"SendError", NetworkErrorCode::SendError},
+       {"ReceiveError", NetworkErrorCode::ReceiveError},
+       {"SerializeError", NetworkErrorCode::SerializeError},
+       {"DeserializePacketHeaderError", NetworkErrorCode::DeserializePacketHeaderError},
+       {"DeserializePacketError", NetworkErrorCode::DeserializePacketError}});
+  Registry::RegisterEnum<ResourceMode>(ns, "ResourceMode",
+                                       {{"Unspecified", ResourceMode::Unspecified},
+                                        {"Package", ResourceMode::Package},
+                                        {"Updatable", ResourceMode::Updatable}});
+  Registry::RegisterEnum<CheckVersionListResult>(
+      ns, "CheckVersionListResult",
+      {{"Updated", CheckVersionListResult::Updated}, {"NeedUpdate", CheckVersionListResult::NeedUpdate}});
 
   Registry::Register<IReference>(ns, "IReference");
   Registry::Register<GameEventArgs>(ns, "GameEventArgs");
@@ -45,6 +85,23 @@ void RegisterTypes() {
   Registry::Register<DefaultLocalizationHelper>(ns, "DefaultLocalizationHelper");
   Registry::Register<FsmStateBase>(ns, "FsmStateBase");
   Registry::Register<ProcedureBase>(ns, "ProcedureBase");
+  Registry::Register<Packet>(ns, "Packet");
+  Registry::Register<PacketHeader>(ns, "PacketHeader");
+  Registry::Register<IPacketHandler>(ns, "IPacketHandler");
+  Registry::Register<INetworkChannelHelper>(ns, "INetworkChannelHelper");
+  Registry::Register<NetworkChannel>(ns, "NetworkChannel");
+  Registry::Register<NetworkConnectedEventArgs>(ns, "NetworkConnectedEventArgs");
+  Registry::Register<NetworkClosedEventArgs>(ns, "NetworkClosedEventArgs");
+  Registry::Register<NetworkMissHeartBeatEventArgs>(ns, "NetworkMissHeartBeatEventArgs");
+  Registry::Register<NetworkErrorEventArgs>(ns, "NetworkErrorEventArgs");
+  Registry::Register<NetworkCustomErrorEventArgs>(ns, "NetworkCustomErrorEventArgs");
+  Registry::Register<ResourceUpdateStartEventArgs>(ns, "ResourceUpdateStartEventArgs");
+  Registry::Register<ResourceUpdateChangedEventArgs>(ns, "ResourceUpdateChangedEventArgs");
+  Registry::Register<ResourceUpdateSuccessEventArgs>(ns, "ResourceUpdateSuccessEventArgs");
+  Registry::Register<ResourceUpdateFailureEventArgs>(ns, "ResourceUpdateFailureEventArgs");
+  Registry::Register<WebRequestStartEventArgs>(ns, "WebRequestStartEventArgs");
+  Registry::Register<WebRequestSuccessEventArgs>(ns, "WebRequestSuccessEventArgs");
+  Registry::Register<WebRequestFailureEventArgs>(ns, "WebRequestFailureEventArgs");
 
   Registry::Register<GameFrameworkComponent>(ns, "GameFrameworkComponent");
   Registry::Register<GameEntry>(ns, "GameEntry");
@@ -54,6 +111,10 @@ void RegisterTypes() {
   Registry::Register<ProcedureComponent>(ns, "ProcedureComponent");
   Registry::Register<SettingComponent>(ns, "SettingComponent");
   Registry::Register<LocalizationComponent>(ns, "LocalizationComponent");
+  Registry::Register<NetworkComponent>(ns, "NetworkComponent");
+  Registry::Register<WebRequestComponent>(ns, "WebRequestComponent");
+  Registry::Register<DownloadComponent>(ns, "DownloadComponent");
+  Registry::Register<ResourceComponent>(ns, "ResourceComponent");
 }
 
 }  // namespace Framework

@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "lua/LuaTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/net/NetTypes.h"
 #include "game/scene/SceneTypes.h"
 #include "game/script/ScriptTypes.h"
 #include "game/timer/TimerTypes.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
   Lua::RegisterTypes();
   RegisterCoreTypes();
   RegisterScriptTypes();
+  RegisterNetTypes();
   RegisterTimerTypes();
   RegisterSceneTypes();
 }

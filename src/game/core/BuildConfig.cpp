@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "framework/resource/Ed25519PublicKey.h"
+#include "framework/resource/ResourceError.h"
 #include "reflect/Json.h"
 #include "reflect/JsonError.h"
 #include "reflect/Variant.h"
@@ -40,6 +42,19 @@ class Reader {
     bool ascii = std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii || (value.size() != 16 && value.size() != 24 && value.size() != 32))
       Fail(key, "must be 16, 24 or 32 ASCII characters");
+    return value;
+  }
+
+  // Empty, or a key that verifies signatures: a malformed one fails at start-up
+  // rather than at the first update.
+  std::string PublicKey(std::string_view key) const {
+    std::string value = Text(key);
+    if (value.empty()) return value;
+    try {
+      Framework::Ed25519PublicKey::FromBase64(value);
+    } catch (const Framework::ResourceError&) {
+      Fail(key, "must be empty or the Base64 text of a 32-byte Ed25519 public key");
+    }
     return value;
   }
 
@@ -99,6 +114,7 @@ BuildConfig BuildConfig::Load(const std::filesystem::path& path) {
   c.scriptKey_ = r.AesKey("keys.script");
   c.versionReplyKey_ = r.AesKey("keys.versionReply");
   c.sdkAppKey_ = r.Text("keys.sdkApp");
+  c.versionListPublicKey_ = r.PublicKey("keys.versionList");
   c.sdkGameId_ = r.Text("sdk.gameId");
   c.versionServerHost_ = r.Text("versionServer.host");
   c.versionServerPort_ = r.Port("versionServer.port");

@@ -33,6 +33,9 @@ class BuildConfig {
   const std::string& ScriptKey() const { return scriptKey_; }
   const std::string& VersionReplyKey() const { return versionReplyKey_; }
   const std::string& SdkAppKey() const { return sdkAppKey_; }
+  // The Base64 text of the Ed25519 public key that downloaded version lists
+  // must be signed with; empty: no downloaded version list is trusted.
+  const std::string& VersionListPublicKey() const { return versionListPublicKey_; }
   const std::string& SdkGameId() const { return sdkGameId_; }
   const std::string& VersionServerHost() const { return versionServerHost_; }
   int VersionServerPort() const { return versionServerPort_; }
@@ -46,6 +49,7 @@ class BuildConfig {
   std::string scriptKey_;
   std::string versionReplyKey_;
   std::string sdkAppKey_;
+  std::string versionListPublicKey_;
   std::string sdkGameId_;
   std::string versionServerHost_;
   int versionServerPort_ = 0;

@@ -93,8 +93,10 @@ void LuaComponent::Update() {
 void LuaComponent::OnDestroy() {
   if (logHandler_ != 0) Engine::Debug::RemoveLogHandler(logHandler_);
   logHandler_ = 0;
-  if (subscribed_ && m_EventComponent)
-    m_EventComponent->Unsubscribe(LuaEventArgs::EventId(), Framework::EventHandler::Of(this, &LuaComponent::OnLuaEvent));
+  // The event component may have gone first, taking its handlers with it.
+  const auto handler = Framework::EventHandler::Of(this, &LuaComponent::OnLuaEvent);
+  if (subscribed_ && m_EventComponent && m_EventComponent->Check(LuaEventArgs::EventId(), handler))
+    m_EventComponent->Unsubscribe(LuaEventArgs::EventId(), handler);
   eventPool.clear();
   luaOnLogMessageReceived = {};
   classDic.clear();

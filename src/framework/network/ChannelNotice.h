@@ -1,0 +1,46 @@
+#pragma once
+// What the network thread tells a channel's main-thread side, in the order it
+// happened.
+#include <any>
+#include <string>
+#include <utility>
+
+#include "framework/network/NetworkErrorCode.h"
+#include "framework/network/Packet.h"
+#include "reflect/Ref.h"
+
+namespace Framework {
+
+struct ChannelNotice {
+  enum class Kind { Connected, Packet, Closed, Error, CustomError };
+
+  static ChannelNotice Of(Kind kind) {
+    ChannelNotice notice;
+    notice.kind = kind;
+    return notice;
+  }
+  static ChannelNotice OfPacket(Reflect::Ref<Packet> packet) {
+    ChannelNotice notice = Of(Kind::Packet);
+    notice.packet = std::move(packet);
+    return notice;
+  }
+  static ChannelNotice OfError(NetworkErrorCode code, std::string message) {
+    ChannelNotice notice = Of(Kind::Error);
+    notice.errorCode = code;
+    notice.message = std::move(message);
+    return notice;
+  }
+  static ChannelNotice OfCustomError(std::any data) {
+    ChannelNotice notice = Of(Kind::CustomError);
+    notice.customErrorData = std::move(data);
+    return notice;
+  }
+
+  Kind kind = Kind::Error;
+  Reflect::Ref<Packet> packet;
+  NetworkErrorCode errorCode = NetworkErrorCode::Unknown;
+  std::string message;
+  std::any customErrorData;
+};
+
+}  // namespace Framework

@@ -1,0 +1,11 @@
+#include "framework/network/NetworkClosedEventArgs.h"
+
+#include "framework/network/NetworkChannel.h"
+
+namespace Framework {
+
+void NetworkClosedEventArgs::Bind(Reflect::ClassBuilder<NetworkClosedEventArgs>& b) {
+  b.ReadOnlyField("NetworkChannel", &NetworkClosedEventArgs::NetworkChannel);
+}
+
+}  // namespace Framework

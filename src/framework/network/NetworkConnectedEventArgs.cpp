@@ -1,0 +1,11 @@
+#include "framework/network/NetworkConnectedEventArgs.h"
+
+#include "framework/network/NetworkChannel.h"
+
+namespace Framework {
+
+void NetworkConnectedEventArgs::Bind(Reflect::ClassBuilder<NetworkConnectedEventArgs>& b) {
+  b.ReadOnlyField("NetworkChannel", &NetworkConnectedEventArgs::NetworkChannel);
+}
+
+}  // namespace Framework

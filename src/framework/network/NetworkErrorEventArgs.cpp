@@ -1,0 +1,13 @@
+#include "framework/network/NetworkErrorEventArgs.h"
+
+#include "framework/network/NetworkChannel.h"
+
+namespace Framework {
+
+void NetworkErrorEventArgs::Bind(Reflect::ClassBuilder<NetworkErrorEventArgs>& b) {
+  b.ReadOnlyField("NetworkChannel", &NetworkErrorEventArgs::NetworkChannel)
+      .ReadOnlyField("ErrorCode", &NetworkErrorEventArgs::ErrorCode)
+      .ReadOnlyField("ErrorMessage", &NetworkErrorEventArgs::ErrorMessage);
+}
+
+}  // namespace Framework

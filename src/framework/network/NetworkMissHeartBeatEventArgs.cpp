@@ -1,0 +1,12 @@
+#include "framework/network/NetworkMissHeartBeatEventArgs.h"
+
+#include "framework/network/NetworkChannel.h"
+
+namespace Framework {
+
+void NetworkMissHeartBeatEventArgs::Bind(Reflect::ClassBuilder<NetworkMissHeartBeatEventArgs>& b) {
+  b.ReadOnlyField("NetworkChannel", &NetworkMissHeartBeatEventArgs::NetworkChannel)
+      .ReadOnlyField("MissCount", &NetworkMissHeartBeatEventArgs::MissCount);
+}
+
+}  // namespace Framework

@@ -1,0 +1,115 @@
+#include "framework/network/PacketReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "framework/ReferencePool.h"
+
+namespace Framework {
+namespace {
+
+constexpr std::size_t kReceiveChunk = 64 * 1024;
+
+void addError(std::vector<ChannelNotice>& notices, NetworkErrorCode code, std::string message) {
+  notices.push_back(ChannelNotice::OfError(code, std::move(message)));
+}
+
+void addCustomError(std::vector<ChannelNotice>& notices, std::any& data) {
+  if (data.has_value()) notices.push_back(ChannelNotice::OfCustomError(std::move(data)));
+}
+
+}  // namespace
+
+PacketReader::PacketReader(INetworkChannelHelper& helper, int headerLength, int maxPacketLength)
+    : helper_(helper), headerLength_(static_cast<std::size_t>(headerLength)), maxPacketLength_(maxPacketLength) {}
+
+std::span<std::uint8_t> PacketReader::Space() {
+  std::size_t wanted = kReceiveChunk;
+  if (header_) {
+    auto body = static_cast<std::size_t>(header_->PacketLength());
+    if (body > Unread()) wanted = std::max(wanted, body - Unread());
+  }
+  if (buffer_.size() - end_ < wanted) {
+    if (begin_ > 0) {
+      std::memmove(buffer_.data(), buffer_.data() + begin_, Unread());
+      end_ -= begin_;
+      begin_ = 0;
+    }
+    if (buffer_.size() - end_ < wanted) buffer_.resize(end_ + wanted);
+  }
+  return {buffer_.data() + end_, buffer_.size() - end_};
+}
+
+bool PacketReader::Received(std::size_t count, std::vector<ChannelNotice>& notices) {
+  end_ += count;
+  while (!failed_) {
+    std::size_t need = header_ ? static_cast<std::size_t>(header_->PacketLength()) : headerLength_;
+    if (Unread() < need) break;
+    std::span<const std::uint8_t> bytes(buffer_.data() + begin_, need);
+    begin_ += need;
+    failed_ = !(header_ ? DecodeBody(bytes, notices) : DecodeHeader(bytes, notices));
+  }
+  if (begin_ == end_) {
+    begin_ = end_ = 0;
+    // One large body must not pin its buffer for the rest of the connection.
+    if (buffer_.size() > 4 * kReceiveChunk && !header_) {
+      buffer_.resize(kReceiveChunk);
+      buffer_.shrink_to_fit();
+    }
+  }
+  return !failed_;
+}
+
+bool PacketReader::DecodeHeader(std::span<const std::uint8_t> bytes, std::vector<ChannelNotice>& notices) {
+  std::any customErrorData;
+  Reflect::Ref<PacketHeader> header;
+  try {
+    header = helper_.DeserializePacketHeader(bytes, customErrorData);
+  } catch (const std::exception& e) {
+    addError(notices, NetworkErrorCode::DeserializePacketHeaderError,
+             std::string("Can not deserialize packet header: ") + e.what());
+    return false;
+  }
+  addCustomError(notices, customErrorData);
+  if (!header) {
+    addError(notices, NetworkErrorCode::DeserializePacketHeaderError, "Packet header is invalid.");
+    return false;
+  }
+  int length = header->PacketLength();
+  if (length < 0 || length > maxPacketLength_) {
+    addError(
+        notices, NetworkErrorCode::DeserializePacketHeaderError,
+        "Packet length " + std::to_string(length) + " is out of range 0.." + std::to_string(maxPacketLength_) + ".");
+    ReferencePool::Release(std::move(header));
+    return false;
+  }
+  header_ = std::move(header);
+  return true;
+}
+
+bool PacketReader::DecodeBody(std::span<const std::uint8_t> bytes, std::vector<ChannelNotice>& notices) {
+  std::any customErrorData;
+  Reflect::Ref<Packet> packet;
+  std::string failure;
+  try {
+    packet = helper_.DeserializePacket(*header_, bytes, customErrorData);
+  } catch (const std::exception& e) {
+    failure = std::string("Can not deserialize packet: ") + e.what();
+  }
+  ReferencePool::Release(std::move(header_));
+  if (!failure.empty()) {
+    addError(notices, NetworkErrorCode::DeserializePacketError, std::move(failure));
+    return false;
+  }
+  addCustomError(notices, customErrorData);
+  if (!packet) {
+    addError(notices, NetworkErrorCode::DeserializePacketError, "Packet is invalid.");
+    return false;
+  }
+  notices.push_back(ChannelNotice::OfPacket(std::move(packet)));
+  return true;
+}
+
+}  // namespace Framework

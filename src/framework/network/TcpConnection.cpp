@@ -1,0 +1,149 @@
+#include "framework/network/TcpConnection.h"
+
+#include <asio.hpp>
+#include <string>
+#include <utility>
+
+#include "framework/network/HandOverQueue.h"
+#include "framework/network/NetworkThread.h"
+#include "framework/network/PacketReader.h"
+
+namespace Framework {
+
+// The network thread's side. Completion handlers keep it alive; once closed it
+// neither decodes nor reports, so the helper is not touched after Close has
+// run on the network thread.
+class TcpConnection::Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(asio::io_context& context, const Settings& settings)
+      : socket_(context),
+        resolver_(context),
+        reader_(*settings.helper, settings.headerLength, settings.maxPacketLength) {}
+
+  HandOverQueue& Notices() { return notices_; }
+
+  void Connect(const std::string& host, int port) {
+    target_ = host + ":" + std::to_string(port);
+    resolver_.async_resolve(host, std::to_string(port),
+                            [self = shared_from_this()](const asio::error_code& error,
+                                                        const asio::ip::tcp::resolver::results_type& endpoints) {
+                              self->Resolved(error, endpoints);
+                            });
+  }
+
+  void Send(Reflect::Bytes bytes) {
+    if (closed_ || writeFailed_ || bytes.empty()) return;
+    waiting_.push_back(std::move(bytes));
+    if (writing_.empty()) Write();
+  }
+
+  void Close() {
+    if (closed_) return;
+    closed_ = true;
+    resolver_.cancel();
+    if (writing_.empty()) CloseSocket();
+  }
+
+ private:
+  void Resolved(const asio::error_code& error, const asio::ip::tcp::resolver::results_type& endpoints) {
+    if (closed_) return;
+    if (error) return Fail(NetworkErrorCode::ConnectError, "Can not resolve " + target_ + ": " + error.message());
+    asio::async_connect(
+        socket_, endpoints,
+        [self = shared_from_this()](const asio::error_code& e, const asio::ip::tcp::endpoint&) { self->Connected(e); });
+  }
+
+  void Connected(const asio::error_code& error) {
+    if (closed_) return;
+    if (error) return Fail(NetworkErrorCode::ConnectError, "Can not connect to " + target_ + ": " + error.message());
+    asio::error_code ignored;
+    socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+    notices_.Push(ChannelNotice::Of(ChannelNotice::Kind::Connected));
+    Read();
+  }
+
+  void Read() {
+    std::span<std::uint8_t> space = reader_.Space();
+    socket_.async_read_some(asio::buffer(space.data(), space.size()),
+                            [self = shared_from_this()](const asio::error_code& error, std::size_t count) {
+                              self->Received(error, count);
+                            });
+  }
+
+  void Received(const asio::error_code& error, std::size_t count) {
+    if (closed_) return;
+    if (error == asio::error::eof) return notices_.Push(ChannelNotice::Of(ChannelNotice::Kind::Closed));
+    if (error) return Fail(NetworkErrorCode::ReceiveError, "Can not receive from " + target_ + ": " + error.message());
+    bool goOn = reader_.Received(count, batch_);
+    notices_.PushAll(batch_);
+    if (goOn) Read();
+  }
+
+  // Everything sent since the last write goes out in one gathering write.
+  void Write() {
+    writing_.swap(waiting_);
+    buffers_.clear();
+    for (const Reflect::Bytes& bytes : writing_) buffers_.push_back(asio::buffer(bytes));
+    asio::async_write(socket_, buffers_, [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+      self->Written(error);
+    });
+  }
+
+  void Written(const asio::error_code& error) {
+    writing_.clear();
+    if (error) {
+      waiting_.clear();
+      if (closed_) return CloseSocket();
+      writeFailed_ = true;
+      return Fail(NetworkErrorCode::SendError, "Can not send to " + target_ + ": " + error.message());
+    }
+    if (!waiting_.empty()) {
+      Write();
+    } else if (closed_) {
+      CloseSocket();
+    }
+  }
+
+  void Fail(NetworkErrorCode code, std::string message) {
+    notices_.Push(ChannelNotice::OfError(code, std::move(message)));
+  }
+
+  void CloseSocket() {
+    asio::error_code ignored;
+    socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
+  }
+
+  asio::ip::tcp::socket socket_;
+  asio::ip::tcp::resolver resolver_;
+  PacketReader reader_;
+  HandOverQueue notices_;
+  std::vector<ChannelNotice> batch_;
+  std::string target_;
+  std::vector<Reflect::Bytes> writing_;  // handed to the socket
+  std::vector<Reflect::Bytes> waiting_;  // sent while a write was under way
+  std::vector<asio::const_buffer> buffers_;
+  bool closed_ = false;
+  bool writeFailed_ = false;
+};
+
+TcpConnection::TcpConnection(NetworkThread& thread, Settings settings)
+    : thread_(thread), session_(std::make_shared<Session>(thread.Context(), settings)) {}
+
+TcpConnection::~TcpConnection() { Close(); }
+
+void TcpConnection::Connect(const std::string& host, int port) {
+  thread_.Post([session = session_, host, port] { session->Connect(host, port); });
+}
+
+void TcpConnection::Send(Reflect::Bytes bytes) {
+  thread_.Post([session = session_, bytes = std::move(bytes)]() mutable { session->Send(std::move(bytes)); });
+}
+
+void TcpConnection::Close() {
+  thread_.Post([session = session_] { session->Close(); });
+}
+
+void TcpConnection::TakeNotices(std::vector<ChannelNotice>& out) { session_->Notices().TakeAll(out); }
+
+}  // namespace Framework

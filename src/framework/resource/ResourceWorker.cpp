@@ -1,0 +1,67 @@
+#include "framework/resource/ResourceWorker.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/Debug.h"
+
+namespace Framework {
+
+ResourceWorker::~ResourceWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  if (thread_.joinable()) thread_.join();
+}
+
+void ResourceWorker::Post(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  ++pending_;
+  if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+  wake_.notify_one();
+}
+
+void ResourceWorker::RunCompleted() {
+  std::deque<Completion> done;
+  {
+    std::lock_guard lock(mutex_);
+    done.swap(completions_);
+  }
+  for (Completion& completion : done) {
+    --pending_;
+    try {
+      if (completion) completion();
+    } catch (const std::exception& e) {
+      Engine::Debug::LogException(e);
+    }
+  }
+}
+
+void ResourceWorker::Work() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    Completion completion;
+    try {
+      completion = job();
+    } catch (const std::exception& e) {
+      std::string message = e.what();
+      completion = [message] { Engine::Debug::LogError("Resource worker: " + message); };
+    }
+    std::lock_guard lock(mutex_);
+    completions_.push_back(std::move(completion));
+  }
+}
+
+}  // namespace Framework

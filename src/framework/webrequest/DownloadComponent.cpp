@@ -1,0 +1,179 @@
+#include "framework/webrequest/DownloadComponent.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/PlayerLoop.h"
+
+namespace Framework {
+namespace {
+
+namespace fs = std::filesystem;
+
+double now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t existingLength(const std::string& path) {
+  std::error_code ec;
+  std::uintmax_t size = fs::file_size(path, ec);
+  return ec ? 0 : static_cast<std::int64_t>(size);
+}
+
+template <class Fn, class... A>
+void call(const Fn& fn, A&&... args) {
+  if (!fn) return;
+  try {
+    fn(std::forward<A>(args)...);
+  } catch (const std::exception& e) {
+    Engine::Debug::LogException(e);
+  }
+}
+
+}  // namespace
+
+struct DownloadComponent::Active {
+  int serialId = 0;
+  std::string path;
+  Callbacks callbacks;
+  std::FILE* file = nullptr;
+  std::int64_t resumeFrom = 0;
+  std::int64_t length = 0;
+  std::int64_t reported = 0;
+
+  ~Active() { Close(); }
+
+  std::string Open(long status, std::int64_t rangeStart) {
+    const bool append = status == 206;
+    std::error_code ec;
+    if (append && rangeStart != resumeFrom) {
+      // What is there cannot be continued by this server; the next download starts over.
+      fs::remove(path, ec);
+      return path + ": the server sent the bytes from " + std::to_string(rangeStart) + ", those from " +
+             std::to_string(resumeFrom) + " were asked for";
+    }
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    file = std::fopen(path.c_str(), append ? "ab" : "wb");
+    if (file == nullptr) return "cannot write " + path + ": " + std::strerror(errno);
+    length = append ? resumeFrom : 0;
+    return {};
+  }
+
+  // False when a write failed.
+  bool Close() {
+    if (file == nullptr) return true;
+    bool ok = std::fclose(file) == 0;
+    file = nullptr;
+    return ok;
+  }
+};
+
+DownloadComponent::DownloadComponent() : queue_(std::make_unique<TransferQueue>(TransferQueue::Settings{})) {}
+
+DownloadComponent::~DownloadComponent() { Engine::PlayerLoop::RemoveStep(pumpStep_); }
+
+void DownloadComponent::Awake() {
+  GameFrameworkComponent::Awake();
+  pumpStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, kPumpOrder, "Framework.DownloadComponent",
+                                          [this] { Pump(); });
+}
+
+void DownloadComponent::OnDestroy() {
+  Engine::PlayerLoop::RemoveStep(pumpStep_);
+  pumpStep_ = 0;
+  RemoveAllDownloads();
+  GameFrameworkComponent::OnDestroy();
+}
+
+int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, Callbacks callbacks) {
+  auto active = std::make_shared<Active>();
+  active->path = std::move(downloadPath);
+  active->callbacks = std::move(callbacks);
+  active->resumeFrom = existingLength(active->path);
+
+  TransferQueue::Handlers handlers;
+  handlers.started = [active] { call(active->callbacks.start, active->serialId, active->resumeFrom); };
+  handlers.accepted = [active](long status, std::int64_t rangeStart) { return active->Open(status, rangeStart); };
+  handlers.received = [this, active](const char* data, std::size_t size) -> std::string {
+    if (std::fwrite(data, 1, size, active->file) != size)
+      return "cannot write " + active->path + ": " + std::strerror(errno);
+    active->length += static_cast<std::int64_t>(size);
+    Received(static_cast<std::int64_t>(size));
+    return {};
+  };
+  handlers.finished = [this, active](const std::string& error, long status) {
+    active_.erase(active->serialId);
+    std::string failure = error;
+    if (!active->Close() && failure.empty()) failure = "cannot write " + active->path + ": " + std::strerror(errno);
+    if (status == 416) {
+      std::error_code ec;
+      fs::remove(active->path, ec);
+    }
+    if (failure.empty()) {
+      // The last bytes are reported before the end, even within one frame.
+      if (active->length != active->reported) call(active->callbacks.update, active->serialId, active->length);
+      call(active->callbacks.success, active->serialId, active->length);
+    }
+    else call(active->callbacks.failure, active->serialId, failure);
+  };
+  TransferQueue::Request request;
+  request.url = std::move(downloadUri);
+  request.resumeFrom = active->resumeFrom;
+  active->serialId = queue_->Add(std::move(request), std::move(handlers));
+  active->length = active->resumeFrom;
+  active->reported = active->resumeFrom;
+  active_.emplace(active->serialId, active);
+  return active->serialId;
+}
+
+bool DownloadComponent::RemoveDownload(int serialId) {
+  active_.erase(serialId);
+  return queue_->Remove(serialId);
+}
+
+void DownloadComponent::RemoveAllDownloads() {
+  active_.clear();
+  queue_->RemoveAll();
+}
+
+void DownloadComponent::Received(std::int64_t bytes) { speed_.Add(now(), bytes); }
+
+void DownloadComponent::Pump() {
+  TransferQueue::Settings& settings = queue_->settings();
+  settings.maxRunning = m_DownloadAgentCount;
+  settings.stallTimeout = m_Timeout;
+  settings.connectTimeout = m_ConnectTimeout;
+  settings.caFile = m_CaFile;
+  queue_->Pump();
+  // Copied first: an update callback may add or remove downloads.
+  std::vector<std::shared_ptr<Active>> moved;
+  for (const auto& [id, active] : active_)
+    if (active->length != active->reported) moved.push_back(active);
+  for (const auto& active : moved) {
+    active->reported = active->length;
+    if (active_.count(active->serialId) != 0) call(active->callbacks.update, active->serialId, active->length);
+  }
+  currentSpeed_ = static_cast<float>(speed_.BytesPerSecond(now()));
+}
+
+void DownloadComponent::Bind(Reflect::ClassBuilder<DownloadComponent>& b) {
+  using Self = DownloadComponent;
+  b.Field("m_DownloadAgentCount", &Self::m_DownloadAgentCount)
+      .Field("m_Timeout", &Self::m_Timeout)
+      .Field("m_ConnectTimeout", &Self::m_ConnectTimeout)
+      .Field("m_CaFile", &Self::m_CaFile)
+      .Property("CurrentSpeed", &Self::CurrentSpeed)
+      .Property("WaitingCount", &Self::WaitingCount)
+      .Property("WorkingCount", &Self::WorkingCount)
+      .Method("RemoveDownload", &Self::RemoveDownload)
+      .Method("RemoveAllDownloads", &Self::RemoveAllDownloads);
+}
+
+}  // namespace Framework

@@ -1,0 +1,185 @@
+#include "framework/webrequest/WebRequestComponent.h"
+
+#include <curl/curl.h>
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/Debug.h"
+#include "engine/FreeBinding.h"
+#include "engine/PlayerLoop.h"
+#include "framework/EventComponent.h"
+#include "framework/GameEntry.h"
+#include "framework/ReferencePool.h"
+#include "framework/webrequest/WebRequestFailureEventArgs.h"
+#include "framework/webrequest/WebRequestStartEventArgs.h"
+#include "framework/webrequest/WebRequestSuccessEventArgs.h"
+
+// Scripts hand form fields over as a table with string keys.
+template <>
+struct Reflect::Convert<Reflect::VariantMap> {
+  static const TypeRef& Type() {
+    static const TypeRef ref{.kind = TypeKind::Map};
+    return ref;
+  }
+  static Variant To(const VariantMap& map) { return Variant(map); }
+  static VariantMap From(const Variant& v) { return v.IsNil() ? VariantMap{} : v.AsMap(); }
+};
+
+namespace Framework {
+namespace {
+
+std::string escape(const std::string& text) {
+  char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+  if (escaped == nullptr) throw std::bad_alloc();
+  std::string out(escaped);
+  curl_free(escaped);
+  return out;
+}
+
+std::string formValue(const std::string& name, const Reflect::Variant& value) {
+  switch (value.Kind()) {
+    case Reflect::VariantKind::String: return value.AsString();
+    case Reflect::VariantKind::Int: return std::to_string(value.AsInt());
+    case Reflect::VariantKind::Bool: return value.AsBool() ? "true" : "false";
+    case Reflect::VariantKind::Float: {
+      char text[32];
+      auto [end, ec] = std::to_chars(text, text + sizeof text, value.AsFloat());
+      return std::string(text, end);
+    }
+    default:
+      throw std::invalid_argument("form field '" + name + "': a string, number or boolean expected, got " +
+                                  value.KindName());
+  }
+}
+
+std::string formEncode(const Reflect::VariantMap& fields) {
+  std::string body;
+  for (const auto& [name, value] : fields) {
+    if (!body.empty()) body += '&';
+    body += escape(name) + '=' + escape(formValue(name, value));
+  }
+  return body;
+}
+
+template <class Args, class... A>
+void fire(WebRequestComponent* sender, int serialId, A&&... fields) {
+  EventComponent* events = GameEntry::GetComponent<EventComponent>();
+  if (events == nullptr) {
+    Engine::Debug::LogError("Web request " + std::to_string(serialId) + ": no event component to report to.");
+    return;
+  }
+  Reflect::Ref<Args> e = ReferencePool::Acquire<Args>();
+  e->Fill(serialId, std::forward<A>(fields)...);
+  events->Fire(sender, std::move(e));
+}
+
+}  // namespace
+
+struct WebRequestComponent::Pending {
+  int serialId = 0;
+  std::string uri;
+  std::any userData;
+  Reflect::Bytes reply;
+};
+
+WebRequestComponent::WebRequestComponent() : queue_(std::make_unique<TransferQueue>(TransferQueue::Settings{})) {}
+
+WebRequestComponent::~WebRequestComponent() { Engine::PlayerLoop::RemoveStep(pumpStep_); }
+
+void WebRequestComponent::Awake() {
+  GameFrameworkComponent::Awake();
+  pumpStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, kPumpOrder, "Framework.WebRequestComponent",
+                                          [this] { Pump(); });
+}
+
+void WebRequestComponent::OnDestroy() {
+  Engine::PlayerLoop::RemoveStep(pumpStep_);
+  pumpStep_ = 0;
+  queue_->RemoveAll();
+  GameFrameworkComponent::OnDestroy();
+}
+
+int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, std::any userData) {
+  TransferQueue::Request request;
+  request.url = webRequestUri;
+  return Add(std::move(request), std::move(userData));
+}
+
+int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, const Reflect::Bytes& postData,
+                                       std::any userData) {
+  TransferQueue::Request request;
+  request.url = webRequestUri;
+  request.body = std::string(postData.begin(), postData.end());
+  request.contentType = "application/octet-stream";
+  return Add(std::move(request), std::move(userData));
+}
+
+int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, const Reflect::VariantMap& formFields,
+                                       std::any userData) {
+  TransferQueue::Request request;
+  request.url = webRequestUri;
+  request.body = formEncode(formFields);
+  request.contentType = "application/x-www-form-urlencoded";
+  return Add(std::move(request), std::move(userData));
+}
+
+bool WebRequestComponent::RemoveWebRequest(int serialId) { return queue_->Remove(serialId); }
+
+void WebRequestComponent::RemoveAllWebRequests() { queue_->RemoveAll(); }
+
+int WebRequestComponent::Add(TransferQueue::Request request, std::any userData) {
+  auto pending = std::make_shared<Pending>();
+  pending->uri = request.url;
+  pending->userData = std::move(userData);
+  TransferQueue::Handlers handlers;
+  handlers.started = [this, pending] {
+    fire<WebRequestStartEventArgs>(this, pending->serialId, pending->uri, pending->userData);
+  };
+  handlers.received = [pending](const char* data, std::size_t size) {
+    pending->reply.insert(pending->reply.end(), data, data + size);
+    return std::string();
+  };
+  handlers.finished = [this, pending](const std::string& error, long) {
+    if (error.empty())
+      fire<WebRequestSuccessEventArgs>(this, pending->serialId, pending->uri, std::move(pending->reply),
+                                       std::move(pending->userData));
+    else
+      fire<WebRequestFailureEventArgs>(this, pending->serialId, pending->uri, error, std::move(pending->userData));
+  };
+  pending->serialId = queue_->Add(std::move(request), std::move(handlers));
+  return pending->serialId;
+}
+
+void WebRequestComponent::Pump() {
+  TransferQueue::Settings& settings = queue_->settings();
+  settings.stallTimeout = m_Timeout;
+  settings.connectTimeout = m_ConnectTimeout;
+  settings.maxRunning = m_WebRequestAgentCount;
+  settings.caFile = m_CaFile;
+  queue_->Pump();
+}
+
+void WebRequestComponent::Bind(Reflect::ClassBuilder<WebRequestComponent>& b) {
+  using Self = WebRequestComponent;
+  b.Field("m_Timeout", &Self::m_Timeout)
+      .Field("m_ConnectTimeout", &Self::m_ConnectTimeout)
+      .Field("m_WebRequestAgentCount", &Self::m_WebRequestAgentCount)
+      .Field("m_CaFile", &Self::m_CaFile)
+      .Property("WaitingCount", &Self::WaitingCount)
+      .Property("WorkingCount", &Self::WorkingCount)
+      .Method("RemoveWebRequest", &Self::RemoveWebRequest)
+      .Method("RemoveAllWebRequests", &Self::RemoveAllWebRequests);
+  // Scripts pass the body as nil (a GET), a table of form fields or a string of bytes.
+  using Engine::detail::BindMethod;
+  BindMethod(b, "AddWebRequest", +[](Self* s, const std::string& uri) { return s->AddWebRequest(uri); });
+  BindMethod(b, "AddWebRequest",
+             +[](Self* s, const std::string& uri, std::optional<Reflect::VariantMap> form, const std::any& userData) {
+               return form ? s->AddWebRequest(uri, *form, userData) : s->AddWebRequest(uri, userData);
+             });
+  BindMethod(b, "AddWebRequest", +[](Self* s, const std::string& uri, const Reflect::Bytes& body,
+                                     const std::any& userData) { return s->AddWebRequest(uri, body, userData); });
+}
+
+}  // namespace Framework

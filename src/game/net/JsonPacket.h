@@ -1,0 +1,24 @@
+#pragma once
+// A received message: its decrypted JSON text, which the program passes on
+// without reading it.
+#include <string>
+
+#include "framework/network/Packet.h"
+
+namespace Game::Runtime {
+
+class JsonPacket : public Framework::Packet {
+  REFLECT_CLASS(JsonPacket, Framework::Packet)
+
+ public:
+  static constexpr int kId = 1;
+
+  int Id() const override { return kId; }
+  void Clear() override { JsonData.clear(); }
+
+  std::string JsonData;
+
+  static void Bind(Reflect::ClassBuilder<JsonPacket>& b);
+};
+
+}  // namespace Game::Runtime

@@ -1,0 +1,94 @@
+#include "game/net/MessageFrame.h"
+
+#include <bit>
+#include <cstring>
+
+#include "game/net/MessageFrameError.h"
+#include "game/script/CryptUtility.h"
+
+namespace Game::Runtime {
+namespace {
+
+constexpr std::int32_t kBlock = 16;
+
+// Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and
+// code points above U+10FFFF included), or text.size() when none does.
+std::size_t firstInvalidUtf8(const std::uint8_t* text, std::size_t size) {
+  std::size_t i = 0;
+  while (i < size) {
+    // JSON is mostly ASCII: step over 32 such bytes at a time.
+    if (i + 32 <= size) {
+      std::uint64_t words[4];
+      std::memcpy(words, text + i, sizeof words);
+      if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
+        i += 32;
+        continue;
+      }
+    }
+    std::uint8_t lead = text[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    std::uint8_t low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    if (i + length > size || text[i + 1] < low || text[i + 1] > high) return i;
+    for (std::size_t k = 2; k < length; ++k)
+      if ((text[i + k] & 0xC0) != 0x80) return i;
+    i += length;
+  }
+  return size;
+}
+
+}  // namespace
+
+Reflect::Bytes MessageFrame::Encode(std::string_view text, std::string_view key) {
+  Reflect::Bytes body = CryptUtility::AESEncrypt(Reflect::Bytes(text.begin(), text.end()), key);
+  auto length = static_cast<std::uint32_t>(body.size());
+  Reflect::Bytes frame;
+  frame.reserve(kHeaderLength + body.size());
+  for (int shift : {24, 16, 8, 0}) frame.push_back(static_cast<std::uint8_t>(length >> shift));
+  frame.insert(frame.end(), body.begin(), body.end());
+  return frame;
+}
+
+std::int32_t MessageFrame::ReadLength(std::span<const std::uint8_t> header) {
+  if (header.size() != kHeaderLength)
+    throw MessageFrameError("packet header is " + std::to_string(header.size()) + " bytes, 4 expected");
+  std::uint32_t wire =
+      (std::uint32_t{header[0]} << 24) | (std::uint32_t{header[1]} << 16) | (std::uint32_t{header[2]} << 8) | header[3];
+  auto length = std::bit_cast<std::int32_t>(wire);
+  if (length <= 0 || length % kBlock != 0)
+    throw MessageFrameError("packet length " + std::to_string(length) + " is not a positive multiple of 16");
+  return length;
+}
+
+std::string MessageFrame::DecodeBody(std::span<const std::uint8_t> body, std::string_view key) {
+  Reflect::Bytes plain;
+  try {
+    plain = CryptUtility::AESDecrypt(Reflect::Bytes(body.begin(), body.end()), key);
+  } catch (const CryptError& e) {
+    throw MessageFrameError(std::string("packet body of ") + std::to_string(body.size()) +
+                            " bytes does not decrypt: " + e.what());
+  }
+  std::size_t bad = firstInvalidUtf8(plain.data(), plain.size());
+  if (bad != plain.size())
+    throw MessageFrameError("packet text is not UTF-8 (byte " + std::to_string(bad) + " of " +
+                            std::to_string(plain.size()) + ")");
+  return std::string(plain.begin(), plain.end());
+}
+
+}  // namespace Game::Runtime

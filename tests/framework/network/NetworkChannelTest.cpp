@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "NetworkFixture.h"
+#include "engine/Time.h"
+#include "framework/GameFrameworkException.h"
+#include "framework/ReferencePool.h"
+
+using namespace NetworkTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+Reflect::Ref<TestPacket> packet(const std::string& text) {
+  auto p = Reflect::MakeRef<TestPacket>();
+  p->text = text;
+  return p;
+}
+
+std::vector<std::uint8_t> joined(std::initializer_list<std::vector<std::uint8_t>> frames) {
+  std::vector<std::uint8_t> all;
+  for (const auto& f : frames) all.insert(all.end(), f.begin(), f.end());
+  return all;
+}
+
+using NetworkChannelTest = NetworkFixture;
+
+}  // namespace
+
+TEST_F(NetworkChannelTest, ReceivedFramesReachTheirHandlerInOrderOnTheMainThread) {
+  Framework::NetworkChannel* channel = Open();
+  ConnectToPeer(channel);
+  std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<std::thread::id> handledOn;
+  handlerOf->onText = [&](const std::string&) { handledOn.push_back(std::this_thread::get_id()); };
+
+  peer.Write(joined({Frame("one"), Frame("two")}));
+  std::vector<std::uint8_t> three = Frame("three, split in three writes");
+  peer.WriteAlone({three.begin(), three.begin() + 2});
+  peer.WriteAlone({three.begin() + 2, three.begin() + 9});
+  peer.Write({three.begin() + 9, three.end()});
+
+  ASSERT_TRUE(RunUntil([&] { return texts.size() == 3; }));
+  EXPECT_THAT(texts, ElementsAre("one", "two", "three, split in three writes"));
+  EXPECT_THAT(handledOn, ElementsAre(mainThread, mainThread, mainThread));
+  EXPECT_THAT(raised, ElementsAre("connected"));
+  EXPECT_EQ(helper->channel, channel);
+  // Headers and packets went back to the pool once decoded and handled.
+  EXPECT_EQ(Framework::ReferencePool::GetUsingCount<TestPacketHeader>(), 0u);
+  EXPECT_EQ(Framework::ReferencePool::GetUsingCount<TestPacket>(), 0u);
+  EXPECT_EQ(Framework::ReferencePool::GetReleaseCount<TestPacket>(), 3u);
+}
+
+TEST_F(NetworkChannelTest, SentPacketsGoOutSerializedEvenWhenTheChannelClosesRightAfter) {
+  Framework::NetworkChannel* channel = Open();
+  ConnectToPeer(channel);
+
+  channel->Send(packet("hello"));
+  channel->Send(packet("bye"));
+  channel->Close();
+  EXPECT_FALSE(channel->Connected());
+
+  EXPECT_EQ(peer.Read(16), joined({Frame("hello"), Frame("bye")}));
+  EXPECT_TRUE(peer.SeesEndOfStream());
+  Frames(1);
+  EXPECT_THAT(raised, ElementsAre("connected", "closed"));
+}
+
+TEST_F(NetworkChannelTest, SendOnAChannelThatIsNotConnectedIsAnErrorAndSendsNothing) {
+  Framework::NetworkChannel* channel = Open();
+  channel->Send(packet("early"));
+  Frames(1);
+  EXPECT_THAT(raised, ElementsAre("error SendError: Network channel 'main' is not connected."));
+
+  ConnectToPeer(channel);
+  channel->Send(packet("late"));
+  Frames(1);
+  EXPECT_EQ(peer.Read(8), Frame("late"));
+}
+
+TEST_F(NetworkChannelTest, RefusedConnectionIsAConnectErrorAndTheChannelCanConnectAgain) {
+  int unused = 0;
+  {
+    TestPeer gone;
+    unused = gone.Port();
+  }
+  Framework::NetworkChannel* channel = Open();
+  channel->Connect("127.0.0.1", unused);
+  ASSERT_TRUE(RunUntil([&] { return !raised.empty(); }));
+  EXPECT_THAT(raised,
+              ElementsAre(HasSubstr("error ConnectError: Can not connect to 127.0.0.1:" + std::to_string(unused))));
+  EXPECT_FALSE(channel->Connected());
+
+  ConnectToPeer(channel);
+  EXPECT_THAT(raised.back(), "connected");
+}
+
+TEST_F(NetworkChannelTest, ServerHangupClosesTheChannelAfterWhatItSentBefore) {
+  Framework::NetworkChannel* channel = Open();
+  ConnectToPeer(channel);
+  peer.Write(Frame("last words"));
+  peer.Hangup();
+
+  ASSERT_TRUE(RunUntil([&] { return raised.size() == 2; }));
+  EXPECT_THAT(texts, ElementsAre("last words"));
+  EXPECT_THAT(raised, ElementsAre("connected", "closed"));
+  EXPECT_FALSE(channel->Connected());
+}
+
+TEST_F(NetworkChannelTest, HeartBeatMissesCountUpOnUnscaledTimeAndAPacketSetsThemBack) {
+  Framework::NetworkChannel* channel = Open();
+  channel->SetHeartBeatInterval(1.0f);
+  Engine::Time::SetTimeScale(0.25f);
+  ConnectToPeer(channel);
+  raised.clear();
+  long connected = Engine::Time::frameCount();
+  auto framesTo = [&](long n) { Frames(static_cast<int>(n - (Engine::Time::frameCount() - connected))); };
+
+  // Frames of 0.05 s unscaled: a heartbeat every 20 frames; from the second
+  // on, each finds nothing received since the one before.
+  framesTo(60);
+  EXPECT_EQ(helper->heartBeats, 3);
+  EXPECT_THAT(raised, ElementsAre("missed 1", "missed 2"));
+  EXPECT_EQ(channel->MissHeartBeatCount(), 2);
+  EXPECT_EQ(peer.Read(3 * 8), joined({Frame("beat"), Frame("beat"), Frame("beat")}));
+
+  peer.Write(Frame("pong"));
+  // Waiting for the decoder first keeps the frames run while waiting few.
+  ASSERT_TRUE(helper->WaitDecoded(1));
+  ASSERT_TRUE(RunUntil([&] { return texts.size() == 1; }));
+  EXPECT_EQ(channel->MissHeartBeatCount(), 0);
+  // The heartbeat after the packet is no miss; the one after that is the first again.
+  framesTo(100);
+  EXPECT_EQ(helper->heartBeats, 5);
+  EXPECT_THAT(raised, ElementsAre("missed 1", "missed 2", "missed 1"));
+}
+
+TEST_F(NetworkChannelTest, DestroyingTheChannelFromItsHandlerStopsItsDispatchAtOnce) {
+  Framework::NetworkChannel* channel = Open();
+  Reflect::Handle<Framework::NetworkChannel> handle(channel);
+  ConnectToPeer(channel);
+  handlerOf->onText = [&](const std::string&) { EXPECT_TRUE(network->DestroyNetworkChannel("main")); };
+
+  peer.Write(joined({Frame("a"), Frame("b"), Frame("c")}));
+  ASSERT_TRUE(RunUntil([&] { return !texts.empty(); }));
+  Frames(2);
+
+  EXPECT_THAT(texts, ElementsAre("a"));
+  EXPECT_TRUE(handle.IsNull());
+  EXPECT_EQ(helper->shutdowns, 1);
+  EXPECT_FALSE(network->HasNetworkChannel("main"));
+  EXPECT_TRUE(peer.SeesEndOfStream());
+}
+
+TEST_F(NetworkChannelTest, NothingReceivedIsHandledOnceTheChannelIsDestroyed) {
+  Framework::NetworkChannel* channel = Open();
+  ConnectToPeer(channel);
+  peer.Write(joined({Frame("x"), Frame("y")}));
+  ASSERT_TRUE(helper->WaitDecoded(2));
+  // Decoded packets are queued right after their decoding.
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+  EXPECT_TRUE(network->DestroyNetworkChannel("main"));
+  EXPECT_FALSE(network->DestroyNetworkChannel("main"));
+  Frames(3);
+  EXPECT_TRUE(texts.empty());
+  EXPECT_THAT(raised, ElementsAre("connected"));
+}
+
+TEST_F(NetworkChannelTest, DestroyingTheComponentClosesEverySocketAndShutsEveryHelper) {
+  TestPeer second;
+  Framework::NetworkChannel* first = Open("first");
+  auto otherHelper = Reflect::MakeRef<TestChannelHelper>();
+  Framework::NetworkChannel* other = network->CreateNetworkChannel("second", otherHelper);
+  ConnectToPeer(first);
+  other->Connect("127.0.0.1", second.Port());
+  ASSERT_TRUE(second.Accept());
+  ASSERT_TRUE(RunUntil([&] { return other->Connected(); }));
+
+  Engine::Object::DestroyImmediate(network);
+  EXPECT_EQ(helper->shutdowns, 1);
+  EXPECT_EQ(otherHelper->shutdowns, 1);
+  EXPECT_TRUE(peer.SeesEndOfStream());
+  EXPECT_TRUE(second.SeesEndOfStream());
+}
+
+TEST_F(NetworkChannelTest, NamesHandlerIdsAndConnectionsAreNotTakenTwice) {
+  Framework::NetworkChannel* channel = Open();
+  EXPECT_THROW(network->CreateNetworkChannel("main", Reflect::MakeRef<TestChannelHelper>()),
+               Framework::GameFrameworkException);
+  EXPECT_THROW(network->CreateNetworkChannel("none", nullptr), Framework::GameFrameworkException);
+  EXPECT_THROW(channel->RegisterHandler(std::make_unique<TestPacketHandler>(texts)), Framework::GameFrameworkException);
+  EXPECT_EQ(network->NetworkChannelCount(), 1);
+
+  ConnectToPeer(channel);
+  EXPECT_THROW(channel->Connect("127.0.0.1", peer.Port()), Framework::GameFrameworkException);
+  EXPECT_THROW(channel->SetHeartBeatInterval(-1), std::invalid_argument);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The server end of a channel under test: a listening socket on 127.0.0.1 with
+// a free port, one accepted connection, raw bytes written and read exactly as
+// the test says. Every wait gives up after five seconds. Header only, so that
+// every suite that needs a raw peer can use it.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace NetworkTest {
+
+class TestPeer {
+ public:
+  TestPeer();
+  ~TestPeer();
+  TestPeer(const TestPeer&) = delete;
+  TestPeer& operator=(const TestPeer&) = delete;
+
+  int Port() const { return port_; }
+  // Waits for the channel's connection.
+  bool Accept();
+  // One write each; a short pause after it lets the receiver see it alone.
+  void Write(const std::vector<std::uint8_t>& bytes);
+  void WriteAlone(const std::vector<std::uint8_t>& bytes);
+  // Exactly `count` bytes, or what came before the timeout or end of stream.
+  std::vector<std::uint8_t> Read(std::size_t count);
+  // True when the channel closed its end.
+  bool SeesEndOfStream();
+  // Closes the accepted connection.
+  void Hangup();
+
+ private:
+  static bool WaitReadable(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, 5000) == 1;
+  }
+
+  int listener_ = -1;
+  int connection_ = -1;
+  int port_ = 0;
+};
+
+inline TestPeer::TestPeer() {
+  listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 4) != 0 ||
+      getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+    throw std::runtime_error("test peer: cannot listen on 127.0.0.1");
+  port_ = ntohs(address.sin_port);
+}
+
+inline TestPeer::~TestPeer() {
+  Hangup();
+  if (listener_ >= 0) close(listener_);
+}
+
+inline bool TestPeer::Accept() {
+  if (!WaitReadable(listener_)) return false;
+  connection_ = accept(listener_, nullptr, nullptr);
+  int on = 1;
+  setsockopt(connection_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  return connection_ >= 0;
+}
+
+inline void TestPeer::Write(const std::vector<std::uint8_t>& bytes) {
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    ssize_t n = send(connection_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) throw std::runtime_error("test peer: send failed");
+    sent += static_cast<std::size_t>(n);
+  }
+}
+
+inline void TestPeer::WriteAlone(const std::vector<std::uint8_t>& bytes) {
+  Write(bytes);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+inline std::vector<std::uint8_t> TestPeer::Read(std::size_t count) {
+  std::vector<std::uint8_t> bytes(count);
+  std::size_t got = 0;
+  while (got < count && WaitReadable(connection_)) {
+    ssize_t n = recv(connection_, bytes.data() + got, count - got, 0);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+inline bool TestPeer::SeesEndOfStream() {
+  std::uint8_t byte = 0;
+  return WaitReadable(connection_) && recv(connection_, &byte, 1, 0) == 0;
+}
+
+inline void TestPeer::Hangup() {
+  if (connection_ >= 0) close(connection_);
+  connection_ = -1;
+}
+
+}  // namespace NetworkTest

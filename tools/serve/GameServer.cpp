@@ -1,0 +1,249 @@
+#include "GameServer.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <asio.hpp>
+#include <deque>
+#include <exception>
+#include <future>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "framework/network/NetworkChannel.h"
+#include "game/net/MessageFrame.h"
+#include "game/net/MessageFrameError.h"
+#include "game/script/CryptUtility.h"
+
+namespace GameTool {
+namespace {
+
+using asio::ip::tcp;
+using Game::Runtime::MessageFrame;
+using Reflect::Bytes;
+
+constexpr std::int32_t kMaxBody = Framework::NetworkChannel::kDefaultMaxPacketLength;
+
+void log(const std::string& line) { Engine::Debug::Log("Game server: " + line); }
+
+bool isHeartBeat(const std::string& text) {
+  rapidjson::Document message;
+  message.Parse(text.data(), text.size());
+  if (message.HasParseError() || !message.IsObject()) return false;
+  auto type = message.FindMember("type");
+  return type != message.MemberEnd() && type->value.IsString() &&
+         std::string_view(type->value.GetString()) == "heartbeat";
+}
+
+// {"type":"heartbeat","seq":N} or {"type":"echo","seq":N,"echo":"<the message's text>"}.
+std::string replyTo(const std::string& text, int seq) {
+  rapidjson::StringBuffer out;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+  bool heartBeat = isHeartBeat(text);
+  writer.StartObject();
+  writer.Key("type");
+  writer.String(heartBeat ? "heartbeat" : "echo");
+  writer.Key("seq");
+  writer.Int(seq);
+  if (!heartBeat) {
+    writer.Key("echo");
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+  }
+  writer.EndObject();
+  return {out.GetString(), out.GetSize()};
+}
+
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(tcp::socket socket, const GameServerOptions& options, const std::string& key)
+      : socket_(std::move(socket)), options_(options), key_(key) {
+    asio::error_code ignored;
+    tcp::endpoint remote = socket_.remote_endpoint(ignored);
+    peer_ = remote.address().to_string() + ":" + std::to_string(remote.port());
+  }
+
+  void Start() {
+    log(peer_ + " connected");
+    if (!options_.silent && !options_.greeting.empty()) Send(options_.greeting);
+    ReadHeader();
+  }
+
+  void Close() {
+    asio::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
+  }
+
+ private:
+  void ReadHeader() {
+    asio::async_read(socket_, asio::buffer(header_),
+                     [self = shared_from_this()](const asio::error_code& e, std::size_t) { self->HeaderRead(e); });
+  }
+
+  void HeaderRead(const asio::error_code& error) {
+    if (error) return Gone(error);
+    std::int32_t length = 0;
+    try {
+      length = MessageFrame::ReadLength(header_);
+      if (length > kMaxBody)
+        throw Game::Runtime::MessageFrameError("packet length " + std::to_string(length) + " is above " +
+                                               std::to_string(kMaxBody));
+    } catch (const Game::Runtime::MessageFrameError& e) {
+      return Refuse(e.what());
+    }
+    body_.resize(static_cast<std::size_t>(length));
+    asio::async_read(socket_, asio::buffer(body_),
+                     [self = shared_from_this()](const asio::error_code& e, std::size_t) { self->BodyRead(e); });
+  }
+
+  void BodyRead(const asio::error_code& error) {
+    if (error) return Gone(error);
+    std::string text;
+    try {
+      text = MessageFrame::DecodeBody(body_, key_);
+    } catch (const Game::Runtime::MessageFrameError& e) {
+      return Refuse(e.what());
+    }
+    ++received_;
+    log(peer_ + " message " + std::to_string(received_) + " (" + std::to_string(body_.size()) + "-byte body): " + text);
+    if (!options_.silent) Send(replyTo(text, received_));
+    if (options_.closeAfter > 0 && received_ >= options_.closeAfter) {
+      log("closing " + peer_ + " after " + std::to_string(received_) + " messages");
+      closing_ = true;
+      if (queue_.empty()) Close();
+      return;
+    }
+    ReadHeader();
+  }
+
+  void Send(const std::string& text) {
+    queue_.push_back(MessageFrame::Encode(text, key_));
+    if (queue_.size() == 1) Write();
+  }
+
+  void Write() {
+    asio::async_write(socket_, asio::buffer(queue_.front()),
+                      [self = shared_from_this()](const asio::error_code& e, std::size_t) { self->Written(e); });
+  }
+
+  void Written(const asio::error_code& error) {
+    queue_.pop_front();
+    if (error) return Close();
+    if (!queue_.empty()) return Write();
+    if (closing_) Close();
+  }
+
+  void Refuse(const std::string& reason) {
+    Engine::Debug::LogWarning("Game server: " + peer_ + " bad frame: " + reason + "; closing the connection");
+    Close();
+  }
+
+  void Gone(const asio::error_code& error) {
+    if (error != asio::error::operation_aborted) log(peer_ + " disconnected");
+  }
+
+  tcp::socket socket_;
+  const GameServerOptions& options_;
+  const std::string& key_;
+  std::string peer_;
+  std::array<std::uint8_t, MessageFrame::kHeaderLength> header_{};
+  Bytes body_;
+  std::deque<Bytes> queue_;
+  int received_ = 0;
+  bool closing_ = false;
+};
+
+}  // namespace
+
+struct GameServer::State {
+  GameServerOptions options;
+  std::string key;
+  asio::io_context context{1};
+  tcp::acceptor acceptor{context};
+  std::vector<std::weak_ptr<Connection>> connections;
+  std::thread thread;
+  bool started = false;
+
+  void Accept() {
+    acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
+      if (error) return;
+      auto connection = std::make_shared<Connection>(std::move(socket), options, key);
+      std::erase_if(connections, [](const auto& c) { return c.expired(); });
+      connections.push_back(connection);
+      connection->Start();
+      Accept();
+    });
+  }
+
+  void CloseAll() {
+    asio::error_code ignored;
+    acceptor.close(ignored);
+    for (const auto& c : connections)
+      if (auto connection = c.lock()) connection->Close();
+  }
+};
+
+GameServer::GameServer(GameServerOptions options) : state_(std::make_unique<State>()) {
+  state_->options = std::move(options);
+}
+
+GameServer::~GameServer() { Stop(); }
+
+int GameServer::Start() {
+  State& s = *state_;
+  if (s.started) throw std::logic_error("Game server: a server starts once");
+  s.started = true;
+  const std::string address = s.options.host + ":" + std::to_string(s.options.port);
+  s.key = Game::Runtime::CryptUtility::NetMsgPassWord();
+  try {
+    tcp::resolver resolver(s.context);
+    tcp::endpoint endpoint = *resolver.resolve(s.options.host, std::to_string(s.options.port)).begin();
+    s.acceptor.open(endpoint.protocol());
+    s.acceptor.set_option(tcp::acceptor::reuse_address(true));
+    s.acceptor.bind(endpoint);
+    s.acceptor.listen();
+  } catch (const std::system_error& e) {
+    asio::error_code ignored;
+    s.acceptor.close(ignored);
+    throw std::runtime_error("Game server: cannot listen on " + address + ": " + e.code().message());
+  }
+  int port = s.acceptor.local_endpoint().port();
+  log("listening on " + s.options.host + ":" + std::to_string(port));
+  s.Accept();
+  s.thread = std::thread([&s] {
+    try {
+      s.context.run();
+    } catch (const std::exception& e) {
+      Engine::Debug::LogError(std::string("Game server: ") + e.what());
+    }
+  });
+  return port;
+}
+
+void GameServer::Stop() {
+  State& s = *state_;
+  if (!s.thread.joinable()) return;
+  std::promise<void> closed;
+  asio::post(s.context, [&s, &closed] {
+    s.CloseAll();
+    closed.set_value();
+  });
+  closed.get_future().wait_for(std::chrono::seconds(5));
+  s.context.stop();
+  s.thread.join();
+}
+
+void AddGameServerOptions(CLI::App& serve, GameServerOptions& options) {
+  serve.add_option("--game-port", options.port, "game server port (0: any free port)")->check(CLI::Range(0, 65535));
+  serve.add_option("--greeting", options.greeting, "message the game server sends first to each client");
+  serve.add_flag("--silent", options.silent, "the game server receives but never answers");
+  serve.add_option("--close-after", options.closeAfter, "the game server closes a connection after N messages")
+      ->check(CLI::NonNegativeNumber);
+}
+
+}  // namespace GameTool
