@@ -36,9 +36,13 @@ Variant Apply(std::span<const Variant> args, Fn&& fn) {
   if (args.size() != sizeof...(A)) ThrowArgumentCount(sizeof...(A), args.size());
   return [&]<std::size_t... I>(std::index_sequence<I...>) -> Variant {
     std::size_t at = 0;
+    auto convert = [&]<std::size_t J, class T>() -> Converted<T> {
+      at = J;
+      return Convert<Plain<T>>::From(args[J]);
+    };
     auto values = [&]() -> std::tuple<Converted<A>...> {
       try {
-        return std::tuple<Converted<A>...>{(at = I, Convert<Plain<A>>::From(args[I]))...};
+        return std::tuple<Converted<A>...>{convert.template operator()<I, A>()...};
       } catch (const ConversionError& e) {
         ThrowArgument(at, e);
       }
