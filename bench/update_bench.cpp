@@ -74,9 +74,12 @@ struct Setup {
     options.source = source;
     options.out = out;
     options.keyFile = folder / "signing.key";
-    std::streambuf* quiet = std::cout.rdbuf(nullptr);
+    // The pack's summary and its warning that the configuration has another key are not for here.
+    std::streambuf* savedOut = std::cout.rdbuf(nullptr);
+    std::streambuf* savedErr = std::cerr.rdbuf(nullptr);
     GameTool::Pack(options);
-    std::cout.rdbuf(quiet);
+    std::cout.rdbuf(savedOut);
+    std::cerr.rdbuf(savedErr);
 
     Reflect::Variant record = Reflect::Json::Parse(std::string([&] {
       Reflect::Bytes b = Framework::FileBytes::Read(out / "version-record.json");
@@ -130,8 +133,7 @@ void BM_UpdateResources(benchmark::State& state) {
     fs::remove_all(rw);
     Framework::ReadWriteResources folder(rw);
     fs::create_directories(rw);
-    std::ofstream(folder.VersionListPath(), std::ios::binary)
-        << std::string(s.listText.begin(), s.listText.end());
+    std::ofstream(folder.VersionListPath(), std::ios::binary) << std::string(s.listText.begin(), s.listText.end());
     if (resources->CheckVersionList(1) != Framework::CheckVersionListResult::Updated)
       throw std::runtime_error("the stored version list is not used");
     int toUpdate = -1;

@@ -41,9 +41,12 @@ constexpr std::string_view kScripts = "Assets/Game/BuildResources/LuaScripts/";
 
 fs::path developmentKeyPath() {
   fs::path base;
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0') base = config;
-  else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') base = fs::path(home) / ".config";
-  else throw std::runtime_error("no folder for the development key (HOME is not set): give --key");
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0')
+    base = config;
+  else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    base = fs::path(home) / ".config";
+  else
+    throw std::runtime_error("no folder for the development key (HOME is not set): give --key");
   return base / "game-tool" / "version-list-dev.key";
 }
 
@@ -53,12 +56,15 @@ Ed25519PrivateKey loadKey(const fs::path& path) {
                                     path.string());
 }
 
-// The file exists with owner-only permissions before a byte of the key is in it.
+// The file exists with owner-only permissions before a byte of the key is in it;
+// a temporary file left by an earlier run is not reused, whatever its permissions.
 void writePrivate(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   fs::path tmp = path;
   tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::error_code ec;
+  fs::remove(tmp, ec);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
   bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   if (fd >= 0 && ::close(fd) != 0) written = false;
   if (!written) throw std::runtime_error("cannot write " + tmp.string() + ": " + std::strerror(errno));
@@ -133,13 +139,25 @@ class ProgressBar {
 };
 
 const Reflect::VariantMap& recordDefaults() {
-  static const Reflect::VariantMap fields = {
-      {"id", 1},           {"version", ""},    {"patchNo", 0},          {"loginIp", ""},
-      {"gatewayIp", ""},   {"payIp", ""},      {"serverGroup", ""},     {"platform", 0},
-      {"whiteList", 1},    {"versionListZipLength", 0},                 {"versionListLength", 0},
-      {"versionListHashCode", 0},              {"versionListZipHashCode", 0},
-      {"updateUrl", ""},   {"forceUpdatePatcher", 0},                   {"forceUpdateApp", 0},
-      {"appUpdateUrl", ""}, {"updateUrlList", Reflect::VariantList{}},  {"udd", ""}};
+  static const Reflect::VariantMap fields = {{"id", 1},
+                                             {"version", ""},
+                                             {"patchNo", 0},
+                                             {"loginIp", ""},
+                                             {"gatewayIp", ""},
+                                             {"payIp", ""},
+                                             {"serverGroup", ""},
+                                             {"platform", 0},
+                                             {"whiteList", 1},
+                                             {"versionListZipLength", 0},
+                                             {"versionListLength", 0},
+                                             {"versionListHashCode", 0},
+                                             {"versionListZipHashCode", 0},
+                                             {"updateUrl", ""},
+                                             {"forceUpdatePatcher", 0},
+                                             {"forceUpdateApp", 0},
+                                             {"appUpdateUrl", ""},
+                                             {"updateUrlList", Reflect::VariantList{}},
+                                             {"udd", ""}};
   return fields;
 }
 
@@ -155,13 +173,16 @@ void writeRecord(const fs::path& path, std::int32_t version, const Framework::Ve
     } catch (const std::exception& e) {
       throw std::runtime_error(path.string() + ": " + e.what());
     }
-    if (existing.Kind() != Reflect::VariantKind::Map) throw std::runtime_error(path.string() + ": a JSON object expected");
+    if (existing.Kind() != Reflect::VariantKind::Map)
+      throw std::runtime_error(path.string() + ": a JSON object expected");
     fields = existing.AsMap();
   }
   auto set = [&](const char* key, std::int64_t value) {
     auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& field) { return field.first == key; });
-    if (it != fields.end()) it->second = Variant(value);
-    else fields.emplace_back(key, Variant(value));
+    if (it != fields.end())
+      it->second = Variant(value);
+    else
+      fields.emplace_back(key, Variant(value));
   };
   set("patchNo", version);
   set("versionListLength", f.length);
@@ -217,8 +238,8 @@ void Pack(const PackOptions& o) {
     std::cerr << "game-tool: warning: keys.versionList of the configuration is not this key's public key; a client "
                  "with that configuration refuses this version list\n";
   std::cout << "packed " << list.Resources().size() << " resources (" << total << " bytes, " << totalZip
-            << " compressed) of internal resource version " << o.internalResourceVersion << " into "
-            << o.out.string() << "\nversion list public key: " << publicKey << '\n';
+            << " compressed) of internal resource version " << o.internalResourceVersion << " into " << o.out.string()
+            << "\nversion list public key: " << publicKey << '\n';
 }
 
 void AddPackCommand(CLI::App& app, Action& action) {

@@ -50,7 +50,8 @@ int serve(ServeOptions o) {
   o.resource.fail = {o.fail.begin(), o.fail.end()};
   o.resource.truncate = {o.truncate.begin(), o.truncate.end()};
   o.resource.corrupt = {o.corrupt.begin(), o.corrupt.end()};
-  if (o.version.recordFile.empty()) o.version.recordFile = (std::filesystem::path(o.root) / "version-record.json").string();
+  if (o.version.recordFile.empty())
+    o.version.recordFile = (std::filesystem::path(o.root) / "version-record.json").string();
   if (!o.refuse.empty()) o.version.refuse = o.refuse;
 
   ResourceServer resources(o.resource);
@@ -87,8 +88,9 @@ void AddServeCommand(CLI::App& app, Action& action) {
   faults->add_option("--fail-resource", o->fail, "answer 500 for this resource (repeatable)");
   faults->add_option("--truncate-resource", o->truncate, "send half of this resource (repeatable)");
   faults->add_option("--corrupt-resource", o->corrupt, "change one byte of this resource (repeatable)");
-  faults->add_option("--fault-times", o->resource.faultTimes,
-                     "the resource faults hit only the first N requests of each resource (0: all)")
+  faults
+      ->add_option("--fault-times", o->resource.faultTimes,
+                   "the resource faults hit only the first N requests of each resource (0: all)")
       ->check(CLI::NonNegativeNumber);
   AddGameServerOptions(*serve, o->game);
   serve->callback([&action, o, serve] {

@@ -25,13 +25,15 @@ namespace {
 class HttpsWebRequestTest : public testing::Test {
  protected:
   HttpsWebRequestTest() {
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
-                                "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
-                                Key() + " -out " + Certificate() + " 2>/dev/null";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+        Key() + " -out " + Certificate() + " 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     server = std::make_unique<httplib::SSLServer>(Certificate().c_str(), Key().c_str());
     server->set_keep_alive_timeout(0);
-    server->Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("over tls", "text/plain"); });
+    server->Get("/hello",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("over tls", "text/plain"); });
     port = server->bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server->listen_after_bind(); });
 

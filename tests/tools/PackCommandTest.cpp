@@ -42,7 +42,8 @@ void writeText(const fs::path& path, const std::string& text) {
 std::map<std::string, std::string> filesOf(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files[entry.path().lexically_relative(folder).generic_string()] = readText(entry.path());
+    if (entry.is_regular_file())
+      files[entry.path().lexically_relative(folder).generic_string()] = readText(entry.path());
   return files;
 }
 
@@ -155,7 +156,8 @@ TEST_F(PackCommandTest, AMissingKeyFileIsAnErrorAndNoNewKey) {
 
 TEST_F(PackCommandTest, AnEditedRecordKeepsItsFieldsAndGetsTheNewFigures) {
   const fs::path out = temp.Path() / "out";
-  writeText(out / "version-record.json", R"({"loginIp": "10.0.0.7:9000", "patchNo": 1, "updateUrlList": ["http://cdn/x"]})");
+  writeText(out / "version-record.json",
+            R"({"loginIp": "10.0.0.7:9000", "patchNo": 1, "updateUrlList": ["http://cdn/x"]})");
   ASSERT_EQ(Pack(out, {"--key", KeyFile().string(), "--internal-version", "2"}).exitCode, 0);
   Reflect::Variant record = Reflect::Json::Parse(readText(out / "version-record.json"));
   EXPECT_EQ(record.Get("loginIp").AsString(), "10.0.0.7:9000");

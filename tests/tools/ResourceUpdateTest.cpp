@@ -67,10 +67,8 @@ TEST_F(ResourceUpdateTest, UpdatesBringAddedAndChangedResourcesAndRemoveWhatIsGo
   const std::string boss = kRoot + "behavior/Boss.asset";
   const std::map<std::string, std::string> v1 = {
       {script, "return 1"}, {prefab, R"({"name": "Login"})"}, {texture, noise(1, 5000)}};
-  const std::map<std::string, std::string> v2 = {{script, "return 2"},
-                                                 {prefab, R"({"name": "Login"})"},
-                                                 {sound, noise(2, 40000)},
-                                                 {video, noise(3, 70000)}};
+  const std::map<std::string, std::string> v2 = {
+      {script, "return 2"}, {prefab, R"({"name": "Login"})"}, {sound, noise(2, 40000)}, {video, noise(3, 70000)}};
   const std::map<std::string, std::string> v3 = {{script, "return 2"},
                                                  {prefab, R"({"name": "Login"})"},
                                                  {sound, noise(4, 30000)},
@@ -181,8 +179,10 @@ TEST_F(ResourceUpdateTest, AFaultyResourceIsRetriedAndReported) {
     EXPECT_EQ(decrypted(Load(bystander)), "return 1");
     std::string error;
     std::string bytes = Load(victim, &error);
-    if (recovers) EXPECT_TRUE(bytes == noise(5, 50000));
-    else EXPECT_THAT(error, HasSubstr("which is not up to date"));
+    if (recovers)
+      EXPECT_TRUE(bytes == noise(5, 50000));
+    else
+      EXPECT_THAT(error, HasSubstr("which is not up to date"));
     ExpectStoredFilesVerify(list);
     EXPECT_FALSE(fs::exists(Framework::ReadWriteResources(ReadWrite()).PartPath(*list.FindResource(victim))))
         << "no bytes that failed are kept";
@@ -196,13 +196,15 @@ TEST_F(ResourceUpdateTest, AVersionListThatDoesNotVerifyIsRefused) {
   // The same list without its signature line, compressed again, with figures that match it.
   const fs::path unsigned_ = temp.Path() / "unsigned";
   fs::copy(out, unsigned_, fs::copy_options::recursive);
-  Reflect::Bytes text = Framework::VersionList::Unpack(Framework::FileBytes::Read(out / "version-list-4.dat"), right, "x");
+  Reflect::Bytes text =
+      Framework::VersionList::Unpack(Framework::FileBytes::Read(out / "version-list-4.dat"), right, "x");
   Reflect::Bytes body(std::find(text.begin(), text.end(), '\n') + 1, text.end());
   Reflect::Bytes zip = Framework::Compression::Compress(body);
   std::ofstream(unsigned_ / "version-list-4.dat", std::ios::binary | std::ios::trunc)
       << std::string(zip.begin(), zip.end());
-  const Framework::VersionListFigures unsignedFigures{static_cast<std::int64_t>(body.size()), Framework::Crc32::Of(body),
-                                                      static_cast<std::int64_t>(zip.size()), Framework::Crc32::Of(zip)};
+  const Framework::VersionListFigures unsignedFigures{static_cast<std::int64_t>(body.size()),
+                                                      Framework::Crc32::Of(body), static_cast<std::int64_t>(zip.size()),
+                                                      Framework::Crc32::Of(zip)};
   // The same content signed by a key the client does not know.
   const fs::path otherKey = temp.Path() / "other.key";
   std::ofstream(otherKey, std::ios::binary) << Framework::Ed25519PrivateKey::Generate().ToPem();
@@ -219,9 +221,13 @@ TEST_F(ResourceUpdateTest, AVersionListThatDoesNotVerifyIsRefused) {
   } cases[] = {
       {"length", out, {right.length + 1, right.hashCode, right.zipLength, right.zipHashCode}, "unpacks to"},
       {"hash code", out, {right.length, right.hashCode ^ 4, right.zipLength, right.zipHashCode}, "the hash code is"},
-      {"compressed length", out, {right.length, right.hashCode, right.zipLength - 1, right.zipHashCode},
+      {"compressed length",
+       out,
+       {right.length, right.hashCode, right.zipLength - 1, right.zipHashCode},
        "the compressed length is"},
-      {"compressed hash code", out, {right.length, right.hashCode, right.zipLength, right.zipHashCode + 1},
+      {"compressed hash code",
+       out,
+       {right.length, right.hashCode, right.zipLength, right.zipHashCode + 1},
        "the compressed hash code is"},
       {"no signature", unsigned_, unsignedFigures, "the version list has no signature"},
       {"another key", temp.Path() / "foreign", FiguresOf(temp.Path() / "foreign"),
@@ -276,9 +282,10 @@ TEST_F(ResourceUpdateTest, AfterAKillTheNextRunFinishesTheUpdateAndEveryStoredFi
     std::error_code ec;
     for (fs::recursive_directory_iterator it(ReadWrite() / "res", ec), end; !ec && it != end; it.increment(ec)) {
       if (!it->is_regular_file(ec)) continue;
-      if (it->path().extension() == ".part") partial |= it->path().string().find("big.mp4") != std::string::npos &&
-                                                        it->file_size(ec) > 0;
-      else if (it->path().extension() != ".tmp") ++stored;
+      if (it->path().extension() == ".part")
+        partial |= it->path().string().find("big.mp4") != std::string::npos && it->file_size(ec) > 0;
+      else if (it->path().extension() != ".tmp")
+        ++stored;
     }
     return stored >= 3 && partial;
   };

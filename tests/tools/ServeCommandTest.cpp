@@ -50,8 +50,8 @@ Reflect::Variant recordIn(const std::string& reply) {
   int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
                           reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
   decoded.resize(static_cast<std::size_t>(n) - std::count(data.end() - 2, data.end(), '='));
-  Reflect::Bytes plain = Game::Runtime::CryptUtility::AESDecrypt(Reflect::Bytes(decoded.begin(), decoded.end()),
-                                                                 Game::Runtime::BuildConfig::Current().VersionReplyKey());
+  Reflect::Bytes plain = Game::Runtime::CryptUtility::AESDecrypt(
+      Reflect::Bytes(decoded.begin(), decoded.end()), Game::Runtime::BuildConfig::Current().VersionReplyKey());
   return Reflect::Json::Parse(std::string(plain.begin(), plain.end()));
 }
 
@@ -184,7 +184,8 @@ TEST_F(ServeTest, TheResourceServerFaultsHitTheNamedResources) {
   } cases[] = {
       {"fail", &GameTool::ResourceServerOptions::fail, 500, "injected failure"},
       {"truncate", &GameTool::ResourceServerOptions::truncate, 200, "01234567"},
-      {"corrupt", &GameTool::ResourceServerOptions::corrupt, 200, std::string("01234567") + char('8' ^ 0x5a) + "9abcdef"},
+      {"corrupt", &GameTool::ResourceServerOptions::corrupt, 200,
+       std::string("01234567") + char('8' ^ 0x5a) + "9abcdef"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,9 +226,9 @@ TEST_F(ServeTest, TheServeCommandRunsTheServersUntilInterrupted) {
 }
 
 TEST_F(ServeTest, WithoutAGamePortThereIsNoGameServer) {
-  ToolsTest::GameToolProcess serve({"serve", "--root", (temp.Path() / "root").string(), "--version-port", "0",
-                                    "--resource-port", "0"},
-                                   temp.Path() / "stderr");
+  ToolsTest::GameToolProcess serve(
+      {"serve", "--root", (temp.Path() / "root").string(), "--version-port", "0", "--resource-port", "0"},
+      temp.Path() / "stderr");
   ASSERT_NE(serve.AwaitLine("resource server: "), "");
   ToolsTest::ToolRun run = serve.Finish(SIGINT);
   EXPECT_EQ(run.exitCode, 0) << run.err;

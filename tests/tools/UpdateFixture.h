@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "PackCommand.h"
+#include "ScratchFolder.h"
 #include "engine/GameObject.h"
-#include "engine/Player.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Player.h"
 #include "engine/TextAsset.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkTypes.h"
-#include "ScratchFolder.h"
 #include "framework/resource/Crc32.h"
 #include "framework/resource/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
@@ -88,7 +88,8 @@ class UpdateFixture : public testing::Test {
     resources->SetReadWritePath(ReadWrite().string());
     resources->SetVersionListPublicKey(key.PublicKey().ToBase64());
     using Framework::EventHandler;
-    events->Subscribe(Framework::ResourceUpdateStartEventArgs::EventId(), EventHandler::Of(this, &UpdateFixture::OnStart));
+    events->Subscribe(Framework::ResourceUpdateStartEventArgs::EventId(),
+                      EventHandler::Of(this, &UpdateFixture::OnStart));
     events->Subscribe(Framework::ResourceUpdateChangedEventArgs::EventId(),
                       EventHandler::Of(this, &UpdateFixture::OnChanged));
     events->Subscribe(Framework::ResourceUpdateSuccessEventArgs::EventId(),
@@ -100,8 +101,7 @@ class UpdateFixture : public testing::Test {
   fs::path ReadWrite() const { return temp.Path() / "rw"; }
 
   // Packs `files` (asset path -> contents) as internal resource version `version`.
-  fs::path PackVersion(int version, const std::map<std::string, std::string>& files,
-                       const fs::path& signingKey = {}) {
+  fs::path PackVersion(int version, const std::map<std::string, std::string>& files, const fs::path& signingKey = {}) {
     const fs::path source = temp.Path() / ("content" + std::to_string(version));
     fs::remove_all(source);
     for (const auto& [name, text] : files) {
@@ -136,7 +136,9 @@ class UpdateFixture : public testing::Test {
     return server;
   }
 
-  static Reflect::Variant Record(const fs::path& out) { return Reflect::Json::Parse(readText(out / "version-record.json")); }
+  static Reflect::Variant Record(const fs::path& out) {
+    return Reflect::Json::Parse(readText(out / "version-record.json"));
+  }
   static int VersionOf(const fs::path& out) { return static_cast<int>(Record(out).Get("patchNo").AsInt()); }
   // The four figures of `out`'s version record.
   static Framework::VersionListFigures FiguresOf(const fs::path& out) {
@@ -175,7 +177,8 @@ class UpdateFixture : public testing::Test {
         [&](const std::string& error) { ADD_FAILURE() << error, checked = true; });
     EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return checked; }));
     resources->UpdateResources([&](bool all) { run.allSucceeded = all; });
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return run.allSucceeded.has_value(); }, 30));
+    EXPECT_TRUE(FrameworkTest::RunFramesUntil(
+        player, [&] { return run.allSucceeded.has_value(); }, 30));
     return run;
   }
 
@@ -193,8 +196,10 @@ class UpdateFixture : public testing::Test {
         },
         [&](const std::string&, const std::string& e, const std::any&) { failure = e, done = true; });
     EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return done; }));
-    if (error != nullptr) *error = failure;
-    else EXPECT_EQ(failure, "") << assetName;
+    if (error != nullptr)
+      *error = failure;
+    else
+      EXPECT_EQ(failure, "") << assetName;
     return bytes;
   }
 

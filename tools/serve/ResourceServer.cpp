@@ -99,6 +99,9 @@ ResourceServer::~ResourceServer() { Stop(); }
 
 int ResourceServer::Start() {
   State& s = *state_;
+  // A reply's head and body go out in separate writes; without this the body
+  // waits for the client's delayed acknowledgement of the head.
+  s.server.set_tcp_nodelay(true);
   // A connection stays open while requests follow each other closely, and a
   // stop never waits on an idle one.
   s.server.set_keep_alive_max_count(100000);

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -21,7 +22,8 @@ using Reflect::Variant;
 
 std::string base64(const Reflect::Bytes& bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+  int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
   text.resize(static_cast<std::size_t>(length));
   return text;
 }
@@ -41,8 +43,13 @@ std::string recordText(const VersionServerOptions& o) {
   const Variant& urls = record.Get("updateUrlList");
   bool noServers = urls.IsNil() || (urls.Kind() == Reflect::VariantKind::List && urls.AsList().empty());
   if (noServers && !o.updateUrl.empty()) {
-    std::erase_if(fields, [](const auto& field) { return field.first == "updateUrlList"; });
-    fields.emplace_back("updateUrlList", Reflect::VariantList{Variant(o.updateUrl)});
+    Variant servers(Reflect::VariantList{Variant(o.updateUrl)});
+    auto it =
+        std::find_if(fields.begin(), fields.end(), [](const auto& field) { return field.first == "updateUrlList"; });
+    if (it != fields.end())
+      it->second = std::move(servers);
+    else
+      fields.emplace_back("updateUrlList", std::move(servers));
   }
   return Reflect::Json::Write(Variant(std::move(fields)));
 }
@@ -86,11 +93,13 @@ VersionServer::~VersionServer() { Stop(); }
 int VersionServer::Start() {
   State& s = *state_;
   s.replyKey = Game::Runtime::BuildConfig::Current().VersionReplyKey();
-  // A stop never waits on an idle connection.
+  // A stop never waits on an idle connection, and no reply waits on a delayed acknowledgement.
   s.server.set_keep_alive_timeout(0);
+  s.server.set_tcp_nodelay(true);
   s.server.Post(s.options.path, [&s](const httplib::Request& req, httplib::Response& res) { s.Answer(req, res); });
   const std::string& host = s.options.host;
-  s.port = s.options.port == 0 ? s.server.bind_to_any_port(host) : (s.server.bind_to_port(host, s.options.port) ? s.options.port : -1);
+  s.port = s.options.port == 0 ? s.server.bind_to_any_port(host)
+                               : (s.server.bind_to_port(host, s.options.port) ? s.options.port : -1);
   if (s.port <= 0)
     throw std::runtime_error("the version server cannot listen on " + host + ":" + std::to_string(s.options.port));
   s.thread = std::thread([&s] { s.server.listen_after_bind(); });

@@ -2,11 +2,6 @@
 
 namespace Framework {
 
-Engine::Object* LoadedAssets::Find(std::string_view assetName) const {
-  auto it = assets_.find(assetName);
-  return it == assets_.end() ? nullptr : it->second.asset.get();
-}
-
 Engine::Object* LoadedAssets::Use(std::string_view assetName) {
   auto it = assets_.find(assetName);
   if (it == assets_.end()) return nullptr;
@@ -30,11 +25,6 @@ bool LoadedAssets::Release(const Engine::Object* asset) {
     assets_.erase(it);
   }
   return true;
-}
-
-void LoadedAssets::Clear() {
-  names_.clear();
-  assets_.clear();
 }
 
 }  // namespace Framework

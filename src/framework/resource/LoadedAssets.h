@@ -14,15 +14,11 @@ namespace Framework {
 
 class LoadedAssets {
  public:
-  // Null when not loaded.
-  Engine::Object* Find(std::string_view assetName) const;
-  // Takes one more use of a loaded asset.
+  // Takes one more use of a loaded asset; null when it is not loaded.
   Engine::Object* Use(std::string_view assetName);
   Engine::Object* Add(const std::string& assetName, std::unique_ptr<Engine::Object> asset);
   // False for an asset that is not loaded here.
   bool Release(const Engine::Object* asset);
-  std::size_t Count() const { return assets_.size(); }
-  void Clear();
 
  private:
   struct Entry {

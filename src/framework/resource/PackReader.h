@@ -17,7 +17,6 @@ class PackReader {
   // Throws ResourceError naming the file and what is wrong with it.
   static PackReader Open(const std::filesystem::path& path);
 
-  const std::filesystem::path& Path() const { return path_; }
   const VersionList& List() const { return list_; }
   // True when the pack holds this resource with these figures.
   bool Holds(const ResourceInfo& resource) const;

@@ -28,7 +28,8 @@ void PackWriter::Write(const std::filesystem::path& path, const VersionList& lis
   for (std::size_t i = 0; i < resources.size(); ++i) {
     const Reflect::Bytes& bytes = contents[i];
     if (static_cast<std::int64_t>(bytes.size()) != resources[i].length || Crc32::Of(bytes) != resources[i].hashCode)
-      throw ResourceError(path.string() + ": the contents of '" + resources[i].name + "' do not match the version list");
+      throw ResourceError(path.string() + ": the contents of '" + resources[i].name +
+                          "' do not match the version list");
     pack.append(bytes.begin(), bytes.end());
   }
   AtomicFile::Write(path, pack);

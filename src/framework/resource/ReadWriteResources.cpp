@@ -16,8 +16,10 @@ fs::path ReadWriteResources::ResourcePath(const ResourceInfo& resource) const {
 }
 
 fs::path ReadWriteResources::PartPath(const ResourceInfo& resource) const {
-  fs::path part = ResourcePath(resource);
-  part += "." + ServerFiles::Hex(resource.zipHashCode) + ".part";
+  std::string part = ResourcePath(resource).string();
+  part += '.';
+  part += ServerFiles::Hex(resource.zipHashCode);
+  part += ".part";
   return part;
 }
 

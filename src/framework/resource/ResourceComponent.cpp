@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -94,7 +95,11 @@ Reflect::Bytes readStored(const ResourceInfo& info, const fs::path& path) {
 
 }  // namespace
 
-ResourceComponent::ResourceComponent() : worker_(std::make_unique<ResourceWorker>()) {}
+// Verifying and inflating a few hundred small resources takes longer than
+// downloading them, so it uses some cores, leaving the others to the game.
+ResourceComponent::ResourceComponent()
+    : worker_(std::make_unique<ResourceWorker>(
+          std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4))) {}
 
 ResourceComponent::~ResourceComponent() { Engine::PlayerLoop::RemoveStep(pumpStep_); }
 
@@ -211,9 +216,8 @@ void ResourceComponent::LoadAsset(const std::string& assetName, LoadAssetSuccess
       error = e.what();
     }
     return [this, assetName, bytes, error, frame] {
-      Later(frame, [this, assetName, bytes, error] {
-        Loaded(assetName, error.empty() ? bytes.get() : nullptr, error);
-      });
+      Later(frame,
+            [this, assetName, bytes, error] { Loaded(assetName, error.empty() ? bytes.get() : nullptr, error); });
     };
   });
 }
@@ -226,8 +230,8 @@ std::function<Reflect::Bytes()> ResourceComponent::ReadJob(const std::string& as
     return {};
   }
   if (!AssetFactory::Knows(assetName)) {
-    error = "asset '" + assetName + "': no asset kind for files of type '" +
-            fs::path(assetName).extension().string() + "'";
+    error =
+        "asset '" + assetName + "': no asset kind for files of type '" + fs::path(assetName).extension().string() + "'";
     return {};
   }
   if (IsEditorMode()) {
@@ -276,8 +280,10 @@ void ResourceComponent::Loaded(const std::string& assetName, const Reflect::Byte
     }
   }
   for (const LoadRequest& r : requests) {
-    if (asset != nullptr) call(r.success, assetName, asset, r.userData);
-    else call(r.failure, assetName, failure, r.userData);
+    if (asset != nullptr)
+      call(r.success, assetName, asset, r.userData);
+    else
+      call(r.failure, assetName, failure, r.userData);
   }
 }
 
@@ -302,8 +308,10 @@ void ResourceComponent::InitResources(InitResourcesCompleteCallback complete, Er
     return [this, pack, error, frame, complete, failure] {
       Later(frame, [this, pack, error, complete, failure] {
         if (!pack) {
-          if (failure) call(failure, error);
-          else Engine::Debug::LogError("Can not initialise resources: " + error);
+          if (failure)
+            call(failure, error);
+          else
+            Engine::Debug::LogError("Can not initialise resources: " + error);
           return;
         }
         pack_ = pack;
@@ -359,8 +367,10 @@ void ResourceComponent::UpdateVersionList(std::int64_t versionListLength, std::i
       checkedVersion_ ? ServerFiles::Uri(m_UpdatePrefixUri, ServerFiles::VersionListFile(*checkedVersion_)) : "";
   auto fail = [this, frame, uri, failure](const std::string& error) {
     Later(frame, [uri, failure, error] {
-      if (failure) call(failure, uri, error);
-      else Engine::Debug::LogError("Can not update the version list: " + error);
+      if (failure)
+        call(failure, uri, error);
+      else
+        Engine::Debug::LogError("Can not update the version list: " + error);
     });
   };
   std::string keyError;
@@ -387,7 +397,8 @@ void ResourceComponent::UpdateVersionList(std::int64_t versionListLength, std::i
   callbacks.failure = [self, fail](int, const std::string& error) {
     if (self.Get() != nullptr) fail(error);
   };
-  callbacks.success = [self, fail, frame, uri, part, figures, key = *key, expected, folder, success](int, std::int64_t) {
+  callbacks.success = [self, fail, frame, uri, part, figures, key = *key, expected, folder, success](int,
+                                                                                                     std::int64_t) {
     ResourceComponent* owner = self.Get();
     if (owner == nullptr) return;
     owner->worker_->Post([owner, fail, frame, uri, part, figures, key, expected, folder, success] {
@@ -424,8 +435,10 @@ void ResourceComponent::CheckResources(CheckResourcesCompleteCallback complete, 
   const long frame = Engine::Time::frameCount();
   auto fail = [this, frame, failure](const std::string& error) {
     Later(frame, [failure, error] {
-      if (failure) call(failure, error);
-      else Engine::Debug::LogError("Can not check resources: " + error);
+      if (failure)
+        call(failure, error);
+      else
+        Engine::Debug::LogError("Can not check resources: " + error);
     });
   };
   if (!list_ || !checkedVersion_ || list_->InternalResourceVersion() != *checkedVersion_)
@@ -477,9 +490,9 @@ void ResourceComponent::UpdateResources(UpdateResourcesCompleteCallback complete
     std::erase_if(outOfDate_, [&](const ResourceInfo& r) { return r.name == info.name; });
   };
   hooks.complete = finish;
-  updater_ = std::make_unique<ResourceUpdater>(Reflect::Handle<DownloadComponent>(GameEntry::GetComponent<DownloadComponent>()),
-                                               *worker_, ReadWriteResources(ReadWritePath()), m_UpdatePrefixUri,
-                                               m_UpdateRetryCount, std::move(hooks));
+  updater_ = std::make_unique<ResourceUpdater>(
+      Reflect::Handle<DownloadComponent>(GameEntry::GetComponent<DownloadComponent>()), *worker_,
+      ReadWriteResources(ReadWritePath()), m_UpdatePrefixUri, m_UpdateRetryCount, std::move(hooks));
   updater_->Start(outOfDate_);
 }
 
@@ -499,12 +512,15 @@ void ResourceComponent::Bind(Reflect::ClassBuilder<ResourceComponent>& b) {
       .Property("UpdateWaitingCount", &Self::UpdateWaitingCount)
       .Method("UnloadAsset", &Self::UnloadAsset);
   using Engine::detail::BindMethod;
-  BindMethod(b, "LoadAsset",
-             +[](Self* s, const std::string& assetName, LoadAssetSuccessCallback success, LoadAssetFailureCallback failure,
-                 const std::any& userData) { s->LoadAsset(assetName, std::move(success), std::move(failure), userData); });
-  BindMethod(b, "LoadAsset",
-             +[](Self* s, const std::string& assetName, LoadAssetSuccessCallback success,
-                 LoadAssetFailureCallback failure) { s->LoadAsset(assetName, std::move(success), std::move(failure)); });
+  BindMethod(
+      b, "LoadAsset",
+      +[](Self* s, const std::string& assetName, LoadAssetSuccessCallback success, LoadAssetFailureCallback failure,
+          const std::any& userData) { s->LoadAsset(assetName, std::move(success), std::move(failure), userData); });
+  BindMethod(
+      b, "LoadAsset",
+      +[](Self* s, const std::string& assetName, LoadAssetSuccessCallback success, LoadAssetFailureCallback failure) {
+        s->LoadAsset(assetName, std::move(success), std::move(failure));
+      });
 }
 
 }  // namespace Framework

@@ -81,8 +81,6 @@ class ResourceComponent : public GameFrameworkComponent {
   void SetEditorResourcePath(std::string path) { m_EditorResourcePath = std::move(path); }
   const std::string& UpdatePrefixUri() const { return m_UpdatePrefixUri; }
   void SetUpdatePrefixUri(std::string uri) { m_UpdatePrefixUri = std::move(uri); }
-  int UpdateRetryCount() const { return m_UpdateRetryCount; }
-  void SetUpdateRetryCount(int count) { m_UpdateRetryCount = count; }
   // Base64 text of the Ed25519 key; empty: no downloaded version list is trusted.
   void SetVersionListPublicKey(std::string base64) { versionListPublicKey_ = std::move(base64); }
   // Of the version list in use; -1 without one.

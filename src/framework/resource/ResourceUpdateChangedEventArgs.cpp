@@ -2,7 +2,10 @@
 
 namespace Framework {
 
-ResourceUpdateChangedEventArgs& ResourceUpdateChangedEventArgs::Fill(std::string name, std::string downloadPath, std::string downloadUri, std::int64_t currentLength, std::int64_t zipLength) {
+ResourceUpdateChangedEventArgs& ResourceUpdateChangedEventArgs::Fill(std::string name, std::string downloadPath,
+                                                                     std::string downloadUri,
+                                                                     std::int64_t currentLength,
+                                                                     std::int64_t zipLength) {
   Name = std::move(name);
   DownloadPath = std::move(downloadPath);
   DownloadUri = std::move(downloadUri);

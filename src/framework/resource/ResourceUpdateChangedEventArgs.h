@@ -19,7 +19,8 @@ class ResourceUpdateChangedEventArgs : public GameEventArgs {
   std::int64_t CurrentLength = 0;
   std::int64_t ZipLength = 0;
 
-  ResourceUpdateChangedEventArgs& Fill(std::string name, std::string downloadPath, std::string downloadUri, std::int64_t currentLength, std::int64_t zipLength);
+  ResourceUpdateChangedEventArgs& Fill(std::string name, std::string downloadPath, std::string downloadUri,
+                                       std::int64_t currentLength, std::int64_t zipLength);
   void Clear() override;
 
   static void Bind(Reflect::ClassBuilder<ResourceUpdateChangedEventArgs>& b);

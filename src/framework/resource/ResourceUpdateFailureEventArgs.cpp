@@ -2,7 +2,9 @@
 
 namespace Framework {
 
-ResourceUpdateFailureEventArgs& ResourceUpdateFailureEventArgs::Fill(std::string name, std::string downloadUri, int retryCount, int totalRetryCount, std::string errorMessage) {
+ResourceUpdateFailureEventArgs& ResourceUpdateFailureEventArgs::Fill(std::string name, std::string downloadUri,
+                                                                     int retryCount, int totalRetryCount,
+                                                                     std::string errorMessage) {
   Name = std::move(name);
   DownloadUri = std::move(downloadUri);
   RetryCount = retryCount;

@@ -20,7 +20,8 @@ class ResourceUpdateFailureEventArgs : public GameEventArgs {
   int TotalRetryCount = 0;
   std::string ErrorMessage;
 
-  ResourceUpdateFailureEventArgs& Fill(std::string name, std::string downloadUri, int retryCount, int totalRetryCount, std::string errorMessage);
+  ResourceUpdateFailureEventArgs& Fill(std::string name, std::string downloadUri, int retryCount, int totalRetryCount,
+                                       std::string errorMessage);
   void Clear() override;
 
   static void Bind(Reflect::ClassBuilder<ResourceUpdateFailureEventArgs>& b);

@@ -2,7 +2,9 @@
 
 namespace Framework {
 
-ResourceUpdateStartEventArgs& ResourceUpdateStartEventArgs::Fill(std::string name, std::string downloadPath, std::string downloadUri, std::int64_t currentLength, std::int64_t zipLength, int retryCount) {
+ResourceUpdateStartEventArgs& ResourceUpdateStartEventArgs::Fill(std::string name, std::string downloadPath,
+                                                                 std::string downloadUri, std::int64_t currentLength,
+                                                                 std::int64_t zipLength, int retryCount) {
   Name = std::move(name);
   DownloadPath = std::move(downloadPath);
   DownloadUri = std::move(downloadUri);

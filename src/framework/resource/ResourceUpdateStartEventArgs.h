@@ -21,7 +21,8 @@ class ResourceUpdateStartEventArgs : public GameEventArgs {
   std::int64_t ZipLength = 0;
   int RetryCount = 0;
 
-  ResourceUpdateStartEventArgs& Fill(std::string name, std::string downloadPath, std::string downloadUri, std::int64_t currentLength, std::int64_t zipLength, int retryCount);
+  ResourceUpdateStartEventArgs& Fill(std::string name, std::string downloadPath, std::string downloadUri,
+                                     std::int64_t currentLength, std::int64_t zipLength, int retryCount);
   void Clear() override;
 
   static void Bind(Reflect::ClassBuilder<ResourceUpdateStartEventArgs>& b);

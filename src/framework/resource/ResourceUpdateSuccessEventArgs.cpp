@@ -2,7 +2,9 @@
 
 namespace Framework {
 
-ResourceUpdateSuccessEventArgs& ResourceUpdateSuccessEventArgs::Fill(std::string name, std::string downloadPath, std::string downloadUri, std::int64_t length, std::int64_t zipLength) {
+ResourceUpdateSuccessEventArgs& ResourceUpdateSuccessEventArgs::Fill(std::string name, std::string downloadPath,
+                                                                     std::string downloadUri, std::int64_t length,
+                                                                     std::int64_t zipLength) {
   Name = std::move(name);
   DownloadPath = std::move(downloadPath);
   DownloadUri = std::move(downloadUri);

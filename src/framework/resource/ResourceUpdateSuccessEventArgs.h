@@ -20,7 +20,8 @@ class ResourceUpdateSuccessEventArgs : public GameEventArgs {
   std::int64_t Length = 0;
   std::int64_t ZipLength = 0;
 
-  ResourceUpdateSuccessEventArgs& Fill(std::string name, std::string downloadPath, std::string downloadUri, std::int64_t length, std::int64_t zipLength);
+  ResourceUpdateSuccessEventArgs& Fill(std::string name, std::string downloadPath, std::string downloadUri,
+                                       std::int64_t length, std::int64_t zipLength);
   void Clear() override;
 
   static void Bind(Reflect::ClassBuilder<ResourceUpdateSuccessEventArgs>& b);

@@ -102,8 +102,7 @@ void ResourceUpdater::Begin(std::size_t index) {
   DownloadComponent::Callbacks callbacks;
   callbacks.start = [this, index](int, std::int64_t current) {
     const Item& i = items_[index];
-    hooks_.fire(
-        event<ResourceUpdateStartEventArgs>(i.info.name, i.path, i.uri, current, i.info.zipLength, i.retries));
+    hooks_.fire(event<ResourceUpdateStartEventArgs>(i.info.name, i.path, i.uri, current, i.info.zipLength, i.retries));
   };
   callbacks.update = [this, index](int, std::int64_t current) {
     const Item& i = items_[index];
@@ -138,18 +137,19 @@ void ResourceUpdater::Verified(std::size_t index, const std::string& error) {
   }
   const Item& item = items_[index];
   hooks_.stored(item.info);
-  hooks_.fire(
-      event<ResourceUpdateSuccessEventArgs>(item.info.name, item.path, item.uri, item.info.length, item.info.zipLength));
+  hooks_.fire(event<ResourceUpdateSuccessEventArgs>(item.info.name, item.path, item.uri, item.info.length,
+                                                    item.info.zipLength));
   Finished(true);
 }
 
 void ResourceUpdater::Failed(std::size_t index, const std::string& error) {
   Item& item = items_[index];
   ++item.retries;
-  hooks_.fire(
-      event<ResourceUpdateFailureEventArgs>(item.info.name, item.uri, item.retries, totalRetryCount_, error));
-  if (item.retries < totalRetryCount_) Begin(index);
-  else Finished(false);
+  hooks_.fire(event<ResourceUpdateFailureEventArgs>(item.info.name, item.uri, item.retries, totalRetryCount_, error));
+  if (item.retries < totalRetryCount_)
+    Begin(index);
+  else
+    Finished(false);
 }
 
 void ResourceUpdater::Finished(bool succeeded) {

@@ -12,8 +12,8 @@ ResourceWorker::~ResourceWorker() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  wake_.notify_one();
-  if (thread_.joinable()) thread_.join();
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
 }
 
 void ResourceWorker::Post(Job job) {
@@ -21,8 +21,7 @@ void ResourceWorker::Post(Job job) {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
   }
-  ++pending_;
-  if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+  while (static_cast<int>(threads_.size()) < threadCount_) threads_.emplace_back([this] { Work(); });
   wake_.notify_one();
 }
 
@@ -33,7 +32,6 @@ void ResourceWorker::RunCompleted() {
     done.swap(completions_);
   }
   for (Completion& completion : done) {
-    --pending_;
     try {
       if (completion) completion();
     } catch (const std::exception& e) {

@@ -1,14 +1,15 @@
 #pragma once
-// The resource component's worker thread: reads, inflating and verifying run
+// The resource component's worker threads: reads, inflating and verifying run
 // there so that no frame waits for them. A job returns what is to be done with
 // its result on the main thread; RunCompleted, called from the frame, does
-// that. The worker shares nothing else with the main thread: the job and its
-// result travel through the two queues.
+// that. Jobs share nothing with each other or with the main thread: a job and
+// its result travel through the two queues, and jobs finish in any order.
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Framework {
 
@@ -17,7 +18,8 @@ class ResourceWorker {
   using Completion = std::function<void()>;
   using Job = std::function<Completion()>;
 
-  ResourceWorker() = default;
+  // The threads start with the first job.
+  explicit ResourceWorker(int threads) : threadCount_(threads < 1 ? 1 : threads) {}
   // Waits for the job in hand; jobs not started and completions not run are dropped.
   ~ResourceWorker();
   ResourceWorker(const ResourceWorker&) = delete;
@@ -26,8 +28,6 @@ class ResourceWorker {
   void Post(Job job);
   // Main thread.
   void RunCompleted();
-  // Jobs posted and not yet completed.
-  int Pending() const { return pending_; }
 
  private:
   void Work();
@@ -37,8 +37,8 @@ class ResourceWorker {
   std::deque<Job> jobs_;
   std::deque<Completion> completions_;
   bool stopping_ = false;
-  int pending_ = 0;
-  std::thread thread_;
+  int threadCount_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace Framework

@@ -23,7 +23,8 @@ constexpr std::string_view kSignaturePrefix = "signature ed25519 ";
 
 std::string base64(const Reflect::Bytes& bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+  int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
   text.resize(static_cast<std::size_t>(length));
   return text;
 }
@@ -143,9 +144,10 @@ VersionList::File VersionList::Write(const Ed25519PrivateKey& key) const {
                                                {"zipHashCode", r.zipHashCode},
                                                {"assets", std::move(assets)}});
   }
-  const std::string body = Reflect::Json::Write(
-      Variant(Reflect::VariantMap{{"internalResourceVersion", internalResourceVersion_}, {"resources", std::move(resources)}}),
-      true);
+  const std::string body =
+      Reflect::Json::Write(Variant(Reflect::VariantMap{{"internalResourceVersion", internalResourceVersion_},
+                                                       {"resources", std::move(resources)}}),
+                           true);
   const std::string text = std::string(kSignaturePrefix) + base64(key.Sign(body)) + "\n" + body;
   File file;
   file.text.assign(text.begin(), text.end());
@@ -166,7 +168,8 @@ Reflect::Bytes VersionList::Unpack(const Reflect::Bytes& compressed, const Versi
   if (std::int32_t zipHash = Crc32::Of(compressed); zipHash != expected.zipHashCode)
     throw differs("compressed hash code", zipHash, expected.zipHashCode);
   Reflect::Bytes text = Compression::Decompress(compressed, expected.length, source);
-  if (std::int32_t hash = Crc32::Of(text); hash != expected.hashCode) throw differs("hash code", hash, expected.hashCode);
+  if (std::int32_t hash = Crc32::Of(text); hash != expected.hashCode)
+    throw differs("hash code", hash, expected.hashCode);
   return text;
 }
 

@@ -10,8 +10,6 @@ struct VersionListFigures {
   std::int32_t hashCode = 0;
   std::int64_t zipLength = 0;
   std::int32_t zipHashCode = 0;
-
-  bool operator==(const VersionListFigures& other) const = default;
 };
 
 }  // namespace Framework

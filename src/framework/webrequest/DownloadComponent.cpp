@@ -116,12 +116,13 @@ int DownloadComponent::AddDownload(std::string downloadPath, std::string downloa
       std::error_code ec;
       fs::remove(active->path, ec);
     }
-    if (failure.empty()) {
-      // The last bytes are reported before the end, even within one frame.
-      if (active->length != active->reported) call(active->callbacks.update, active->serialId, active->length);
-      call(active->callbacks.success, active->serialId, active->length);
+    if (!failure.empty()) {
+      call(active->callbacks.failure, active->serialId, failure);
+      return;
     }
-    else call(active->callbacks.failure, active->serialId, failure);
+    // The last bytes are reported before the end, even within one frame.
+    if (active->length != active->reported) call(active->callbacks.update, active->serialId, active->length);
+    call(active->callbacks.success, active->serialId, active->length);
   };
   TransferQueue::Request request;
   request.url = std::move(downloadUri);

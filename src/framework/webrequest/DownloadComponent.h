@@ -54,13 +54,8 @@ class DownloadComponent : public GameFrameworkComponent {
   int WaitingCount() const { return queue_->WaitingCount(); }
   int WorkingCount() const { return queue_->RunningCount(); }
 
-  int DownloadAgentCount() const { return m_DownloadAgentCount; }
   void SetDownloadAgentCount(int count) { m_DownloadAgentCount = count; }
-  float Timeout() const { return m_Timeout; }
   void SetTimeout(float seconds) { m_Timeout = seconds; }
-  float ConnectTimeout() const { return m_ConnectTimeout; }
-  void SetConnectTimeout(float seconds) { m_ConnectTimeout = seconds; }
-  void SetCaFile(std::string path) { m_CaFile = std::move(path); }
 
   static void Bind(Reflect::ClassBuilder<DownloadComponent>& b);
 

@@ -5,8 +5,10 @@ namespace Framework {
 void DownloadSpeed::Add(double now, std::int64_t bytes) {
   if (bytes <= 0) return;
   Forget(now);
-  if (!samples_.empty() && samples_.back().first == now) samples_.back().second += bytes;
-  else samples_.emplace_back(now, bytes);
+  if (!samples_.empty() && samples_.back().first == now)
+    samples_.back().second += bytes;
+  else
+    samples_.emplace_back(now, bytes);
   total_ += bytes;
 }
 

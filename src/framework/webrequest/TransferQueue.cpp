@@ -274,7 +274,8 @@ void TransferQueue::FinishCompleted() {
     } else {
       if (!isSuccess(status)) error = httpStatusError(status, url);
       // A reply without a body never met the write callback.
-      else if (!t->accepted) error = t->Accept(status);
+      else if (!t->accepted)
+        error = t->Accept(status);
     }
     Finish(t, error, status);
   }

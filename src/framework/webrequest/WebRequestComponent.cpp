@@ -173,13 +173,17 @@ void WebRequestComponent::Bind(Reflect::ClassBuilder<WebRequestComponent>& b) {
       .Method("RemoveAllWebRequests", &Self::RemoveAllWebRequests);
   // Scripts pass the body as nil (a GET), a table of form fields or a string of bytes.
   using Engine::detail::BindMethod;
-  BindMethod(b, "AddWebRequest", +[](Self* s, const std::string& uri) { return s->AddWebRequest(uri); });
-  BindMethod(b, "AddWebRequest",
-             +[](Self* s, const std::string& uri, std::optional<Reflect::VariantMap> form, const std::any& userData) {
-               return form ? s->AddWebRequest(uri, *form, userData) : s->AddWebRequest(uri, userData);
-             });
-  BindMethod(b, "AddWebRequest", +[](Self* s, const std::string& uri, const Reflect::Bytes& body,
-                                     const std::any& userData) { return s->AddWebRequest(uri, body, userData); });
+  BindMethod(
+      b, "AddWebRequest", +[](Self* s, const std::string& uri) { return s->AddWebRequest(uri); });
+  BindMethod(
+      b, "AddWebRequest",
+      +[](Self* s, const std::string& uri, std::optional<Reflect::VariantMap> form, const std::any& userData) {
+        return form ? s->AddWebRequest(uri, *form, userData) : s->AddWebRequest(uri, userData);
+      });
+  BindMethod(
+      b, "AddWebRequest", +[](Self* s, const std::string& uri, const Reflect::Bytes& body, const std::any& userData) {
+        return s->AddWebRequest(uri, body, userData);
+      });
 }
 
 }  // namespace Framework

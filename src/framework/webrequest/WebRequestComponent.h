@@ -44,11 +44,8 @@ class WebRequestComponent : public GameFrameworkComponent {
   int WaitingCount() const { return queue_->WaitingCount(); }
   int WorkingCount() const { return queue_->RunningCount(); }
 
-  float Timeout() const { return m_Timeout; }
   void SetTimeout(float seconds) { m_Timeout = seconds; }
-  float ConnectTimeout() const { return m_ConnectTimeout; }
   void SetConnectTimeout(float seconds) { m_ConnectTimeout = seconds; }
-  const std::string& CaFile() const { return m_CaFile; }
   void SetCaFile(std::string path) { m_CaFile = std::move(path); }
 
   static void Bind(Reflect::ClassBuilder<WebRequestComponent>& b);

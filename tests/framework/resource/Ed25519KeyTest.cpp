@@ -56,7 +56,9 @@ TEST(Ed25519Key, AnythingButAnEd25519KeyIsRefused) {
   for (const std::string& pem : {readText(ec), std::string("not a key"), std::string()})
     EXPECT_THROW(Ed25519PrivateKey::FromPem(pem, "key.pem"), Framework::ResourceError);
   const std::string good = Ed25519PrivateKey::Generate().PublicKey().ToBase64();
-  for (const std::string& text : {std::string(""), good.substr(0, 43), good + "=", "!" + good.substr(1)})
+  std::string badCharacter = good;
+  badCharacter[0] = '!';
+  for (const std::string& text : {std::string(""), good.substr(0, 43), good + "=", badCharacter})
     EXPECT_THROW(Ed25519PublicKey::FromBase64(text), Framework::ResourceError) << text;
   EXPECT_NO_THROW(Ed25519PublicKey::FromBase64(good));
 }

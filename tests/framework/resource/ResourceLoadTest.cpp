@@ -50,8 +50,16 @@ std::vector<Kind> kinds() {
       {kRoot + "prefilelist.bytes", "a\r\nb\n", [](Engine::Object* a) { isText(a, "prefilelist", "a\r\nb\n"); }},
       {kRoot + "Localization/UIdictionary.xml", "<ArrayOfStringInfos/>",
        [](Engine::Object* a) { isText(a, "UIdictionary", "<ArrayOfStringInfos/>"); }},
-      {kRoot + "Videos/op.mp4.bytes", std::string("\0\0\0\x18" "ftypmp42", 12),
-       [](Engine::Object* a) { isText(a, "op.mp4", std::string("\0\0\0\x18" "ftypmp42", 12)); }},
+      {kRoot + "Videos/op.mp4.bytes",
+       std::string("\0\0\0\x18"
+                   "ftypmp42",
+                   12),
+       [](Engine::Object* a) {
+         isText(a, "op.mp4",
+                std::string("\0\0\0\x18"
+                            "ftypmp42",
+                            12));
+       }},
       {kRoot + "behavior/Boss.asset", R"({"behaviorName":"Boss"})",
        [](Engine::Object* a) { isText(a, "Boss", R"({"behaviorName":"Boss"})"); }},
       {kRoot + "Textures/hero.png", kPng, [](Engine::Object* a) { isText(a, "hero", kPng); }},

@@ -33,8 +33,12 @@ inline Reflect::Bytes signedText(const std::string& json, const Framework::Ed255
 
 inline Framework::ResourceInfo infoOf(const std::string& name, const Reflect::Bytes& bytes) {
   Reflect::Bytes zip = Framework::Compression::Compress(bytes);
-  return {name, static_cast<std::int64_t>(bytes.size()), Framework::Crc32::Of(bytes),
-          static_cast<std::int64_t>(zip.size()), Framework::Crc32::Of(zip), {name}};
+  return {name,
+          static_cast<std::int64_t>(bytes.size()),
+          Framework::Crc32::Of(bytes),
+          static_cast<std::int64_t>(zip.size()),
+          Framework::Crc32::Of(zip),
+          {name}};
 }
 
 struct TestContent {

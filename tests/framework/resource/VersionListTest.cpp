@@ -111,7 +111,8 @@ TEST_F(VersionListTest, FieldsOfTheWrongShapeAreNamed) {
       {R"([])", "a JSON object expected"},
       {R"({"resources": []})", "internalResourceVersion: is missing"},
       {R"({"internalResourceVersion": "3", "resources": []})", "internalResourceVersion: an integer expected"},
-      {R"({"internalResourceVersion": 3, "resources": [{"name": "a", "length": -1}]})", "resources[0].length: -1 is out of range"},
+      {R"({"internalResourceVersion": 3, "resources": [{"name": "a", "length": -1}]})",
+       "resources[0].length: -1 is out of range"},
       {R"({"internalResourceVersion": 3, "resources": [{"name": "a", "length": 1, "hashCode": 4294967295}]})",
        "resources[0].hashCode: 4294967295 is out of range"},
       {R"({"internalResourceVersion": 3, "resources": [{"name": "a", "length": 1, "hashCode": 1, "zipLength": 1,
@@ -131,9 +132,16 @@ TEST_F(VersionListTest, FieldsOfTheWrongShapeAreNamed) {
 }
 
 TEST_F(VersionListTest, NamesThatWouldEscapeTheirFolderAreRefusedNamingThem) {
-  const std::string unsafe[] = {"/etc/passwd", "../evil.lua.bytes", "Assets/../../evil", std::string("a\0b", 3),
-                                "C:/evil",     "a\\b",              "a//b",              "./a",
-                                "a/",          ""};
+  const std::string unsafe[] = {"/etc/passwd",
+                                "../evil.lua.bytes",
+                                "Assets/../../evil",
+                                std::string("a\0b", 3),
+                                "C:/evil",
+                                "a\\b",
+                                "a//b",
+                                "./a",
+                                "a/",
+                                ""};
   for (const std::string& name : unsafe) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(Framework::ResourceName::IsSafe(name));
@@ -141,18 +149,22 @@ TEST_F(VersionListTest, NamesThatWouldEscapeTheirFolderAreRefusedNamingThem) {
     // As a resource name and as an asset name, in a list signed by the right key.
     std::string json = Reflect::Json::Write(Reflect::Variant(Reflect::VariantMap{
         {"internalResourceVersion", 1},
-        {"resources", Reflect::VariantList{Reflect::Variant(Reflect::VariantMap{{"name", name},
-                                                                                {"length", 1},
-                                                                                {"hashCode", 1},
-                                                                                {"zipLength", 1},
-                                                                                {"zipHashCode", 1},
-                                                                                {"assets", Reflect::VariantList{}}})}}}));
+        {"resources",
+         Reflect::VariantList{Reflect::Variant(Reflect::VariantMap{{"name", name},
+                                                                   {"length", 1},
+                                                                   {"hashCode", 1},
+                                                                   {"zipLength", 1},
+                                                                   {"zipHashCode", 1},
+                                                                   {"assets", Reflect::VariantList{}}})}}}));
     EXPECT_THAT(errorOf([&] { VersionList::Parse(FrameworkTest::signedText(json, key), "list", &publicKey); }),
                 testing::AllOf(HasSubstr("resources[0].name"), HasSubstr("'" + shown + "' would escape its folder")));
-    EXPECT_THAT(errorOf([&] { VersionList(1, {{"ok", 1, 1, 1, 1, {name}}}); }),
+    EXPECT_THAT(errorOf([&] {
+                  VersionList(1, {{"ok", 1, 1, 1, 1, {name}}});
+                }),
                 HasSubstr("asset name '" + shown + "' would escape"));
   }
-  for (const char* name : {"Assets/Game/BuildResources/LuaScripts/ui.login.lua.bytes", "a..b", "x/.hidden", "中文/名字"})
+  for (const char* name :
+       {"Assets/Game/BuildResources/LuaScripts/ui.login.lua.bytes", "a..b", "x/.hidden", "中文/名字"})
     EXPECT_TRUE(Framework::ResourceName::IsSafe(name)) << name;
 }
 

@@ -12,10 +12,10 @@
 
 #include "LocalHttpServer.h"
 #include "RunFrames.h"
-#include "framework/TempFolder.h"
 #include "engine/GameObject.h"
 #include "engine/Player.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/TempFolder.h"
 
 namespace {
 
@@ -114,13 +114,14 @@ TEST_F(DownloadTest, WhatTheServerSendsInsteadOfTheRestDecidesTheFile) {
   struct Case {
     const char* name;
     std::function<HttpReply(const HttpRequest&)> reply;
-    std::string error;  // empty: success
+    std::string error;                // empty: success
     std::optional<std::string> left;  // the file afterwards; none: removed
   } cases[] = {
       {"the whole file", [&](const HttpRequest&) { return HttpReply{.body = file}; }, "", file},
       {"another range",
        [&](const HttpRequest&) {
-         return HttpReply{.status = 206, .body = file.substr(100), .headers = {{"Content-Range", "bytes 100-49999/50000"}}};
+         return HttpReply{
+             .status = 206, .body = file.substr(100), .headers = {{"Content-Range", "bytes 100-49999/50000"}}};
        },
        "the server sent the bytes from 100, those from 20000 were asked for", std::nullopt},
       {"range not satisfiable", [&](const HttpRequest&) { return HttpReply{.status = 416}; }, "HTTP status 416",
@@ -136,10 +137,14 @@ TEST_F(DownloadTest, WhatTheServerSendsInsteadOfTheRestDecidesTheFile) {
 
     Record r = Download(server.Url("/b.dat"), path);
 
-    if (c.error.empty()) EXPECT_EQ(r.error, "");
-    else EXPECT_THAT(r.error, HasSubstr(c.error));
-    if (c.left) EXPECT_TRUE(readText(path) == *c.left);
-    else EXPECT_FALSE(fs::exists(path));
+    if (c.error.empty())
+      EXPECT_EQ(r.error, "");
+    else
+      EXPECT_THAT(r.error, HasSubstr(c.error));
+    if (c.left)
+      EXPECT_TRUE(readText(path) == *c.left);
+    else
+      EXPECT_FALSE(fs::exists(path));
   }
 }
 

@@ -108,8 +108,8 @@ class LocalHttpServer {
     std::optional<HttpRequest> request = Read(client);
     if (!request) return;
     HttpReply reply = handler_(*request);
-    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\nContent-Length: " +
-                       std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
+    std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
+                       " Test\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
     for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
     if (!Send(client, head + "\r\n")) return;
     std::size_t limit = std::min(reply.body.size(), reply.stallAfter.value_or(reply.body.size()));

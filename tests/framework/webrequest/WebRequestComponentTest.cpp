@@ -101,14 +101,16 @@ TEST_F(WebRequestTest, RepliesComeAsEventsInLaterFramesWithTheirUserData) {
       {"get", [&](int u) { return web->AddWebRequest(server.Url("/v?a=1"), u); }, "GET /v?a=1 -|"},
       {"form",
        [&](int u) {
-         return web->AddWebRequest(server.Url("/vmgmt/api/version"),
-                                   Reflect::VariantMap{{"version", "8de72986"}, {"mac", "a b&c=d"}, {"n", 3},
-                                                       {"f", 1.5}, {"ok", true}, {"empty", ""}},
-                                   u);
+         return web->AddWebRequest(
+             server.Url("/vmgmt/api/version"),
+             Reflect::VariantMap{
+                 {"version", "8de72986"}, {"mac", "a b&c=d"}, {"n", 3}, {"f", 1.5}, {"ok", true}, {"empty", ""}},
+             u);
        },
        "POST /vmgmt/api/version application/x-www-form-urlencoded|version=8de72986&mac=a%20b%26c%3Dd&n=3&f=1.5&ok=true&"
        "empty="},
-      {"bytes", [&](int u) { return web->AddWebRequest(server.Url("/b"), Reflect::Bytes(binary.begin(), binary.end()), u); },
+      {"bytes",
+       [&](int u) { return web->AddWebRequest(server.Url("/b"), Reflect::Bytes(binary.begin(), binary.end()), u); },
        "POST /b application/octet-stream|" + binary},
   };
   int userData = 40;
@@ -156,8 +158,10 @@ TEST_F(WebRequestTest, FailuresNameWhatWentWrong) {
     SCOPED_TRACE(c.url);
     const Seen& outcome = Await(web->AddWebRequest(c.url));
     EXPECT_EQ(outcome.kind, c.kind) << outcome.data;
-    if (outcome.kind == std::string("failure")) EXPECT_THAT(outcome.data, HasSubstr(c.text));
-    else EXPECT_EQ(outcome.data, c.text);
+    if (outcome.kind == std::string("failure"))
+      EXPECT_THAT(outcome.data, HasSubstr(c.text));
+    else
+      EXPECT_EQ(outcome.data, c.text);
   }
 }
 
