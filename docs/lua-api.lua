@@ -846,20 +846,20 @@ Game.Runtime.JsonHelper = {}
 ---@field DataNode Framework.GameFrameworkComponent
 ---@field DataTable Framework.GameFrameworkComponent
 ---@field Debugger Framework.GameFrameworkComponent
----@field Download Framework.GameFrameworkComponent
+---@field Download Framework.DownloadComponent
 ---@field Entity Framework.GameFrameworkComponent
 ---@field Event Framework.EventComponent
 ---@field Fsm Framework.FsmComponent
 ---@field Localization Framework.LocalizationComponent
----@field Network Framework.GameFrameworkComponent
+---@field Network Framework.NetworkComponent
 ---@field ObjectPool Framework.GameFrameworkComponent
 ---@field Procedure Framework.ProcedureComponent
----@field Resource Framework.GameFrameworkComponent
+---@field Resource Framework.ResourceComponent
 ---@field Scene Framework.GameFrameworkComponent
 ---@field Setting Framework.SettingComponent
 ---@field Sound Framework.GameFrameworkComponent
 ---@field UI Framework.GameFrameworkComponent
----@field WebRequest Framework.GameFrameworkComponent
+---@field WebRequest Framework.WebRequestComponent
 ---@field Lua Game.Runtime.LuaComponent
 ---@field UINative Framework.GameFrameworkComponent
 ---@field Timer Game.Runtime.TimerComponent
@@ -968,6 +968,16 @@ Game.Runtime.NetworkChannelHelper = {}
 ---@class Game.Runtime.NetworkChannelExtension
 ---@field SendMessage fun(p1: Framework.NetworkChannel, p2: string)
 Game.Runtime.NetworkChannelExtension = {}
+
+---@class Game.Runtime.WebRequestEvent: Reflect.RefCounted
+---@field OnStart fun(p1: integer)
+---@field OnSuccess fun(p1: integer, p2: string)
+---@field OnFailure fun(p1: integer, p2: string)
+---@overload fun(): Game.Runtime.WebRequestEvent
+Game.Runtime.WebRequestEvent = {}
+
+---@class Game.Runtime.WebRequestEventRegister: Engine.MonoBehaviour
+Game.Runtime.WebRequestEventRegister = {}
 
 ---@class Game.Runtime.TimerComponent: Framework.GameFrameworkComponent
 ---@field tiemrCount integer

@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "lua/LuaTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/entity/EntityTypes.h"
 #include "game/net/NetTypes.h"
 #include "game/scene/SceneTypes.h"
 #include "game/script/ScriptTypes.h"
@@ -18,6 +19,7 @@ void RegisterTypes() {
   RegisterCoreTypes();
   RegisterScriptTypes();
   RegisterNetTypes();
+  RegisterEntityTypes();
   RegisterTimerTypes();
   RegisterSceneTypes();
 }

@@ -237,6 +237,17 @@ struct Convert<std::vector<T>> {
   }
 };
 
+// A table with string keys (form fields, records given as tables).
+template <>
+struct Convert<VariantMap> {
+  static const TypeRef& Type() {
+    static const TypeRef ref{.kind = TypeKind::Map};
+    return ref;
+  }
+  static Variant To(const VariantMap& map) { return Variant(map); }
+  static VariantMap From(const Variant& v) { return v.IsNil() ? VariantMap{} : v.AsMap(); }
+};
+
 // A callable as it is: scripts' functions keep their identity.
 template <>
 struct Convert<std::shared_ptr<Callable>> {

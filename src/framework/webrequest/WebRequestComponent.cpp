@@ -16,17 +16,6 @@
 #include "framework/webrequest/WebRequestStartEventArgs.h"
 #include "framework/webrequest/WebRequestSuccessEventArgs.h"
 
-// Scripts hand form fields over as a table with string keys.
-template <>
-struct Reflect::Convert<Reflect::VariantMap> {
-  static const TypeRef& Type() {
-    static const TypeRef ref{.kind = TypeKind::Map};
-    return ref;
-  }
-  static Variant To(const VariantMap& map) { return Variant(map); }
-  static VariantMap From(const Variant& v) { return v.IsNil() ? VariantMap{} : v.AsMap(); }
-};
-
 namespace Framework {
 namespace {
 

@@ -12,8 +12,12 @@
 #include "framework/FsmComponent.h"
 #include "framework/GameEntry.h"
 #include "framework/LocalizationComponent.h"
+#include "framework/network/NetworkComponent.h"
 #include "framework/ProcedureComponent.h"
 #include "framework/SettingComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/webrequest/DownloadComponent.h"
+#include "framework/webrequest/WebRequestComponent.h"
 #include "game/core/BuildConfig.h"
 #include "game/scene/SceneExtension.h"
 #include "game/script/LuaComponent.h"
@@ -102,6 +106,10 @@ void ClientApp::Bind(Reflect::ClassBuilder<ClientApp>& b) {
       .StaticProperty("Localization", &ClientApp::Localization)
       .StaticProperty("Procedure", &ClientApp::Procedure)
       .StaticProperty("Setting", &ClientApp::Setting)
+      .StaticProperty("Download", &ClientApp::Download)
+      .StaticProperty("Network", &ClientApp::Network)
+      .StaticProperty("Resource", &ClientApp::Resource)
+      .StaticProperty("WebRequest", &ClientApp::WebRequest)
       .StaticProperty("Lua", &ClientApp::Lua)
       .StaticProperty("Timer", &ClientApp::Timer);
 }
@@ -121,6 +129,12 @@ Framework::LocalizationComponent* ClientApp::Localization() {
 }
 Framework::ProcedureComponent* ClientApp::Procedure() { return fetched<Framework::ProcedureComponent>(Slot::Procedure); }
 Framework::SettingComponent* ClientApp::Setting() { return fetched<Framework::SettingComponent>(Slot::Setting); }
+Framework::DownloadComponent* ClientApp::Download() { return fetched<Framework::DownloadComponent>(Slot::Download); }
+Framework::NetworkComponent* ClientApp::Network() { return fetched<Framework::NetworkComponent>(Slot::Network); }
+Framework::ResourceComponent* ClientApp::Resource() { return fetched<Framework::ResourceComponent>(Slot::Resource); }
+Framework::WebRequestComponent* ClientApp::WebRequest() {
+  return fetched<Framework::WebRequestComponent>(Slot::WebRequest);
+}
 LuaComponent* ClientApp::Lua() { return fetched<LuaComponent>(Slot::Lua); }
 TimerComponent* ClientApp::Timer() { return fetched<TimerComponent>(Slot::Timer); }
 

@@ -17,9 +17,13 @@ class GameFrameworkComponent;
 class BaseComponent;
 class EventComponent;
 class FsmComponent;
+class DownloadComponent;
 class LocalizationComponent;
+class NetworkComponent;
 class ProcedureComponent;
+class ResourceComponent;
 class SettingComponent;
+class WebRequestComponent;
 }  // namespace Framework
 
 namespace Game::Runtime {
@@ -66,6 +70,10 @@ class ClientApp : public Engine::MonoBehaviour {
   static Framework::LocalizationComponent* Localization();
   static Framework::ProcedureComponent* Procedure();
   static Framework::SettingComponent* Setting();
+  static Framework::DownloadComponent* Download();
+  static Framework::NetworkComponent* Network();
+  static Framework::ResourceComponent* Resource();
+  static Framework::WebRequestComponent* WebRequest();
   static LuaComponent* Lua();
   static TimerComponent* Timer();
 
