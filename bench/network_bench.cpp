@@ -26,8 +26,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
 #include "framework/EventComponent.h"
 #include "framework/ReferencePool.h"
 #include "framework/network/NetworkComponent.h"

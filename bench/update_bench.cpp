@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "PackCommand.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/resource/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"

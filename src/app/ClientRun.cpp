@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Player.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
+#include "engine/device/Application.h"
+#include "engine/frame/Player.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/device/Screen.h"
 #include "framework/GameEntry.h"
 #include "framework/ProcedureComponent.h"
 #include "game/GameTypes.h"

@@ -1,8 +1,8 @@
 #include "framework/BaseComponent.h"
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/device/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Time.h"
 #include "framework/GameFrameworkLog.h"
 #include "framework/IJsonHelper.h"
 #include "framework/ILogHelper.h"

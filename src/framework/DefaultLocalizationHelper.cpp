@@ -1,6 +1,6 @@
 #include "framework/DefaultLocalizationHelper.h"
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/LocalizationManager.h"
 #include "reflect/ClassBuilder.h"

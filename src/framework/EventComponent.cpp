@@ -1,6 +1,6 @@
 #include "framework/EventComponent.h"
 
-#include "engine/PlayerLoop.h"
+#include "engine/frame/PlayerLoop.h"
 
 namespace Framework {
 

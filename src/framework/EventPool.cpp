@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/ReferencePool.h"
 

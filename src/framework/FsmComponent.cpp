@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/Debug.h"
-#include "engine/Time.h"
+#include "engine/log/Debug.h"
+#include "engine/frame/Time.h"
 #include "framework/FsmStateBase.h"
 #include "framework/GameFrameworkException.h"
 

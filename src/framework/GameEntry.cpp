@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/device/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/BaseComponent.h"
 #include "framework/GameFrameworkLog.h"
 #include "reflect/ClassBuilder.h"

@@ -1,6 +1,6 @@
 #include "framework/GameFrameworkComponent.h"
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/GameEntry.h"
 #include "reflect/Registry.h"
 

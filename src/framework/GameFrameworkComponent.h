@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/core/MonoBehaviour.h"
 #include "reflect/TypeInfo.h"
 
 namespace Framework {

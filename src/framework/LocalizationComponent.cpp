@@ -1,6 +1,6 @@
 #include "framework/LocalizationComponent.h"
 
-#include "engine/FreeBinding.h"
+#include "engine/core/FreeBinding.h"
 
 namespace Framework {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/Debug.h"
-#include "engine/FreeBinding.h"
-#include "engine/Time.h"
-#include "engine/WaitForEndOfFrame.h"
+#include "engine/log/Debug.h"
+#include "engine/core/FreeBinding.h"
+#include "engine/frame/Time.h"
+#include "engine/routine/WaitForEndOfFrame.h"
 #include "framework/GameFrameworkException.h"
 #include "reflect/Registry.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/routine/Routine.h"
 #include "framework/GameFrameworkComponent.h"
 #include "framework/ProcedureManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/Application.h"
-#include "engine/FreeBinding.h"
+#include "engine/device/Application.h"
+#include "engine/core/FreeBinding.h"
 #include "framework/GameFrameworkException.h"
 
 namespace Framework {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <system_error>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/GameFrameworkException.h"
 #include "reflect/Json.h"
 #include "reflect/JsonError.h"

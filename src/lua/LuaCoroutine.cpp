@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Coroutine.h"
+#include "engine/routine/Coroutine.h"
 #include "lua/LuaCallable.h"
 #include "lua/ObjectBinding.h"
 #include "lua/ScriptError.h"

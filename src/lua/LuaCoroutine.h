@@ -5,7 +5,7 @@
 // comes out of MoveNext as a ScriptError.
 #include <lua.hpp>
 
-#include "engine/IEnumerator.h"
+#include "engine/routine/IEnumerator.h"
 #include "lua/LuaFunction.h"
 #include "lua/LuaReference.h"
 

@@ -5,7 +5,7 @@
 
 #include <lua.hpp>
 
-#include "engine/TracedError.h"
+#include "engine/log/TracedError.h"
 
 namespace Lua {
 

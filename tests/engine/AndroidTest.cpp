@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include "engine/AndroidJavaClass.h"
-#include "engine/AndroidJavaException.h"
-#include "engine/AndroidRuntime.h"
-#include "engine/Application.h"
-#include "engine/Player.h"
+#include "engine/android/AndroidJavaClass.h"
+#include "engine/android/AndroidJavaException.h"
+#include "engine/android/AndroidRuntime.h"
+#include "engine/device/Application.h"
+#include "engine/frame/Player.h"
 
 namespace EngineTest {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "Probe.h"
 #include "TempFolder.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/LayerMask.h"
-#include "engine/Screen.h"
-#include "engine/SystemInfo.h"
+#include "engine/device/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/device/Screen.h"
+#include "engine/device/SystemInfo.h"
 
 namespace EngineTest {
 namespace {

@@ -2,16 +2,16 @@
 #include <gmock/gmock.h>
 
 #include "Probe.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/PlayerLoop.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
-#include "engine/WaitForEndOfFrame.h"
-#include "engine/WaitForFixedUpdate.h"
-#include "engine/WaitForSeconds.h"
-#include "engine/WaitForSecondsRealtime.h"
+#include "engine/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
+#include "engine/frame/PlayerLoop.h"
+#include "engine/routine/Routine.h"
+#include "engine/frame/Time.h"
+#include "engine/routine/WaitForEndOfFrame.h"
+#include "engine/routine/WaitForFixedUpdate.h"
+#include "engine/routine/WaitForSeconds.h"
+#include "engine/routine/WaitForSecondsRealtime.h"
 
 namespace EngineTest {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <thread>
 
-#include "engine/Debug.h"
-#include "engine/Player.h"
-#include "engine/PlayerLoop.h"
-#include "engine/TracedError.h"
+#include "engine/log/Debug.h"
+#include "engine/frame/Player.h"
+#include "engine/frame/PlayerLoop.h"
+#include "engine/log/TracedError.h"
 
 namespace EngineTest {
 namespace {

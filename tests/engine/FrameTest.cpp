@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "Probe.h"
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/PlayerLoop.h"
-#include "engine/Time.h"
+#include "engine/device/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
+#include "engine/frame/PlayerLoop.h"
+#include "engine/frame/Time.h"
 
 namespace EngineTest {
 namespace {

@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "Probe.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
+#include "engine/core/Transform.h"
 #include "reflect/Handle.h"
 
 namespace EngineTest {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/EngineTypes.h"
-#include "engine/LogType.h"
-#include "engine/Vector3.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/log/LogType.h"
+#include "engine/math/Vector3.h"
+#include "engine/core/MonoBehaviour.h"
 #include "reflect/Registry.h"
 
 namespace EngineTest {

@@ -3,15 +3,15 @@
 
 #include "Probe.h"
 #include "TempFolder.h"
-#include "engine/AssetFormatError.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/Player.h"
-#include "engine/Resources.h"
-#include "engine/SceneAsset.h"
-#include "engine/SceneManager.h"
-#include "engine/TextAsset.h"
-#include "engine/Transform.h"
+#include "engine/scene/AssetFormatError.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/frame/Player.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneAsset.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/core/Transform.h"
 
 namespace EngineTest {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/WaitForSeconds.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/routine/WaitForSeconds.h"
 #include "reflect/Registry.h"
 
 namespace EngineTest {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineTypes.h"
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/core/Transform.h"
 
 namespace EngineTest {
 namespace {

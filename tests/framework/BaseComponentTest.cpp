@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/device/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/frame/Time.h"
 #include "framework/BaseComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/GameEntry.h"

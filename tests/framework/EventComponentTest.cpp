@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Player.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/frame/Player.h"
+#include "engine/frame/Time.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/GameEntry.h"

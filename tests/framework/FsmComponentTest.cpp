@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/FsmComponent.h"
 #include "framework/GameFrameworkException.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "LogCapture.h"
-#include "engine/Player.h"
-#include "engine/SceneManager.h"
+#include "engine/frame/Player.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/GameEntry.h"
 #include "framework/LocalizationComponent.h"

@@ -1,6 +1,6 @@
 #include "LogCapture.h"
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 
 LogCapture::LogCapture()
     : id_(Engine::Debug::AddLogHandler([this](const std::string& message, const std::string&, Engine::LogType type) {

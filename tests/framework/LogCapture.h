@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/LogType.h"
+#include "engine/log/LogType.h"
 
 class LogCapture {
  public:

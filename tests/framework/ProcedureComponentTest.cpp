@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Player.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/frame/Player.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/frame/Time.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/GameEntry.h"
 #include "framework/ProcedureBase.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
+#include "engine/device/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/SettingComponent.h"
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "LuaFixture.h"
-#include "engine/Coroutine.h"
-#include "engine/Debug.h"
-#include "engine/Time.h"
+#include "engine/routine/Coroutine.h"
+#include "engine/log/Debug.h"
+#include "engine/frame/Time.h"
 #include "lua/LuaTypes.h"
 
 using ::testing::HasSubstr;

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "ScratchFolder.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
 #include "framework/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/webrequest/RunFrames.h"

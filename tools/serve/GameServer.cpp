@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/network/NetworkChannel.h"
 #include "game/net/MessageFrame.h"
 #include "game/net/MessageFrameError.h"

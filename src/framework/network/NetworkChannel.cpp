@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/EventComponent.h"
 #include "framework/GameEntry.h"
 #include "framework/GameFrameworkException.h"

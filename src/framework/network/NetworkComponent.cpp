@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/PlayerLoop.h"
-#include "engine/Time.h"
+#include "engine/frame/PlayerLoop.h"
+#include "engine/frame/Time.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/network/NetworkThread.h"
 

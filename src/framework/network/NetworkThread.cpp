@@ -5,7 +5,7 @@
 #include <future>
 #include <thread>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace Framework {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ObjectTemplate.h"
-#include "engine/SceneAsset.h"
-#include "engine/TextAsset.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneAsset.h"
+#include "engine/resources/TextAsset.h"
 #include "framework/resource/ResourceError.h"
 
 namespace Framework {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "reflect/Bytes.h"
 
 namespace Framework {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace Framework {
 

@@ -6,11 +6,11 @@
 #include <set>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/FreeBinding.h"
-#include "engine/PlayerLoop.h"
-#include "engine/Time.h"
+#include "engine/device/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/core/FreeBinding.h"
+#include "engine/frame/PlayerLoop.h"
+#include "engine/frame/Time.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/GameEntry.h"

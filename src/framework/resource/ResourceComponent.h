@@ -30,7 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 #include "framework/GameFrameworkComponent.h"
 #include "framework/resource/CheckVersionListResult.h"
 #include "framework/resource/LoadedAssets.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace Framework {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/PlayerLoop.h"
+#include "engine/log/Debug.h"
+#include "engine/frame/PlayerLoop.h"
 
 namespace Framework {
 namespace {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 
 namespace Framework {
 namespace {

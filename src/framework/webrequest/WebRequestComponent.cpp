@@ -6,9 +6,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/Debug.h"
-#include "engine/FreeBinding.h"
-#include "engine/PlayerLoop.h"
+#include "engine/log/Debug.h"
+#include "engine/core/FreeBinding.h"
+#include "engine/frame/PlayerLoop.h"
 #include "framework/EventComponent.h"
 #include "framework/GameEntry.h"
 #include "framework/ReferencePool.h"

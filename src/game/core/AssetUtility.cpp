@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/Application.h"
-#include "engine/Quaternion.h"
+#include "engine/device/Application.h"
+#include "engine/math/Quaternion.h"
 
 namespace Game::Runtime {
 namespace {

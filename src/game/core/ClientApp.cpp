@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/AndroidJavaClass.h"
-#include "engine/AndroidJavaObject.h"
-#include "engine/Application.h"
-#include "engine/Resources.h"
-#include "engine/Screen.h"
+#include "engine/android/AndroidJavaClass.h"
+#include "engine/android/AndroidJavaObject.h"
+#include "engine/device/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/device/Screen.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/FsmComponent.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/MonoBehaviour.h"
-#include "engine/ObjectTemplate.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "reflect/ClassBuilder.h"
 #include "reflect/Handle.h"
 

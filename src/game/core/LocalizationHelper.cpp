@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "game/core/LocalizationData.h"
 
 namespace Game::Runtime {

@@ -1,6 +1,6 @@
 #include "game/core/LogHelper.h"
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/GameFrameworkException.h"
 
 namespace Game::Runtime {

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Quaternion.h"
-#include "engine/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/core/Transform.h"
 
 namespace Game::Runtime {
 namespace {

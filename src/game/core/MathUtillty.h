@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "reflect/Registry.h"
 
 namespace Engine {

@@ -2,9 +2,9 @@
 // Wait objects for routines, shared instead of made anew on every yield: a
 // routine that waits each frame would otherwise leave a new object behind each
 // frame.
-#include "engine/WaitForEndOfFrame.h"
-#include "engine/WaitForFixedUpdate.h"
-#include "engine/WaitForSeconds.h"
+#include "engine/routine/WaitForEndOfFrame.h"
+#include "engine/routine/WaitForFixedUpdate.h"
+#include "engine/routine/WaitForSeconds.h"
 #include "reflect/Ref.h"
 #include "reflect/Registry.h"
 

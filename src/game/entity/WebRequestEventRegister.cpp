@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "framework/EventComponent.h"
 #include "framework/GameEntry.h"
 #include "framework/webrequest/WebRequestFailureEventArgs.h"

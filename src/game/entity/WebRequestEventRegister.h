@@ -4,7 +4,7 @@
 // reply's bytes, failure to OnFailure with the error message. Requests with
 // other user data are left alone. It subscribes on its first frame and never
 // unsubscribes; requests that complete before that get no callbacks.
-#include "engine/MonoBehaviour.h"
+#include "engine/core/MonoBehaviour.h"
 
 namespace Framework {
 class GameEventArgs;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/PlayerLoop.h"
+#include "engine/frame/PlayerLoop.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/ReferencePool.h"
 #include "framework/network/NetworkClosedEventArgs.h"

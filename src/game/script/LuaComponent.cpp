@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Debug.h"
-#include "engine/Time.h"
+#include "engine/log/Debug.h"
+#include "engine/frame/Time.h"
 #include "framework/EventComponent.h"
 #include "framework/EventHandler.h"
 #include "framework/GameEntry.h"

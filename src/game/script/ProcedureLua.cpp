@@ -1,6 +1,6 @@
 #include "game/script/ProcedureLua.h"
 
-#include "engine/Application.h"
+#include "engine/device/Application.h"
 #include "game/core/ClientApp.h"
 #include "game/script/LuaComponent.h"
 #include "lua/ScriptError.h"

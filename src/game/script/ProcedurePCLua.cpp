@@ -6,7 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 #include "game/core/ClientApp.h"
 #include "game/script/LuaComponent.h"
 #include "game/script/ProcedureLua.h"

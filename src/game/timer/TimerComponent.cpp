@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "engine/Debug.h"
-#include "engine/PlayerLoop.h"
-#include "engine/Time.h"
+#include "engine/log/Debug.h"
+#include "engine/frame/PlayerLoop.h"
+#include "engine/frame/Time.h"
 
 namespace Game::Runtime {
 

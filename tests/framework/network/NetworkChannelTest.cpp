@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "NetworkFixture.h"
-#include "engine/Time.h"
+#include "engine/frame/Time.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/ReferencePool.h"
 

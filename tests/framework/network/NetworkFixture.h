@@ -11,8 +11,8 @@
 
 #include "TestChannelHelper.h"
 #include "TestPeer.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
 #include "framework/EventComponent.h"
 #include "framework/network/NetworkClosedEventArgs.h"
 #include "framework/network/NetworkComponent.h"

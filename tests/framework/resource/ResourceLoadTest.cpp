@@ -8,12 +8,12 @@
 #include <string>
 
 #include "TestContent.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/Player.h"
-#include "engine/SceneAsset.h"
-#include "engine/TextAsset.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/frame/Player.h"
+#include "engine/scene/SceneAsset.h"
+#include "engine/resources/TextAsset.h"
+#include "engine/frame/Time.h"
 #include "framework/BaseComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/TempFolder.h"

@@ -12,8 +12,8 @@
 
 #include "LocalHttpServer.h"
 #include "RunFrames.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/TempFolder.h"
 

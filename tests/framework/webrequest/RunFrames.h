@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/Player.h"
+#include "engine/frame/Player.h"
 
 namespace FrameworkTest {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Application.h"
+#include "engine/device/Application.h"
 #include "game/core/AssetUtility.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AndroidRuntime.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
+#include "engine/android/AndroidRuntime.h"
+#include "engine/device/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/device/Screen.h"
 #include "framework/EventComponent.h"
 #include "framework/GameEntry.h"
 #include "game/GameTypes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "framework/LocalizationComponent.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/LocalizationData.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Debug.h"
+#include "engine/log/Debug.h"
 
 class LogRecorder {
  public:

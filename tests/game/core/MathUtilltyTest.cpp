@@ -4,8 +4,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/MathUtillty.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Player.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
 #include "framework/EventComponent.h"
 #include "framework/webrequest/LocalHttpServer.h"
 #include "framework/webrequest/RunFrames.h"

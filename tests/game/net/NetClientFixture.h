@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/SceneManager.h"
+#include "engine/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "framework/network/NetworkClosedEventArgs.h"

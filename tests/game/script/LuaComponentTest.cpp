@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/SceneManager.h"
+#include "engine/device/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/frame/Player.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/BaseComponent.h"
 #include "framework/EventComponent.h"
 #include "game/GameTypes.h"

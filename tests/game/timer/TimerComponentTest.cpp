@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Player.h"
-#include "engine/PlayerLoop.h"
-#include "engine/Time.h"
+#include "engine/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/frame/Player.h"
+#include "engine/frame/PlayerLoop.h"
+#include "engine/frame/Time.h"
 #include "game/timer/TimerComponent.h"
 #include "game/timer/TimerTypes.h"
 #include "reflect/Registry.h"

@@ -1,9 +1,0 @@
-#include "engine/TextAsset.h"
-
-namespace Engine {
-
-void TextAsset::Bind(Reflect::ClassBuilder<TextAsset>& b) {
-  b.Property("bytes", &TextAsset::bytes).Property("text", &TextAsset::text);
-}
-
-}  // namespace Engine

@@ -1,7 +1,0 @@
-#include "engine/YieldInstruction.h"
-
-namespace Engine {
-
-void YieldInstruction::Bind(Reflect::ClassBuilder<YieldInstruction>&) {}
-
-}  // namespace Engine

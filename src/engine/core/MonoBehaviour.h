@@ -1,0 +1,68 @@
+#pragma once
+// The script component whose life cycle the engine drives:
+//   Awake      when added to an active object (or when its object first becomes
+//              active); in a scene load or an instantiation, after the whole
+//              tree exists, in creation order
+//   OnEnable   whenever it becomes enabled on an active object
+//   Start      before the first Update it takes part in
+//   FixedUpdate / Update / LateUpdate   each frame while active and enabled, in
+//              creation order; one added during a frame starts the next frame
+//   OnDisable  when disabled, deactivated or destroyed after OnEnable
+//   OnDestroy  when destroyed, if it was awoken
+// An exception escaping a callback is logged and the frame goes on.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/routine/Coroutine.h"
+#include "engine/routine/IEnumerator.h"
+#include "reflect/Ref.h"
+
+namespace Engine {
+
+class MonoBehaviour : public Behaviour {
+  REFLECT_CLASS(MonoBehaviour, Behaviour)
+ public:
+  ~MonoBehaviour() override;
+
+  // Runs the routine to its first yield now. Logs an error and returns null on
+  // an inactive object.
+  Reflect::Ref<Coroutine> StartCoroutine(std::unique_ptr<IEnumerator> routine);
+  void StopCoroutine(Coroutine* routine);
+  void StopCoroutine(const Reflect::Ref<Coroutine>& routine) { StopCoroutine(routine.Get()); }
+  void StopAllCoroutines();
+
+  static void Bind(Reflect::ClassBuilder<MonoBehaviour>& b);
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  virtual void OnApplicationQuit() {}
+
+  void Attached() override;
+  void HierarchyActivationChanged() override;
+  void EnabledChanged() override;
+  void Destroying() override;
+
+ private:
+  friend class BehaviourList;
+
+  // Brings Awake/OnEnable/OnDisable in line with the active and enabled state.
+  void SyncLifeCycle();
+
+  std::uint64_t order_ = 0;  // creation order, from 1
+  bool awoken_ = false;
+  bool onEnableCalled_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/core/Object.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/log/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "reflect/Handle.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Reflect::Handle<Object>>& pending() {
+  static auto* queue = new std::vector<Reflect::Handle<Object>>();
+  return *queue;
+}
+
+}  // namespace
+
+void Object::Destroy(Object* object) {
+  if (object != nullptr) pending().emplace_back(object);
+}
+
+void Object::DestroyImmediate(Object* object) {
+  if (object != nullptr) object->DestroyNow();
+}
+
+void Object::DestroyPending() {
+  // Destroy callbacks may queue more; those go in the same pass.
+  for (std::size_t i = 0; i < pending().size(); ++i) {
+    Object* object = pending()[i].Get();
+    if (object != nullptr) object->DestroyNow();
+  }
+  pending().clear();
+}
+
+GameObject* Object::Instantiate(const ObjectTemplate& original, Transform* parent) {
+  return original.Instantiate(parent);
+}
+
+void Object::DontDestroyOnLoad(GameObject* object) {
+  if (object == nullptr) return;
+  Transform* root = object->transform()->root();
+  SceneManager::MoveToDontDestroyOnLoad(root->gameObject());
+}
+
+bool Object::IsNull(const Reflect::Variant& object) { return object.IsNil() || object.AsObject() == nullptr; }
+
+void Object::DestroyNow() {
+  Debug::LogError("Destroying assets is not permitted to avoid data loss: " + name_);
+}
+
+void Object::Bind(Reflect::ClassBuilder<Object>& b) {
+  b.Property("name", &Object::name, &Object::SetName)
+      .StaticMethod("Destroy", &Object::Destroy)
+      .StaticMethod("DestroyImmediate", &Object::DestroyImmediate)
+      .StaticMethod("Instantiate", +[](const ObjectTemplate* original, Transform* parent) -> GameObject* {
+        if (original == nullptr) throw std::invalid_argument("The Object you want to instantiate is null.");
+        return original->Instantiate(parent);
+      })
+      .StaticMethod("Instantiate", +[](const ObjectTemplate* original) -> GameObject* {
+        if (original == nullptr) throw std::invalid_argument("The Object you want to instantiate is null.");
+        return original->Instantiate(nullptr);
+      })
+      .StaticMethod("DontDestroyOnLoad", &Object::DontDestroyOnLoad)
+      .StaticMethod("IsNull", &Object::IsNull);
+}
+
+}  // namespace Engine

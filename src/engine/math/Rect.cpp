@@ -1,0 +1,36 @@
+#include "engine/math/Rect.h"
+
+#include "engine/core/FreeBinding.h"
+#include "reflect/ClassBuilder.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+bool Rect::Contains(const Vector2& p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
+
+bool Rect::Overlaps(const Rect& o) const {
+  return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
+}
+
+std::string Rect::ToString() const {
+  return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", x, y, width, height);
+}
+
+void Rect::Bind(Reflect::ClassBuilder<Rect>& b) {
+  b.Field("x", &Rect::x).Field("y", &Rect::y).Field("width", &Rect::width).Field("height", &Rect::height);
+  detail::BindValueConstructor<Rect>(b);
+  detail::BindValueConstructor<Rect, float, float, float, float>(b);
+  b.Property("xMin", &Rect::xMin)
+      .Property("yMin", &Rect::yMin)
+      .Property("xMax", &Rect::xMax)
+      .Property("yMax", &Rect::yMax)
+      .Property("center", &Rect::center)
+      .Property("size", &Rect::size)
+      .Method("Contains", &Rect::Contains)
+      .Method("Overlaps", &Rect::Overlaps);
+  b.StaticMethod("__eq", +[](const Rect& a, const Rect& c) { return a == c; })
+      .StaticMethod("__tostring", +[](const Rect& r) { return r.ToString(); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#include "engine/math/Vector4.h"
+
+#include "reflect/ClassBuilder.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "engine/core/FreeBinding.h"
+
+namespace Engine {
+
+float Vector4Math::Magnitude(const Vector4& v) { return glm::length(v); }
+float Vector4Math::Dot(const Vector4& a, const Vector4& b) { return glm::dot(a, b); }
+Vector4 Vector4Math::Lerp(const Vector4& a, const Vector4& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+bool Vector4Math::Equals(const Vector4& a, const Vector4& b) { return glm::dot(a - b, a - b) < 1e-10f; }
+
+std::string Vector4Math::ToString(const Vector4& v) {
+  return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z, v.w);
+}
+
+void Vector4Math::Bind(Reflect::ClassBuilder<Vector4>& b) {
+  b.Field("x", &Vector4::x).Field("y", &Vector4::y).Field("z", &Vector4::z).Field("w", &Vector4::w);
+  detail::BindValueConstructor<Vector4>(b);
+  detail::BindValueConstructor<Vector4, float, float, float, float>(b);
+  detail::BindGetter(b, "magnitude", &Magnitude);
+  b.StaticProperty("zero", &zero).StaticProperty("one", &one);
+  b.StaticMethod("Dot", &Dot).StaticMethod("Lerp", &Lerp);
+  b.StaticMethod("__add", +[](const Vector4& a, const Vector4& c) { return a + c; })
+      .StaticMethod("__sub", +[](const Vector4& a, const Vector4& c) { return a - c; })
+      .StaticMethod("__mul", +[](const Vector4& a, float s) { return a * s; })
+      .StaticMethod("__mul", +[](float s, const Vector4& a) { return a * s; })
+      .StaticMethod("__div", +[](const Vector4& a, float s) { return a / s; })
+      .StaticMethod("__unm", +[](const Vector4& a) { return -a; })
+      .StaticMethod("__eq", &Equals)
+      .StaticMethod("__tostring", &ToString);
+}
+
+}  // namespace Engine

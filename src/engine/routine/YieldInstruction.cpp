@@ -1,0 +1,7 @@
+#include "engine/routine/YieldInstruction.h"
+
+namespace Engine {
+
+void YieldInstruction::Bind(Reflect::ClassBuilder<YieldInstruction>&) {}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#include "engine/scene/ObjectTemplate.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/AssetFormatError.h"
+#include "engine/core/AwakeBatch.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/TemplateReader.h"
+
+namespace Engine {
+
+ObjectTemplate::ObjectTemplate(TemplateNode root, std::string sourceName)
+    : Object(root.name), root_(std::move(root)), sourceName_(std::move(sourceName)) {}
+
+std::unique_ptr<ObjectTemplate> ObjectTemplate::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AssetFormatError(path + ": cannot open the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path);
+}
+
+std::unique_ptr<ObjectTemplate> ObjectTemplate::Parse(std::string_view text, std::string sourceName) {
+  TemplateReader reader(sourceName);
+  TemplateNode root = reader.ReadNode(reader.ParseJson(text), "");
+  return std::make_unique<ObjectTemplate>(std::move(root), std::move(sourceName));
+}
+
+GameObject* ObjectTemplate::Instantiate(Transform* parent) const {
+  AwakeBatch batch;
+  GameObject* object = TemplateReader(sourceName_).Build(root_, parent, nullptr);
+  object->SetName(root_.name + "(Clone)");
+  return object;
+}
+
+void ObjectTemplate::Bind(Reflect::ClassBuilder<ObjectTemplate>& b) { b.Property("sourceName", &ObjectTemplate::sourceName); }
+
+}  // namespace Engine

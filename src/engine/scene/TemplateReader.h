@@ -1,0 +1,39 @@
+#pragma once
+// Reads the object trees shared by the template and scene formats
+// (docs/formats.md), and builds game objects from them. Every fault throws
+// AssetFormatError naming the source and the entry.
+#include <string>
+#include <string_view>
+
+#include "engine/scene/TemplateNode.h"
+#include "reflect/Variant.h"
+
+namespace Engine {
+
+class GameObject;
+class Scene;
+class Transform;
+
+class TemplateReader {
+ public:
+  explicit TemplateReader(std::string source);
+
+  Reflect::Variant ParseJson(std::string_view text) const;
+  TemplateNode ReadNode(const Reflect::Variant& tree, const std::string& path) const;
+  // Sets the registered fields of `self` (an object of `type`) from a JSON map,
+  // after checking them.
+  void AssignFields(const Reflect::TypeInfo& type, Reflect::Object* self, const Reflect::Variant& fields,
+                    const std::string& path) const;
+  Reflect::Variant CheckFields(const Reflect::TypeInfo& type, const Reflect::Variant& fields,
+                               const std::string& path) const;
+  [[noreturn]] void Fail(const std::string& path, const std::string& reason) const;
+
+  // Builds the node under `parent`, or as a root of `scene`. Awake waits for
+  // the caller's AwakeBatch; on an error the part already built is destroyed.
+  GameObject* Build(const TemplateNode& node, Transform* parent, Scene* scene) const;
+
+ private:
+  std::string source_;
+};
+
+}  // namespace Engine
