@@ -28,8 +28,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
-#include "framework/EventComponent.h"
-#include "framework/ReferencePool.h"
+#include "framework/event/EventComponent.h"
+#include "framework/event/ReferencePool.h"
 #include "framework/network/NetworkComponent.h"
 #include "game/net/JsonPacket.h"
 #include "game/net/MessageFrame.h"

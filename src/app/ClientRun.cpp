@@ -9,8 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/device/Screen.h"
-#include "framework/GameEntry.h"
-#include "framework/ProcedureComponent.h"
+#include "framework/core/GameEntry.h"
+#include "framework/procedure/ProcedureComponent.h"
 #include "game/GameTypes.h"
 #include "game/core/BuildConfig.h"
 

@@ -7,10 +7,10 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/frame/Player.h"
 #include "engine/frame/Time.h"
-#include "framework/EventComponent.h"
+#include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/GameEntry.h"
-#include "framework/ReferencePool.h"
+#include "framework/core/GameEntry.h"
+#include "framework/event/ReferencePool.h"
 #include "reflect/Registry.h"
 
 namespace {

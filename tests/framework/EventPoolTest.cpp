@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "framework/EventPool.h"
+#include "framework/event/EventPool.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/GameFrameworkException.h"
-#include "framework/ReferencePool.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/event/ReferencePool.h"
 #include "reflect/Registry.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/FsmComponent.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/fsm/FsmComponent.h"
+#include "framework/core/GameFrameworkException.h"
 
 namespace {
 

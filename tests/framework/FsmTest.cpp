@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/Fsm.h"
+#include "framework/fsm/Fsm.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/core/GameFrameworkException.h"
 #include "reflect/Registry.h"
 
 // Named, not anonymous: state names come from the C++ class names.

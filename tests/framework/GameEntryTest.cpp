@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/BaseComponent.h"
-#include "framework/EventComponent.h"
+#include "framework/core/BaseComponent.h"
+#include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/FsmComponent.h"
-#include "framework/GameEntry.h"
-#include "framework/SettingComponent.h"
+#include "framework/fsm/FsmComponent.h"
+#include "framework/core/GameEntry.h"
+#include "framework/setting/SettingComponent.h"
 #include "reflect/Registry.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/GameFrameworkLog.h"
+#include "framework/log/GameFrameworkLog.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/FrameworkTypes.h"
-#include "framework/GameFrameworkException.h"
-#include "framework/JsonUtility.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/json/JsonUtility.h"
 #include "reflect/Json.h"
 #include "reflect/RecordMapper.h"
 #include "reflect/Registry.h"

@@ -7,8 +7,8 @@
 #include "engine/frame/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/GameEntry.h"
-#include "framework/LocalizationComponent.h"
+#include "framework/core/GameEntry.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "reflect/Registry.h"
 
 namespace LocTest {

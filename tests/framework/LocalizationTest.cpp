@@ -9,8 +9,8 @@
 
 #include "LogCapture.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/GameFrameworkException.h"
-#include "framework/LocalizationManager.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/localization/LocalizationManager.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/frame/Time.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/GameEntry.h"
-#include "framework/ProcedureBase.h"
-#include "framework/ProcedureComponent.h"
+#include "framework/core/GameEntry.h"
+#include "framework/procedure/ProcedureBase.h"
+#include "framework/procedure/ProcedureComponent.h"
 #include "reflect/Registry.h"
 
 // Named, not anonymous: procedures are found by their registered full names.

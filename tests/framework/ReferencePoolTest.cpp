@@ -6,8 +6,8 @@
 #include <mutex>
 #include <thread>
 
-#include "framework/GameFrameworkException.h"
-#include "framework/ReferencePool.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/event/ReferencePool.h"
 
 namespace {
 

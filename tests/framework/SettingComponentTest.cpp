@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/SettingComponent.h"
+#include "framework/setting/SettingComponent.h"
 
 namespace {
 

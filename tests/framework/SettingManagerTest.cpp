@@ -8,8 +8,8 @@
 
 #include "LogCapture.h"
 #include "TempFolder.h"
-#include "framework/GameFrameworkException.h"
-#include "framework/SettingManager.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/setting/SettingManager.h"
 
 namespace {
 

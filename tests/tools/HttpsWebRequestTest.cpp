@@ -13,7 +13,7 @@
 #include "ScratchFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
-#include "framework/EventComponent.h"
+#include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/webrequest/RunFrames.h"
 #include "framework/webrequest/WebRequestComponent.h"

@@ -22,7 +22,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/frame/Player.h"
 #include "engine/resources/TextAsset.h"
-#include "framework/EventComponent.h"
+#include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/resource/Crc32.h"
 #include "framework/resource/Ed25519PrivateKey.h"

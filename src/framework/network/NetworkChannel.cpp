@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/log/Debug.h"
-#include "framework/EventComponent.h"
-#include "framework/GameEntry.h"
-#include "framework/GameFrameworkException.h"
-#include "framework/ReferencePool.h"
+#include "framework/event/EventComponent.h"
+#include "framework/core/GameEntry.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/event/ReferencePool.h"
 #include "framework/network/NetworkClosedEventArgs.h"
 #include "framework/network/NetworkConnectedEventArgs.h"
 #include "framework/network/NetworkCustomErrorEventArgs.h"

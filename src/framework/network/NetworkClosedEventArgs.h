@@ -1,6 +1,6 @@
 #pragma once
 // A network channel that was connected or connecting has been closed.
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 #include "reflect/Handle.h"
 
 namespace Framework {

@@ -5,7 +5,7 @@
 
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/core/GameFrameworkException.h"
 #include "framework/network/NetworkThread.h"
 
 namespace Framework {

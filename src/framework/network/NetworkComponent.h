@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameFrameworkComponent.h"
+#include "framework/core/GameFrameworkComponent.h"
 #include "framework/network/INetworkChannelHelper.h"
 #include "framework/network/NetworkChannel.h"
 #include "reflect/Handle.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A network channel has connected to its server.
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 #include "reflect/Handle.h"
 
 namespace Framework {

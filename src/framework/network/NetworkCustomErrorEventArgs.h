@@ -3,7 +3,7 @@
 #include <any>
 #include <utility>
 
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 #include "reflect/Handle.h"
 
 namespace Framework {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 #include "framework/network/NetworkErrorCode.h"
 #include "reflect/Handle.h"
 

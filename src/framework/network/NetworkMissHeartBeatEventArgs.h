@@ -1,7 +1,7 @@
 #pragma once
 // A heartbeat interval of a channel elapsed with nothing received since the last
 // heartbeat; MissCount counts such intervals in a row.
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 #include "reflect/Handle.h"
 
 namespace Framework {

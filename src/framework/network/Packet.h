@@ -1,7 +1,7 @@
 #pragma once
 // A message of a network channel. Received packets come from the reference
 // pool and go back to it once their handler has run.
-#include "framework/IReference.h"
+#include "framework/event/IReference.h"
 
 namespace Framework {
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "framework/ReferencePool.h"
+#include "framework/event/ReferencePool.h"
 
 namespace Framework {
 namespace {

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "framework/GameFrameworkComponent.h"
+#include "framework/core/GameFrameworkComponent.h"
 #include "framework/resource/CheckVersionListResult.h"
 #include "framework/resource/LoadedAssets.h"
 #include "framework/resource/ResourceMode.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 
 namespace Framework {
 

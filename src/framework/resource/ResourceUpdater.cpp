@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "framework/ReferencePool.h"
+#include "framework/event/ReferencePool.h"
 #include "framework/resource/AtomicFile.h"
 #include "framework/resource/Compression.h"
 #include "framework/resource/Crc32.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 #include "framework/resource/ReadWriteResources.h"
 #include "framework/resource/ResourceInfo.h"
 #include "framework/resource/ResourceWorker.h"

@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/GameFrameworkComponent.h"
+#include "framework/core/GameFrameworkComponent.h"
 #include "framework/webrequest/DownloadSpeed.h"
 #include "framework/webrequest/TransferQueue.h"
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/GameFrameworkComponent.h"
+#include "framework/core/GameFrameworkComponent.h"
 #include "framework/webrequest/TransferQueue.h"
 #include "reflect/Bytes.h"
 #include "reflect/Variant.h"

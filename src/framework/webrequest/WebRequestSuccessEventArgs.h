@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 #include "reflect/Bytes.h"
 
 namespace Framework {

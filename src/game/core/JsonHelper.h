@@ -6,7 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "framework/IJsonHelper.h"
+#include "framework/json/IJsonHelper.h"
 #include "reflect/Registry.h"
 
 namespace Game::Runtime {

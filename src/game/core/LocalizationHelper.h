@@ -4,7 +4,7 @@
 #include <any>
 #include <string_view>
 
-#include "framework/DefaultLocalizationHelper.h"
+#include "framework/localization/DefaultLocalizationHelper.h"
 #include "reflect/Registry.h"
 
 namespace Game::Runtime {

@@ -1,7 +1,7 @@
 #include "game/core/LogHelper.h"
 
 #include "engine/log/Debug.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/core/GameFrameworkException.h"
 
 namespace Game::Runtime {
 

@@ -3,7 +3,7 @@
 // message callback the scripts' log hooks listen to.
 #include <string>
 
-#include "framework/ILogHelper.h"
+#include "framework/log/ILogHelper.h"
 #include "reflect/Registry.h"
 
 namespace Game::Runtime {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's procedure base: every start-up procedure says whether it runs
 // with the native (built-in) UI; scripts read it.
-#include "framework/ProcedureBase.h"
+#include "framework/procedure/ProcedureBase.h"
 
 namespace Game::Runtime {
 

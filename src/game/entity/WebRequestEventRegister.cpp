@@ -3,8 +3,8 @@
 #include <any>
 
 #include "engine/log/Debug.h"
-#include "framework/EventComponent.h"
-#include "framework/GameEntry.h"
+#include "framework/event/EventComponent.h"
+#include "framework/core/GameEntry.h"
 #include "framework/webrequest/WebRequestFailureEventArgs.h"
 #include "framework/webrequest/WebRequestStartEventArgs.h"
 #include "framework/webrequest/WebRequestSuccessEventArgs.h"

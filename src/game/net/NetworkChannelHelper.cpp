@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/frame/PlayerLoop.h"
-#include "framework/GameFrameworkException.h"
-#include "framework/ReferencePool.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/event/ReferencePool.h"
 #include "framework/network/NetworkClosedEventArgs.h"
 #include "framework/network/NetworkComponent.h"
 #include "framework/network/NetworkConnectedEventArgs.h"

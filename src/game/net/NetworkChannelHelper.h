@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "framework/EventComponent.h"
+#include "framework/event/EventComponent.h"
 #include "framework/network/INetworkChannelHelper.h"
 #include "framework/network/NetworkChannel.h"
 #include "reflect/Handle.h"

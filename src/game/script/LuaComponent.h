@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/BaseComponent.h"
-#include "framework/GameFrameworkComponent.h"
+#include "framework/core/BaseComponent.h"
+#include "framework/core/GameFrameworkComponent.h"
 #include "lua/Function.h"
 #include "lua/LuaEnv.h"
 #include "lua/LuaTable.h"

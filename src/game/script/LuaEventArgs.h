@@ -4,7 +4,7 @@
 // script handlers registered for that number.
 #include <any>
 
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 
 namespace Game::Runtime {
 

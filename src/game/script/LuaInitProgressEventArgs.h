@@ -1,7 +1,7 @@
 #pragma once
 // Raised and received by the scripts: the scripts' start-up has progressed. The core defines the event
 // and never fires it itself; clearing resets nothing.
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 
 namespace Game::Runtime {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Raised and received by the scripts: every script of the scripts' own loading is loaded. The core defines the event
 // and never fires it itself; clearing resets nothing.
-#include "framework/GameEventArgs.h"
+#include "framework/event/GameEventArgs.h"
 
 namespace Game::Runtime {
 

@@ -7,7 +7,7 @@
 // Delete, one from AddUnscaled only to DeleteUnscaled.
 #include <functional>
 
-#include "framework/GameFrameworkComponent.h"
+#include "framework/core/GameFrameworkComponent.h"
 #include "game/timer/TimerHelper.h"
 
 namespace Game::Runtime {

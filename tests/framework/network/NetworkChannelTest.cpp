@@ -6,8 +6,8 @@
 
 #include "NetworkFixture.h"
 #include "engine/frame/Time.h"
-#include "framework/GameFrameworkException.h"
-#include "framework/ReferencePool.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/event/ReferencePool.h"
 
 using namespace NetworkTest;
 using testing::ElementsAre;

@@ -13,7 +13,7 @@
 #include "TestPeer.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
-#include "framework/EventComponent.h"
+#include "framework/event/EventComponent.h"
 #include "framework/network/NetworkClosedEventArgs.h"
 #include "framework/network/NetworkComponent.h"
 #include "framework/network/NetworkConnectedEventArgs.h"

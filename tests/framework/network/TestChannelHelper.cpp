@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "framework/FrameworkTypes.h"
-#include "framework/ReferencePool.h"
+#include "framework/event/ReferencePool.h"
 #include "reflect/Registry.h"
 
 namespace NetworkTest {

@@ -14,7 +14,7 @@
 #include "engine/scene/SceneAsset.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/frame/Time.h"
-#include "framework/BaseComponent.h"
+#include "framework/core/BaseComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/TempFolder.h"
 #include "framework/resource/ResourceComponent.h"

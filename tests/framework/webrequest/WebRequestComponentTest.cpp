@@ -15,7 +15,7 @@
 #include "UnansweredPort.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
-#include "framework/EventComponent.h"
+#include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/webrequest/WebRequestFailureEventArgs.h"
 #include "framework/webrequest/WebRequestStartEventArgs.h"

@@ -8,8 +8,8 @@
 #include "engine/frame/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/device/Screen.h"
-#include "framework/EventComponent.h"
-#include "framework/GameEntry.h"
+#include "framework/event/EventComponent.h"
+#include "framework/core/GameEntry.h"
 #include "game/GameTypes.h"
 #include "game/timer/TimerComponent.h"
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "framework/GameFrameworkException.h"
-#include "framework/JsonUtility.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/json/JsonUtility.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/JsonHelper.h"
 #include "reflect/JsonError.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "framework/LocalizationComponent.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/LocalizationData.h"
 #include "game/core/LocalizationHelper.h"

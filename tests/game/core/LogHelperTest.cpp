@@ -3,8 +3,8 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/LogHelper.h"
 #include "game/core/LogRecorder.h"
-#include "framework/GameFrameworkException.h"
-#include "framework/GameFrameworkLog.h"
+#include "framework/core/GameFrameworkException.h"
+#include "framework/log/GameFrameworkLog.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
-#include "framework/EventComponent.h"
+#include "framework/event/EventComponent.h"
 #include "framework/webrequest/LocalHttpServer.h"
 #include "framework/webrequest/RunFrames.h"
 #include "framework/webrequest/WebRequestComponent.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "NetClientFixture.h"
-#include "framework/ReferencePool.h"
+#include "framework/event/ReferencePool.h"
 #include "framework/network/PacketReader.h"
 #include "framework/network/TestPeer.h"
 #include "game/net/BytesPacket.h"

@@ -1,9 +1,0 @@
-#include "framework/IJsonHelper.h"
-
-#include "reflect/ClassBuilder.h"
-
-namespace Framework {
-
-void IJsonHelper::Bind(Reflect::ClassBuilder<IJsonHelper>&) {}
-
-}  // namespace Framework

@@ -1,9 +1,0 @@
-#include "framework/ILogHelper.h"
-
-#include "reflect/ClassBuilder.h"
-
-namespace Framework {
-
-void ILogHelper::Bind(Reflect::ClassBuilder<ILogHelper>&) {}
-
-}  // namespace Framework

@@ -1,9 +1,0 @@
-#include "framework/IReference.h"
-
-#include "reflect/ClassBuilder.h"
-
-namespace Framework {
-
-void IReference::Bind(Reflect::ClassBuilder<IReference>& b) { b.Method("Clear", &IReference::Clear); }
-
-}  // namespace Framework

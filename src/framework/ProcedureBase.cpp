@@ -1,9 +1,0 @@
-#include "framework/ProcedureBase.h"
-
-#include "reflect/ClassBuilder.h"
-
-namespace Framework {
-
-void ProcedureBase::Bind(Reflect::ClassBuilder<ProcedureBase>&) {}
-
-}  // namespace Framework

@@ -1,0 +1,9 @@
+#include "framework/json/IJsonHelper.h"
+
+#include "reflect/ClassBuilder.h"
+
+namespace Framework {
+
+void IJsonHelper::Bind(Reflect::ClassBuilder<IJsonHelper>&) {}
+
+}  // namespace Framework
