@@ -170,7 +170,8 @@ TEST_F(WebRequestTest, ConnectTimeoutEndsAnUnansweredConnection) {
   web->SetConnectTimeout(0.3f);
   const Seen& outcome = Await(web->AddWebRequest("http://127.0.0.1:" + std::to_string(port.Port()) + "/"));
   EXPECT_EQ(outcome.kind, "failure");
-  EXPECT_THAT(outcome.data, HasSubstr("Timeout was reached"));
+  // curl names a connect timeout either way, depending on when the timer fires.
+  EXPECT_THAT(outcome.data, testing::AnyOf(HasSubstr("Timeout was reached"), HasSubstr("Connection timeout after")));
 }
 
 TEST_F(WebRequestTest, StallTimeoutEndsAQuietReplyButNotASlowOne) {
