@@ -130,8 +130,8 @@ TEST(FrameworkReferencePool, NetworkThreadAcquiresWhileMainThreadReleases) {
   EXPECT_EQ(Framework::ReferencePool::GetUsingCount<Packet>(), 0u);
   EXPECT_EQ(Framework::ReferencePool::GetAcquireCount<Packet>(), static_cast<std::size_t>(kPackets));
   EXPECT_EQ(Framework::ReferencePool::GetReleaseCount<Packet>(), static_cast<std::size_t>(kPackets));
+  // How many records were reused depends on how the threads interleave; none may be lost.
   EXPECT_EQ(Framework::ReferencePool::GetUnusedCount<Packet>(), static_cast<std::size_t>(livePackets.load()));
-  EXPECT_LT(livePackets.load(), kPackets);
 }
 
 TEST(FrameworkReferencePool, TwoThreadsAcquireAndReleaseTheirOwnRecords) {
