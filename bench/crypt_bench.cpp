@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "MedianReporter.h"
+
 #include "game/core/BuildConfig.h"
 #include "game/script/CryptUtility.h"
 
@@ -91,18 +93,6 @@ void CryptDecrypt(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CryptUtility::AESDecrypt(in, CryptUtility::NetMsgPassWord()));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
 }
-
-// Prints as usual and keeps each benchmark's median time.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        median[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> median;
-};
 
 }  // namespace
 

@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include "MedianReporter.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "framework/event/EventComponent.h"
@@ -241,17 +243,6 @@ void RawBurst(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
-
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        median[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> median;
-};
 
 }  // namespace
 
