@@ -1,18 +1,20 @@
 #include "game/timer/TimerHelper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Game::Runtime {
 
 namespace {
 
-constexpr int kTimerBlock = 256;
-constexpr std::size_t kPrefetchAhead = 8;
+// Cancelled timers may outnumber live ones by this much before a tick sweeps
+// them out of their slots: a sweep walks every slot, so it waits until it frees
+// at least as many records as it visits live ones.
+constexpr int kSweepSlack = 4096;
 // Up to this the jiffies of a tick are counted by repeated single-precision
 // subtraction; far above it that subtraction loses jiffies, and stops changing
 // the value at all.
@@ -27,11 +29,15 @@ int intpow(int n, int m) {
   return p;
 }
 
+[[noreturn]] void throwTooLong(const char* what, int ms) {
+  throw std::out_of_range("TimerHelper::add: " + std::string(what) + " of " + std::to_string(ms) +
+                          " ms is longer than the longest a timer can wait (" +
+                          std::to_string(TimerHelper::kMaxDelay) + " ms)");
+}
+
 void checkSpan(const char* what, int ms) {
-  if (ms > TimerHelper::kMaxDelay)
-    throw std::out_of_range("TimerHelper::add: " + std::string(what) + " of " + std::to_string(ms) +
-                            " ms is longer than the longest a timer can wait (" +
-                            std::to_string(TimerHelper::kMaxDelay) + " ms)");
+  if (ms > TimerHelper::kMaxDelay) [[unlikely]]
+    throwTooLong(what, ms);
 }
 
 }  // namespace
@@ -40,8 +46,7 @@ void TimerHelper::init() {
   if (!wheels.empty()) throw std::logic_error("TimerHelper::init: already initialised");
   jiffies_sec = static_cast<float>(jiffies_msec) * 0.001f;
   for (int level = kLevels - 1; level >= 0; --level)
-    wheels.emplace_front(jiffies_msec * intpow(Wheel::dial_scale, level), jiffies_msec,
-                         wheels.empty() ? nullptr : &wheels.front());
+    wheels.emplace_front(jiffies_msec * intpow(Wheel::dial_scale, level), wheels.empty() ? nullptr : &wheels.front());
 }
 
 int TimerHelper::add(int delay, int cycle, std::function<bool(int)> handler) {
@@ -49,13 +54,11 @@ int TimerHelper::add(int delay, int cycle, std::function<bool(int)> handler) {
   if (!handler) throw std::invalid_argument("TimerHelper::add: the handler is empty");
   checkSpan("delay", delay);
   checkSpan("cycle", cycle);
-  Timer* tm = newTimer();
-  tm->sn = fetchSn();
+  const int sn = fetchSn();
+  Timer* tm = mapSnTimer.insert(sn, std::move(handler));
   tm->cycle = cycle;
-  tm->handler = std::move(handler);
-  mapSnTimer.insert(tm);
   innerAdd(delay + now(), tm);
-  return tm->sn;
+  return sn;
 }
 
 int TimerHelper::add(int delay, std::function<void(int)> handler) {
@@ -67,7 +70,20 @@ int TimerHelper::add(int delay, std::function<void(int)> handler) {
 }
 
 void TimerHelper::del(int sn) {
-  if (Timer* tm = mapSnTimer.find(sn)) innerDel(tm);
+  Timer* tm = mapSnTimer.find(sn);
+  if (tm == nullptr) return;
+  mapSnTimer.erase(sn);
+  if (tm == running_) return;  // dropped once its handler returns
+  if (mapSnTimer.linked(sn)) {
+    ++lingering_;
+    // Inside a tick the list walk may free the record before a batch is dropped.
+    if (running_ == nullptr)
+      dropHandlerSoon(tm);
+    else
+      tm->handler = nullptr;
+  } else {
+    mapSnTimer.release(tm);  // a timer whose handler failed, placed nowhere
+  }
 }
 
 void TimerHelper::tick(float deltaTime) {
@@ -79,21 +95,20 @@ void TimerHelper::tick(float deltaTime) {
   deltaTime = std::min(deltaTime, kLongestTickSecs);
   pileSecs += deltaTime;
   nowTime += deltaTime;
+  dropPendingHandlers();
   if (nowTime >= kEpochSecs) rebase();
+  if (lingering_ > mapSnTimer.size() + kSweepSlack) sweep();
   for (int n = takeJiffies(); n > 0; --n) advanceJiffy();
   runExecuteTimers();
 }
 
 void TimerHelper::release() {
-  mapSnTimer.forEach([this](Timer* tm) {
-    if (tm != running_) std::destroy_at(tm);
-  });
-  mapSnTimer.clear();
-  executeTimers.forget();
-  freeTimers_ = {};
-  wheels.clear();
+  dropCount_ = 0;
   // A handler may release its own wheel set; its record goes when it returns.
-  if (running_ == nullptr) timerBlocks_.clear();
+  mapSnTimer.clear(running_);
+  executeTimers.forget();
+  wheels.clear();
+  lingering_ = 0;
 }
 
 void TimerHelper::innerAdd(int deadline, Timer* tm) {
@@ -102,13 +117,6 @@ void TimerHelper::innerAdd(int deadline, Timer* tm) {
   int level = 0;
   while (level < kLevels - 1 && wheels[level].timeRange <= r) ++level;
   wheels[level].add(static_cast<int>(r), tm);
-}
-
-void TimerHelper::innerDel(Timer* tm) {
-  tm->deleted = true;
-  if (tm->container != nullptr) tm->container->remove(tm);
-  mapSnTimer.erase(tm->sn);
-  if (tm != running_) recycle(tm);
 }
 
 void TimerHelper::rebase() {
@@ -136,8 +144,7 @@ int TimerHelper::takeJiffies() {
 }
 
 void TimerHelper::advanceJiffy() {
-  TimerList& slot = wheels[0].nextDial();
-  while (Timer* tm = slot.popFront()) executeTimers.append(tm);
+  executeTimers.appendAll(wheels[0].nextDial());
   cascade();
 }
 
@@ -147,22 +154,30 @@ void TimerHelper::cascade() {
     wheel.head = 0;
     if (wheel.nextWheel == nullptr) return;
     TimerList& slot = wheel.nextWheel->nextDial();
-    while (Timer* tm = slot.popFront()) innerAdd(tm->deadline, tm);
+    while (Timer* tm = slot.popFront()) {
+      if (tm->deleted()) {
+        --lingering_;
+        mapSnTimer.release(tm);
+      } else {
+        innerAdd(tm->deadline, tm);
+      }
+    }
   }
 }
 
 void TimerHelper::runExecuteTimers() {
   while (Timer* tm = executeTimers.popFront()) {
+    if (tm->deleted()) {
+      --lingering_;
+      mapSnTimer.release(tm);
+      continue;
+    }
     bool again = callHandler(tm);
     if (wheels.empty()) return;  // its handler released the wheel set
-    if (tm->deleted) {
-      recycle(tm);
-    } else if (again && tm->cycle >= 1) {
+    if (again && tm->cycle >= 1 && !tm->deleted())
       innerAdd(now() + tm->cycle, tm);
-    } else {
-      mapSnTimer.erase(tm->sn);
-      recycle(tm);
-    }
+    else
+      mapSnTimer.release(tm);
   }
 }
 
@@ -170,21 +185,19 @@ bool TimerHelper::callHandler(Timer* tm) {
   running_ = tm;
   try {
     bool again = tm->handler(tm->sn);
-    endRun(tm);
+    endRun();
     return again;
   } catch (...) {
-    endRun(tm);
+    endRun();
     // A timer whose handler failed stays in the map, placed nowhere: it never runs again.
-    if (!wheels.empty() && tm->deleted) recycle(tm);
+    if (!wheels.empty() && tm->deleted()) mapSnTimer.release(tm);
     throw;
   }
 }
 
-void TimerHelper::endRun(Timer* tm) {
+void TimerHelper::endRun() {
   running_ = nullptr;
-  if (!wheels.empty()) return;
-  std::destroy_at(tm);
-  timerBlocks_.clear();
+  if (wheels.empty()) mapSnTimer.clear();
 }
 
 void TimerHelper::requireInit(const char* operation) const {
@@ -192,22 +205,28 @@ void TimerHelper::requireInit(const char* operation) const {
     throw std::logic_error(std::string("TimerHelper::") + operation + ": not initialised, or already released");
 }
 
-Timer* TimerHelper::newTimer() {
-  if (freeTimers_.empty()) {
-    timerBlocks_.push_back(std::make_unique_for_overwrite<TimerStorage[]>(kTimerBlock));
-    for (int i = kTimerBlock - 1; i >= 0; --i) freeTimers_.push_back(&timerBlocks_.back()[i]);
-  }
-  void* storage = freeTimers_.back();
-  freeTimers_.pop_back();
-  // Recycled records come back in the order they were dropped, scattered over the
-  // pool; fetching a few ahead lets a burst of adds overlap their cache misses.
-  if (freeTimers_.size() > kPrefetchAhead) __builtin_prefetch(freeTimers_[freeTimers_.size() - kPrefetchAhead], 1);
-  return ::new (storage) Timer;
+void TimerHelper::dropHandlerSoon(Timer* tm) {
+  dropBatch_[dropCount_++] = tm;
+  if (dropCount_ == kDropBatch) dropPendingHandlers();
 }
 
-void TimerHelper::recycle(Timer* tm) {
-  std::destroy_at(tm);
-  freeTimers_.push_back(tm);
+void TimerHelper::dropPendingHandlers() {
+  // A handler's destructor may cancel timers in turn: they queue anew, and are
+  // dropped before this returns.
+  while (dropCount_ > 0) {
+    const std::array<Timer*, kDropBatch> batch = dropBatch_;
+    const int n = std::exchange(dropCount_, 0);
+    for (int i = 0; i < n; ++i) __builtin_prefetch(batch[i], 1);
+    for (int i = 0; i < n; ++i) batch[i]->handler = nullptr;
+  }
+}
+
+void TimerHelper::sweep() {
+  auto drop = [this](Timer* tm) { mapSnTimer.release(tm); };
+  for (Wheel& wheel : wheels)
+    for (TimerList& slot : wheel.vecDial) slot.removeDeleted(drop);
+  executeTimers.removeDeleted(drop);
+  lingering_ = 0;
 }
 
 }  // namespace Game::Runtime

@@ -8,12 +8,14 @@
 // from a clock that never goes back; after it, the single-precision clock keeps the
 // precision it had in the first epoch instead of freezing, and the millisecond
 // clock never leaves 32 bits.
-#include <cstddef>
+//
+// A cancelled timer leaves the id map at once but stays in its slot until the
+// slot is next walked, so cancelling does not touch its neighbours. Such timers
+// are swept out when they outnumber the live ones.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "game/timer/Timer.h"
 #include "game/timer/TimerList.h"
@@ -50,35 +52,35 @@ class TimerHelper {
  private:
   int fetchSn() { return ++nextSn; }
   void innerAdd(int deadline, Timer* tm);
-  void innerDel(Timer* tm);
   void rebase();
   int takeJiffies();
   void advanceJiffy();
   void cascade();
   void runExecuteTimers();
   bool callHandler(Timer* tm);
-  void endRun(Timer* tm);
+  void endRun();
   void requireInit(const char* operation) const;
-  Timer* newTimer();
-  void recycle(Timer* tm);
+  void sweep();
+  void dropHandlerSoon(Timer* tm);
+  void dropPendingHandlers();
 
   int nextSn = 0;
-  int jiffies_msec = 20;
+  static constexpr int jiffies_msec = Wheel::jiffies_msec;
   float jiffies_sec = 0;
-  std::deque<Wheel> wheels;  // never moved: timers point at their slot lists
+  std::deque<Wheel> wheels;  // never moved: each wheel points at the next
   float pileSecs = 0;
   float nowTime = 0;
   TimerMap mapSnTimer;
   TimerList executeTimers;
 
   Timer* running_ = nullptr;  // the timer whose handler is being called
-  // Timer records are built in place when added and destroyed when dropped, so a
-  // recycled record is only written to, never read, when it is reused.
-  struct alignas(Timer) TimerStorage {
-    std::byte bytes[sizeof(Timer)];
-  };
-  std::vector<std::unique_ptr<TimerStorage[]>> timerBlocks_;
-  std::vector<void*> freeTimers_;
+  int lingering_ = 0;         // cancelled timers still held by a list
+  // Handlers of cancelled timers are dropped a batch at a time, the records
+  // fetched together, rather than one cache miss after another; every batch is
+  // dropped before the next tick runs anything.
+  static constexpr int kDropBatch = 32;
+  std::array<Timer*, kDropBatch> dropBatch_{};
+  int dropCount_ = 0;
 };
 
 }  // namespace Game::Runtime

@@ -2,33 +2,26 @@
 
 namespace Game::Runtime {
 
-void TimerList::append(Timer* tm) {
-  tm->prev = last_;
-  tm->next = nullptr;
-  if (last_ != nullptr)
-    last_->next = tm;
-  else
-    first_ = tm;
-  last_ = tm;
-  tm->container = this;
+void TimerList::appendAll(TimerList& other) {
+  if (other.first_ == nullptr) return;
+  (last_ != nullptr ? last_->next : first_) = other.first_;
+  last_ = other.last_;
+  other.forget();
 }
 
-void TimerList::remove(Timer* tm) {
-  if (tm->prev != nullptr)
-    tm->prev->next = tm->next;
-  else
-    first_ = tm->next;
-  if (tm->next != nullptr)
-    tm->next->prev = tm->prev;
-  else
-    last_ = tm->prev;
-  tm->prev = tm->next = nullptr;
-  tm->container = nullptr;
+int TimerList::size() const {
+  int n = 0;
+  for (const Timer* tm = first_; tm != nullptr; tm = tm->next) ++n;
+  return n;
 }
 
 Timer* TimerList::popFront() {
   Timer* tm = first_;
-  if (tm != nullptr) remove(tm);
+  if (tm == nullptr) return nullptr;
+  first_ = tm->next;
+  if (first_ == nullptr) last_ = nullptr;
+  tm->next = nullptr;
+  *tm->state &= ~Timer::kLinked;
   return tm;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// An intrusive list of timers: a wheel slot or the due list. Appending and
-// removing cost constant time and allocate nothing.
+// An intrusive singly linked list of timers: a wheel slot or the due list.
+// Appending, taking the first and moving a whole list cost constant time and
+// allocate nothing.
 #include "game/timer/Timer.h"
 
 namespace Game::Runtime {
@@ -13,10 +14,22 @@ class TimerList {
 
   bool empty() const { return first_ == nullptr; }
   Timer* front() const { return first_; }
-  void append(Timer* tm);
-  void remove(Timer* tm);
+  Timer* back() const { return last_; }
+  // Walks the list: for diagnostics.
+  int size() const;
+  void append(Timer* tm) {
+    tm->next = nullptr;
+    *tm->state |= Timer::kLinked;
+    (last_ != nullptr ? last_->next : first_) = tm;
+    last_ = tm;
+  }
+  // Moves every timer of `other` to the end of this list, in order.
+  void appendAll(TimerList& other);
   // The first timer, taken off the list; null when the list is empty.
   Timer* popFront();
+  // Takes every cancelled timer off the list, handing each to `drop`.
+  template <class Drop>
+  void removeDeleted(Drop drop);
   // Forgets every timer without touching them (their owner drops them).
   void forget() { first_ = last_ = nullptr; }
 
@@ -24,5 +37,23 @@ class TimerList {
   Timer* first_ = nullptr;
   Timer* last_ = nullptr;
 };
+
+template <class Drop>
+void TimerList::removeDeleted(Drop drop) {
+  Timer* kept = nullptr;
+  for (Timer* tm = first_; tm != nullptr;) {
+    Timer* next = tm->next;
+    if (tm->deleted()) {
+      (kept != nullptr ? kept->next : first_) = next;
+      tm->next = nullptr;
+      *tm->state &= ~Timer::kLinked;
+      drop(tm);
+    } else {
+      kept = tm;
+    }
+    tm = next;
+  }
+  last_ = kept;
+}
 
 }  // namespace Game::Runtime

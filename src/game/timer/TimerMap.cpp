@@ -1,75 +1,118 @@
 #include "game/timer/TimerMap.h"
 
-#include <algorithm>
-#include <bit>
+#include <sys/mman.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <utility>
 
 namespace Game::Runtime {
 
-namespace {
-
-constexpr std::size_t kMinCapacity = 64;
-constexpr int kRunBits = 4;
-
-}  // namespace
-
-std::size_t TimerMap::home(int sn) const {
-  // Runs of 16 consecutive ids sit side by side, as ids are handed out in sequence;
-  // the runs are spread by Fibonacci hashing, so ids that share their low bits (one
-  // timer kept out of every 64 added, say) do not pile up.
-  auto u = static_cast<std::uint32_t>(sn);
-  std::uint64_t run = (std::uint64_t{u >> kRunBits} * 0x9E3779B97F4A7C15ull) >> shift_;
-  return static_cast<std::size_t>(run << kRunBits | (u & ((1u << kRunBits) - 1)));
-}
-
-std::size_t TimerMap::indexOf(int sn) const {
-  const std::size_t mask = entries_.size() - 1;
-  std::size_t i = home(sn);
-  while (entries_[i].sn != 0 && entries_[i].sn != sn) i = (i + 1) & mask;
-  return i;
-}
+TimerMap::~TimerMap() = default;
 
 Timer* TimerMap::find(int sn) const {
-  if (size_ == 0 || sn <= 0) return nullptr;
-  return entries_[indexOf(sn)].tm;
+  if (sn <= 0 || sn > lastSn_) return nullptr;
+  Page* page = pageOf(sn);
+  if (page == nullptr) return nullptr;
+  const int i = sn & (kPageSize - 1);
+  const std::uint8_t state = page->states[i] & ~Timer::kLinked;
+  return state == Timer::kInUse ? &page->records[i] : nullptr;
 }
 
-void TimerMap::insert(Timer* tm) {
-  if (2 * static_cast<std::size_t>(size_ + 1) > entries_.size()) resize(std::max(kMinCapacity, 2 * entries_.size()));
-  entries_[indexOf(tm->sn)] = {tm->sn, tm};
-  ++size_;
+void TimerMap::insertOnNewPage(int sn) {
+  const std::int64_t page = sn >> kPageBits;
+  if (pages_.empty()) firstPage_ = page;
+  lastSn_ = sn;
+  while (firstPage_ + static_cast<std::int64_t>(pages_.size()) <= page) {
+    pages_.push_back(newPage());
+    // The page before is complete now: it may already be done.
+    retireIfDone(firstPage_ + static_cast<std::int64_t>(pages_.size()) - 2);
+  }
+  current_ = pages_.back();
 }
 
 void TimerMap::erase(int sn) {
-  if (size_ == 0 || sn <= 0) return;
-  const std::size_t mask = entries_.size() - 1;
-  std::size_t hole = indexOf(sn);
-  if (entries_[hole].sn == 0) return;
-  // Backward-shift deletion: pull later entries of the probe run into the hole
-  // when the hole lies between their home and where they sit.
-  for (std::size_t j = (hole + 1) & mask; entries_[j].sn != 0; j = (j + 1) & mask) {
-    std::size_t h = home(entries_[j].sn);
-    if (((j - h) & mask) >= ((j - hole) & mask)) {
-      entries_[hole] = entries_[j];
-      hole = j;
-    }
-  }
-  entries_[hole] = {};
+  stateOf(sn) |= Timer::kDeleted;
   --size_;
 }
 
-void TimerMap::clear() {
-  entries_.clear();
-  entries_.shrink_to_fit();
-  shift_ = 64;
+void TimerMap::release(Timer* tm) {
+  const int sn = tm->sn;
+  if (!tm->deleted()) --size_;
+  tm->handler = nullptr;
+  *tm->state = 0;
+  --pageOf(sn)->inUse;
+  retireIfDone(sn >> kPageBits);
+}
+
+void TimerMap::clear(Timer* keep) {
+  for (Page* page : pages_)
+    if (page != nullptr)
+      for (Timer& tm : page->records)
+        if (&tm != keep) tm.handler = nullptr;
+  pages_.clear();
+  current_ = nullptr;
+  spare_.clear();
+  orphan_.reset();
+  for (auto& slab : slabs_)
+    if (keep != nullptr && slab->holds(keep)) orphan_ = std::move(slab);
+  slabs_.clear();
   size_ = 0;
 }
 
-void TimerMap::resize(std::size_t capacity) {
-  std::vector<Entry> old = std::move(entries_);
-  entries_.assign(capacity, Entry{});
-  shift_ = 64 - (std::countr_zero(capacity) - kRunBits);
-  for (const Entry& e : old)
-    if (e.sn != 0) entries_[indexOf(e.sn)] = e;
+TimerMap::Page::Page() {
+  for (int i = 0; i < kPageSize; ++i) records[i].state = &states[i];
 }
+
+TimerMap::Page* TimerMap::pageOf(int sn) const {
+  const std::int64_t i = (sn >> kPageBits) - firstPage_;
+  if (i < 0 || i >= static_cast<std::int64_t>(pages_.size())) return nullptr;
+  return pages_[static_cast<std::size_t>(i)];
+}
+
+TimerMap::Page* TimerMap::newPage() {
+  if (!spare_.empty()) {
+    Page* page = spare_.back();
+    spare_.pop_back();
+    return page;
+  }
+  if (slabs_.empty() || slabs_.back()->full()) slabs_.push_back(std::make_unique<Slab>());
+  return slabs_.back()->cut();
+}
+
+void TimerMap::retireIfDone(std::int64_t page) {
+  const std::int64_t i = page - firstPage_;
+  if (i < 0 || i >= static_cast<std::int64_t>(pages_.size())) return;
+  Page*& slot = pages_[static_cast<std::size_t>(i)];
+  // The page that new ids go to stays, however empty.
+  const bool complete = page < (lastSn_ >> kPageBits);
+  if (slot == nullptr || slot->inUse != 0 || !complete) return;
+  spare_.push_back(slot);
+  slot = nullptr;
+  while (!pages_.empty() && pages_.front() == nullptr) {
+    pages_.pop_front();
+    ++firstPage_;
+  }
+}
+
+TimerMap::Slab::Slab() : pages_(static_cast<Page*>(std::aligned_alloc(kBytes, kBytes))) {
+  if (pages_ == nullptr) throw std::bad_alloc();
+  // Only a hint: without huge pages the slab works the same, a little slower.
+  madvise(pages_, kBytes, MADV_HUGEPAGE);
+}
+
+TimerMap::Slab::~Slab() {
+  std::destroy_n(pages_, cut_);
+  std::free(pages_);
+}
+
+bool TimerMap::Slab::holds(const Timer* tm) const {
+  const auto* p = reinterpret_cast<const std::byte*>(tm);
+  const auto* begin = reinterpret_cast<const std::byte*>(pages_);
+  return p >= begin && p < begin + kBytes;
+}
+
+TimerMap::Page* TimerMap::Slab::cut() { return ::new (&pages_[cut_++]) Page; }
 
 }  // namespace Game::Runtime

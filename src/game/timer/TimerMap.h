@@ -1,10 +1,17 @@
 #pragma once
-// The map from id to Timer of one wheel set: open addressing with linear probing
-// in a power-of-two table. Unlike a node-based map it allocates only when it grows
-// (it keeps its size after a burst, as the timer records do), and a lookup touches
-// one or two cache lines.
+// The map from id to Timer of one wheel set, and the owner of the timer records.
+// Ids are handed out in sequence, so a record is found by arithmetic on its id:
+// records sit in pages of 256 consecutive ids. Adding writes memory in order,
+// cancelling touches one record, and nothing is allocated except a page per 256
+// timers. A page goes back to a spare list once every timer in it is done, so the
+// memory follows the timers alive, not the ids handed out.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "game/timer/Timer.h"
@@ -13,31 +20,96 @@ namespace Game::Runtime {
 
 class TimerMap {
  public:
+  TimerMap() = default;
+  ~TimerMap();
+  TimerMap(const TimerMap&) = delete;
+  TimerMap& operator=(const TimerMap&) = delete;
+
+  // Timers in the map: added, and neither cancelled nor finished.
   int size() const { return size_; }
-  // Null when the id is not in the map.
+  // Null when the id is not in the map. Reads the state table, not the record.
   Timer* find(int sn) const;
-  // Keyed by tm->sn, which must be positive and not yet in the map.
-  void insert(Timer* tm);
+  // The record of a new timer with this id, which must be positive and greater
+  // than every id inserted before. The timer is in the map.
+  Timer* insert(int sn, std::function<bool(int)>&& handler) {
+    if (current_ == nullptr || (sn >> kPageBits) != (lastSn_ >> kPageBits)) insertOnNewPage(sn);
+    lastSn_ = sn;
+    return take(current_, sn, std::move(handler));
+  }
+  // Takes the timer with this id, which is in the map, out of it and marks it
+  // deleted; its record stays in use (lists may still hold it) until it is
+  // released. Neither reads the record.
   void erase(int sn);
-  void clear();
+  bool linked(int sn) const { return (stateOf(sn) & Timer::kLinked) != 0; }
+  // The record holds no timer any more: its handler is dropped and the timer,
+  // if still in the map, leaves it.
+  void release(Timer* tm);
+  // Drops every record. `keep`, the timer whose handler is running (if any),
+  // stays valid until the next clear.
+  void clear(Timer* keep = nullptr);
 
   template <class F>
-  void forEach(F f) const {
-    for (const Entry& e : entries_)
-      if (e.sn != 0) f(e.tm);
+  void forEach(F f) {
+    for (Page* page : pages_)
+      if (page != nullptr)
+        for (int i = 0; i < kPageSize; ++i)
+          if ((page->states[i] & ~Timer::kLinked) == Timer::kInUse) f(&page->records[i]);
   }
 
  private:
-  struct Entry {
-    int sn = 0;  // 0: free (ids start at 1)
-    Timer* tm = nullptr;
+  static constexpr int kPageBits = 8;
+  static constexpr int kPageSize = 1 << kPageBits;
+  struct Page {
+    Page();
+    std::array<Timer, kPageSize> records;
+    std::array<std::uint8_t, kPageSize> states{};
+    int inUse = 0;
   };
-  std::size_t home(int sn) const;
-  std::size_t indexOf(int sn) const;  // the entry holding sn, or a free one
-  void resize(std::size_t capacity);
+  // Pages are cut from large blocks that the system may back with huge pages:
+  // a million timers then need a few dozen address translations instead of
+  // thousands, and translations are what random cancelling waits on.
+  class Slab {
+   public:
+    static constexpr std::size_t kBytes = std::size_t{2} << 20;
+    static constexpr int kPages = static_cast<int>(kBytes / sizeof(Page));
+    Slab();
+    ~Slab();
+    Slab(const Slab&) = delete;
+    Slab& operator=(const Slab&) = delete;
+    bool full() const { return cut_ == kPages; }
+    bool holds(const Timer* tm) const;
+    Page* cut();
 
-  std::vector<Entry> entries_;
-  int shift_ = 64;
+   private:
+    Page* pages_;
+    int cut_ = 0;
+  };
+
+  void insertOnNewPage(int sn);
+  Timer* take(Page* page, int sn, std::function<bool(int)>&& handler) {
+    ++page->inUse;
+    ++size_;
+    const int i = sn & (kPageSize - 1);
+    page->states[i] = Timer::kInUse;
+    Timer* tm = &page->records[i];
+    tm->sn = sn;
+    // A free record's handler is empty, so it is simply built over: assigning
+    // would first read the old one from a line the record has not touched yet.
+    ::new (&tm->handler) std::function<bool(int)>(std::move(handler));
+    return tm;
+  }
+  Page* pageOf(int sn) const;
+  std::uint8_t& stateOf(int sn) const { return pageOf(sn)->states[sn & (kPageSize - 1)]; }
+  Page* newPage();
+  void retireIfDone(std::int64_t page);
+
+  std::deque<Page*> pages_;  // pages_[i] holds the ids of page firstPage_ + i; null once done
+  std::int64_t firstPage_ = 0;
+  Page* current_ = nullptr;  // the page new ids go to
+  std::vector<Page*> spare_;  // every record free
+  std::vector<std::unique_ptr<Slab>> slabs_;
+  std::unique_ptr<Slab> orphan_;  // holds clear's `keep`
+  int lastSn_ = 0;
   int size_ = 0;
 };
 

@@ -1,16 +1,13 @@
 #include "game/timer/Wheel.h"
 
+#include <bit>
+
 namespace Game::Runtime {
 
-Wheel::Wheel(int dialSize, int jiffies_msec, Wheel* nextWheel)
+Wheel::Wheel(int dialSize, Wheel* nextWheel)
     : dialSize(dialSize),
       timeRange(std::int64_t{dialSize} * dial_scale),
       nextWheel(nextWheel),
-      jiffies_msec(jiffies_msec) {}
-
-void Wheel::add(int delay, Timer* tm) {
-  int slot = (head + (delay + jiffies_msec - dialSize) / dialSize) % dial_scale;
-  vecDial[slot].append(tm);
-}
+      dialShift(std::countr_zero(static_cast<unsigned>(dialSize / jiffies_msec))) {}
 
 }  // namespace Game::Runtime

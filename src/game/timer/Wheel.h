@@ -10,13 +10,21 @@ namespace Game::Runtime {
 class Wheel {
  public:
   static constexpr int dial_scale = 256;
+  static constexpr int jiffies_msec = 20;  // the base jiffy
 
-  Wheel(int dialSize, int jiffies_msec, Wheel* nextWheel);
+  // dialSize: jiffies_msec times a power of dial_scale.
+  Wheel(int dialSize, Wheel* nextWheel);
   Wheel(const Wheel&) = delete;
   Wheel& operator=(const Wheel&) = delete;
 
-  // Puts a timer into the slot for its remaining delay (ms).
-  void add(int delay, Timer* tm);
+  // Puts a timer into the slot for its remaining delay (ms): at least this
+  // wheel's dialSize, except on the finest wheel.
+  void add(int delay, Timer* tm) {
+    // dialSize is jiffies_msec << dialShift and the dividend is never negative,
+    // so the division by dialSize is a division by a constant and a shift.
+    int slots = (delay + jiffies_msec - dialSize) / jiffies_msec >> dialShift;
+    vecDial[(head + slots) % dial_scale].append(tm);
+  }
   // The slot at head; head moves on (up to dial_scale, which the cascade resets).
   TimerList& nextDial() { return vecDial[head++]; }
 
@@ -25,7 +33,9 @@ class Wheel {
   const int dialSize;
   const std::int64_t timeRange;  // level 3's does not fit 32 bits (and is never consulted)
   Wheel* const nextWheel;
-  const int jiffies_msec;
+
+ private:
+  const int dialShift;
 };
 
 }  // namespace Game::Runtime

@@ -38,6 +38,13 @@ class TimerWheel : public ::testing::Test {
       return again;
     };
   }
+  // Timers held by every slot of every level, cancelled ones included.
+  int heldTimers() const {
+    int n = 0;
+    for (int level = 0; level < TimerHelper::kLevels; ++level)
+      for (const auto& slot : h.wheel(level).vecDial) n += slot.size();
+    return n;
+  }
   std::vector<int> jiffiesOf(int sn) const {
     std::vector<int> out;
     for (const Fired& r : runs)
@@ -148,8 +155,8 @@ TEST_F(TimerWheel, LevelAndSlotFollowTheRemainingDelay) {
       int sn = h.add(p.delay, 0, record());
       const Wheel& w = h.wheel(p.level);
       const Game::Runtime::TimerList& slot = w.vecDial[(w.head + p.slotFromHead) % Wheel::dial_scale];
-      ASSERT_NE(slot.front(), nullptr) << "delay " << p.delay << " after " << warmup;
-      EXPECT_EQ(slot.front()->sn, sn) << "delay " << p.delay << " after " << warmup;
+      ASSERT_NE(slot.back(), nullptr) << "delay " << p.delay << " after " << warmup;
+      EXPECT_EQ(slot.back()->sn, sn) << "delay " << p.delay << " after " << warmup;
       h.del(sn);
     }
   }
@@ -261,7 +268,7 @@ TEST_F(TimerWheel, TimerDeletedFurtherDownTheDueListDoesNotRun) {
   EXPECT_EQ(h.Count(), 0);
 }
 
-TEST_F(TimerWheel, CancellingRemovesAPlacedTimerAtOnceAndIgnoresUnknownIds) {
+TEST_F(TimerWheel, CancelledTimersNeverRunAndLeaveTheirSlotWhenItComesRound) {
   int near = h.add(60, 0, record());
   int upper = h.add(600000, 0, record());
   int done = h.add(0, 0, record());
@@ -269,11 +276,28 @@ TEST_F(TimerWheel, CancellingRemovesAPlacedTimerAtOnceAndIgnoresUnknownIds) {
   h.del(upper);
   h.del(near);
   EXPECT_EQ(h.Count(), 0);
-  for (int unknown : {done, near, 0, -1, 999}) h.del(unknown);
-  for (int level = 0; level < TimerHelper::kLevels; ++level)
-    for (const auto& slot : h.wheel(level).vecDial) EXPECT_TRUE(slot.empty()) << "level " << level;
+  for (int unknown : {done, near, upper, 0, -1, 999}) h.del(unknown);
+  EXPECT_EQ(h.Count(), 0);
   jiffies(31000);
   EXPECT_EQ(runs, (std::vector<Fired>{{done, 1}}));
+  EXPECT_EQ(heldTimers(), 0);
+}
+
+// Timers an hour away, cancelled as fast as they are added, would otherwise
+// pile up in their slot for an hour.
+TEST_F(TimerWheel, FarCancelledTimersAreSweptOnceTheyOutnumberTheLiveOnes) {
+  constexpr int kHour = 3'600'000;
+  int kept = h.add(kHour, 0, record());
+  for (int i = 1; i <= 20000; ++i) {
+    h.del(h.add(kHour, 0, record()));
+    if (i % 100 == 0) jiffies(1);
+  }
+  EXPECT_EQ(h.Count(), 1);
+  EXPECT_LE(heldTimers(), 1 + 4096 + 100);
+  jiffies(kHour / 20 + 2);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].sn, kept);
+  EXPECT_EQ(heldTimers(), 0);
 }
 
 TEST_F(TimerWheel, ThrowingHandlerLeavesTickAndTheRestRunNextTick) {
@@ -317,8 +341,22 @@ TEST_F(TimerWheel, FinishedAndCancelledTimersDropTheirHandlers) {
   h.del(failed);
   EXPECT_EQ(h.Count(), 1);
   EXPECT_EQ(token.use_count(), 1 + 1 + 1);  // ours, `holding`, the repeater
+  // A handler cancelled between ticks is dropped before the next tick runs anything.
   h.del(repeating);
+  h.tick(0.0f);
   EXPECT_EQ(token.use_count(), 2);
+}
+
+TEST_F(TimerWheel, HandlersCancelledInBulkAreAllDroppedByTheNextTick) {
+  auto token = std::make_shared<int>(0);
+  std::vector<int> sns;
+  for (int i = 0; i < 1000; ++i) sns.push_back(h.add(1000 + i, 0, [token](int) { return false; }));
+  for (int sn : sns) h.del(sn);
+  h.tick(0.0f);
+  EXPECT_EQ(token.use_count(), 1);
+  EXPECT_EQ(h.Count(), 0);
+  jiffies(100);
+  EXPECT_TRUE(runs.empty());
 }
 
 TEST_F(TimerWheel, ReleaseDropsEverythingAndMayRunInsideAHandler) {
