@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -45,8 +46,10 @@ void checkSpan(const char* what, int ms) {
 void TimerHelper::init() {
   if (!wheels.empty()) throw std::logic_error("TimerHelper::init: already initialised");
   jiffies_sec = static_cast<float>(jiffies_msec) * 0.001f;
+  wheels.resize(kLevels);
   for (int level = kLevels - 1; level >= 0; --level)
-    wheels.emplace_front(jiffies_msec * intpow(Wheel::dial_scale, level), wheels.empty() ? nullptr : &wheels.front());
+    wheels[level] = std::make_unique<Wheel>(jiffies_msec * intpow(Wheel::dial_scale, level),
+                                            level + 1 < kLevels ? wheels[level + 1].get() : nullptr);
 }
 
 int TimerHelper::add(int delay, int cycle, std::function<bool(int)> handler) {
@@ -70,20 +73,18 @@ int TimerHelper::add(int delay, std::function<void(int)> handler) {
 }
 
 void TimerHelper::del(int sn) {
-  Timer* tm = mapSnTimer.find(sn);
-  if (tm == nullptr) return;
-  mapSnTimer.erase(sn);
-  if (tm == running_) return;  // dropped once its handler returns
-  if (mapSnTimer.linked(sn)) {
-    ++lingering_;
-    // Inside a tick the list walk may free the record before a batch is dropped.
-    if (running_ == nullptr)
-      dropHandlerSoon(tm);
-    else
-      tm->handler = nullptr;
-  } else {
+  auto [tm, linked] = mapSnTimer.erase(sn);
+  if (tm == nullptr || tm == running_) return;  // a running timer is dropped once its handler returns
+  if (!linked) {
     mapSnTimer.release(tm);  // a timer whose handler failed, placed nowhere
+    return;
   }
+  ++lingering_;
+  // Inside a tick the list walk may free the record before a batch is dropped.
+  if (running_ == nullptr)
+    dropHandlerSoon(tm);
+  else
+    tm->handler = nullptr;
 }
 
 void TimerHelper::tick(float deltaTime) {
@@ -115,8 +116,8 @@ void TimerHelper::innerAdd(int deadline, Timer* tm) {
   tm->deadline = deadline;
   std::int64_t r = std::max<std::int64_t>(0, std::int64_t{deadline} - now());
   int level = 0;
-  while (level < kLevels - 1 && wheels[level].timeRange <= r) ++level;
-  wheels[level].add(static_cast<int>(r), tm);
+  while (level < kLevels - 1 && wheels[level]->timeRange <= r) ++level;
+  wheels[level]->add(static_cast<int>(r), tm);
 }
 
 void TimerHelper::rebase() {
@@ -144,16 +145,16 @@ int TimerHelper::takeJiffies() {
 }
 
 void TimerHelper::advanceJiffy() {
-  executeTimers.appendAll(wheels[0].nextDial());
+  executeTimers.appendAll(wheels[0]->nextDial());
   cascade();
 }
 
 void TimerHelper::cascade() {
-  for (Wheel& wheel : wheels) {
-    if (wheel.head != Wheel::dial_scale) return;
-    wheel.head = 0;
-    if (wheel.nextWheel == nullptr) return;
-    TimerList& slot = wheel.nextWheel->nextDial();
+  for (auto& wheel : wheels) {
+    if (wheel->head != Wheel::dial_scale) return;
+    wheel->head = 0;
+    if (wheel->nextWheel == nullptr) return;
+    TimerList& slot = wheel->nextWheel->nextDial();
     while (Timer* tm = slot.popFront()) {
       if (tm->deleted()) {
         --lingering_;
@@ -223,8 +224,8 @@ void TimerHelper::dropPendingHandlers() {
 
 void TimerHelper::sweep() {
   auto drop = [this](Timer* tm) { mapSnTimer.release(tm); };
-  for (Wheel& wheel : wheels)
-    for (TimerList& slot : wheel.vecDial) slot.removeDeleted(drop);
+  for (auto& wheel : wheels)
+    for (TimerList& slot : wheel->vecDial) slot.removeDeleted(drop);
   executeTimers.removeDeleted(drop);
   lingering_ = 0;
 }

@@ -14,8 +14,9 @@
 // are swept out when they outnumber the live ones.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "game/timer/Timer.h"
 #include "game/timer/TimerList.h"
@@ -47,7 +48,7 @@ class TimerHelper {
   int Count() const { return mapSnTimer.size(); }
   int now() const { return static_cast<int>(nowTime * 1000.0f); }
   // Read-only view of one level (0 finest, 3 coarsest), for diagnostics.
-  const Wheel& wheel(int level) const { return wheels.at(level); }
+  const Wheel& wheel(int level) const { return *wheels.at(level); }
 
  private:
   int fetchSn() { return ++nextSn; }
@@ -67,7 +68,7 @@ class TimerHelper {
   int nextSn = 0;
   static constexpr int jiffies_msec = Wheel::jiffies_msec;
   float jiffies_sec = 0;
-  std::deque<Wheel> wheels;  // never moved: each wheel points at the next
+  std::vector<std::unique_ptr<Wheel>> wheels;  // each wheel points at the next
   float pileSecs = 0;
   float nowTime = 0;
   TimerMap mapSnTimer;

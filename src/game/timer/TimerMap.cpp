@@ -32,9 +32,16 @@ void TimerMap::insertOnNewPage(int sn) {
   current_ = pages_.back();
 }
 
-void TimerMap::erase(int sn) {
-  stateOf(sn) |= Timer::kDeleted;
+TimerMap::Erased TimerMap::erase(int sn) {
+  if (sn <= 0 || sn > lastSn_) return {nullptr, false};
+  Page* page = pageOf(sn);
+  if (page == nullptr) return {nullptr, false};
+  const int i = sn & (kPageSize - 1);
+  std::uint8_t& state = page->states[i];
+  if ((state & ~Timer::kLinked) != Timer::kInUse) return {nullptr, false};
+  state |= Timer::kDeleted;
   --size_;
+  return {&page->records[i], (state & Timer::kLinked) != 0};
 }
 
 void TimerMap::release(Timer* tm) {
@@ -52,6 +59,7 @@ void TimerMap::clear(Timer* keep) {
       for (Timer& tm : page->records)
         if (&tm != keep) tm.handler = nullptr;
   pages_.clear();
+  leadingDone_ = 0;
   current_ = nullptr;
   spare_.clear();
   orphan_.reset();
@@ -59,10 +67,6 @@ void TimerMap::clear(Timer* keep) {
     if (keep != nullptr && slab->holds(keep)) orphan_ = std::move(slab);
   slabs_.clear();
   size_ = 0;
-}
-
-TimerMap::Page::Page() {
-  for (int i = 0; i < kPageSize; ++i) records[i].state = &states[i];
 }
 
 TimerMap::Page* TimerMap::pageOf(int sn) const {
@@ -90,10 +94,16 @@ void TimerMap::retireIfDone(std::int64_t page) {
   if (slot == nullptr || slot->inUse != 0 || !complete) return;
   spare_.push_back(slot);
   slot = nullptr;
-  while (!pages_.empty() && pages_.front() == nullptr) {
-    pages_.pop_front();
-    ++firstPage_;
-  }
+  dropLeadingDone();
+}
+
+void TimerMap::dropLeadingDone() {
+  while (leadingDone_ < pages_.size() && pages_[leadingDone_] == nullptr) ++leadingDone_;
+  // Shifting the table only once half of it is done keeps each shift paid for.
+  if (leadingDone_ < 64 || 2 * leadingDone_ < pages_.size()) return;
+  pages_.erase(pages_.begin(), pages_.begin() + static_cast<std::ptrdiff_t>(leadingDone_));
+  firstPage_ += static_cast<std::int64_t>(leadingDone_);
+  leadingDone_ = 0;
 }
 
 TimerMap::Slab::Slab() : pages_(static_cast<Page*>(std::aligned_alloc(kBytes, kBytes))) {

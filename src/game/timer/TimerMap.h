@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <new>
@@ -36,11 +35,13 @@ class TimerMap {
     lastSn_ = sn;
     return take(current_, sn, std::move(handler));
   }
-  // Takes the timer with this id, which is in the map, out of it and marks it
-  // deleted; its record stays in use (lists may still hold it) until it is
-  // released. Neither reads the record.
-  void erase(int sn);
-  bool linked(int sn) const { return (stateOf(sn) & Timer::kLinked) != 0; }
+  struct Erased {
+    Timer* tm;    // null when the id was not in the map
+    bool linked;  // a list still holds the timer
+  };
+  // Takes the timer with this id out of the map and marks it deleted; its record
+  // stays in use until it is released. Reads the state table, not the record.
+  Erased erase(int sn);
   // The record holds no timer any more: its handler is dropped and the timer,
   // if still in the map, leaves it.
   void release(Timer* tm);
@@ -60,7 +61,6 @@ class TimerMap {
   static constexpr int kPageBits = 8;
   static constexpr int kPageSize = 1 << kPageBits;
   struct Page {
-    Page();
     std::array<Timer, kPageSize> records;
     std::array<std::uint8_t, kPageSize> states{};
     int inUse = 0;
@@ -92,6 +92,9 @@ class TimerMap {
     const int i = sn & (kPageSize - 1);
     page->states[i] = Timer::kInUse;
     Timer* tm = &page->records[i];
+    // Written, not left from the record's last use: reading it back would wait
+    // for the whole line to arrive from memory.
+    tm->state = &page->states[i];
     tm->sn = sn;
     // A free record's handler is empty, so it is simply built over: assigning
     // would first read the old one from a line the record has not touched yet.
@@ -99,12 +102,13 @@ class TimerMap {
     return tm;
   }
   Page* pageOf(int sn) const;
-  std::uint8_t& stateOf(int sn) const { return pageOf(sn)->states[sn & (kPageSize - 1)]; }
+  void dropLeadingDone();
   Page* newPage();
   void retireIfDone(std::int64_t page);
 
-  std::deque<Page*> pages_;  // pages_[i] holds the ids of page firstPage_ + i; null once done
+  std::vector<Page*> pages_;  // pages_[i] holds the ids of page firstPage_ + i; null once done
   std::int64_t firstPage_ = 0;
+  std::size_t leadingDone_ = 0;  // pages_ starts with this many nulls
   Page* current_ = nullptr;  // the page new ids go to
   std::vector<Page*> spare_;  // every record free
   std::vector<std::unique_ptr<Slab>> slabs_;
