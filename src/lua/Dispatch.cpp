@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <set>
@@ -99,12 +100,30 @@ bool calledAsMethod(lua_State* L) {
   throw std::runtime_error("bad argument #" + std::to_string(position) + " to '" + name + "' " + detail);
 }
 
-Reflect::Variant invoke(lua_State* L, const char* name, const Overload& o, void* self,
-                        std::span<const Reflect::Variant> args) {
+// Runs `call`, turning an argument the registry rejects into a script error
+// naming the operation.
+template <class Call>
+auto invoke(lua_State* L, const char* name, void* self, Call call) {
   try {
-    return o.invoke(self, args);
+    return call();
   } catch (const Reflect::ArgumentError& e) {
     throwArgument(L, name, e, self != nullptr);
+  }
+}
+
+// How an argument or result of an overload of scalars crosses the stack.
+enum class Slot : std::uint8_t { None, Integer, Number, Boolean };
+
+Slot slotOf(const Reflect::TypeRef& type) {
+  switch (type.kind) {
+    case Reflect::TypeKind::Void: return Slot::None;
+    case Reflect::TypeKind::Bool: return Slot::Boolean;
+    case Reflect::TypeKind::Int32:
+    case Reflect::TypeKind::Int64:
+    case Reflect::TypeKind::Enum: return Slot::Integer;
+    case Reflect::TypeKind::Float:
+    case Reflect::TypeKind::Double: return Slot::Number;
+    default: return Slot::None;
   }
 }
 
@@ -116,15 +135,17 @@ struct Plan {
   // The one overload of the kind the closure calls, if there is only one.
   const Overload* only;
   int arity;
-  // Every parameter of `only` is a number; which of them are integers.
-  bool numeric;
-  std::array<bool, ArgBuffer::kCapacity> integer;
+  // `only` takes and gives scalars only: it is called without variants, its
+  // arguments read and its result pushed as these slots say.
+  bool scalars;
+  std::array<Slot, ArgBuffer::kCapacity> params;
+  Slot result;
 };
 
 bool returnsValue(const Overload& o) { return o.result != nullptr && o.result->kind != Reflect::TypeKind::Void; }
 
 Plan planFor(const Method& method, const Reflect::TypeInfo& holder, bool isStatic) {
-  Plan plan{&method, &holder, nullptr, 0, false, {}};
+  Plan plan{&method, &holder, nullptr, 0, false, {}, Slot::None};
   int count = 0;
   for (const Overload& o : method.overloads) {
     if (o.isStatic != isStatic) continue;
@@ -137,14 +158,12 @@ Plan planFor(const Method& method, const Reflect::TypeInfo& holder, bool isStati
   }
   const Overload& o = *plan.only;
   plan.arity = static_cast<int>(o.params.size());
-  plan.numeric = plan.arity <= ArgBuffer::kCapacity;
-  for (int i = 0; i < plan.arity && plan.numeric; ++i) {
-    Reflect::TypeKind kind = o.params[static_cast<std::size_t>(i)]->kind;
-    plan.integer[static_cast<std::size_t>(i)] =
-        kind == Reflect::TypeKind::Int32 || kind == Reflect::TypeKind::Int64 || kind == Reflect::TypeKind::Enum;
-    plan.numeric = plan.integer[static_cast<std::size_t>(i)] || kind == Reflect::TypeKind::Float ||
-                   kind == Reflect::TypeKind::Double;
+  plan.scalars = o.invoke.TakesScalars() && plan.arity <= ArgBuffer::kCapacity;
+  for (int i = 0; i < plan.arity && plan.scalars; ++i) {
+    plan.params[static_cast<std::size_t>(i)] = slotOf(*o.params[static_cast<std::size_t>(i)]);
+    plan.scalars = plan.params[static_cast<std::size_t>(i)] != Slot::None;
   }
+  if (returnsValue(o)) plan.result = slotOf(*o.result);
   return plan;
 }
 
@@ -152,7 +171,7 @@ const Plan& upPlan(lua_State* L) { return *static_cast<const Plan*>(lua_touserda
 
 int invokeAndPush(lua_State* L, const char* name, const Overload& o, void* self,
                   std::span<const Reflect::Variant> args) {
-  Reflect::Variant result = invoke(L, name, o, self, args);
+  Reflect::Variant result = invoke(L, name, self, [&] { return o.invoke(self, args); });
   if (!returnsValue(o)) return 0;
   if (result.Kind() == Reflect::VariantKind::Int)
     lua_pushinteger(L, result.AsInt());
@@ -165,33 +184,42 @@ int callGeneral(lua_State* L, const Plan& plan, void* self, int first) {
   return Dispatch::Call(L, plan.method->name.c_str(), plan.method->overloads, self, first);
 }
 
-// Every parameter a number: the arguments go straight into variants that own
-// nothing, so their storage is reused without destruction. An argument that
-// is not a number leaves the call to the general path, which says what is wrong.
-int callNumeric(lua_State* L, const Plan& plan, void* self, int first) {
-  alignas(Reflect::Variant) std::byte storage[ArgBuffer::kCapacity * sizeof(Reflect::Variant)];
-  auto* args = reinterpret_cast<Reflect::Variant*>(storage);
-  for (int i = 0; i < plan.arity; ++i) {
-    int isNumber = 0;
-    if (plan.integer[static_cast<std::size_t>(i)]) {
-      lua_Integer value = lua_tointegerx(L, first + i, &isNumber);
-      if (!isNumber) return callGeneral(L, plan, self, first);
-      new (args + i) Reflect::Variant(static_cast<std::int64_t>(value));
-    } else {
-      lua_Number value = lua_tonumberx(L, first + i, &isNumber);
-      if (!isNumber) return callGeneral(L, plan, self, first);
-      new (args + i) Reflect::Variant(static_cast<double>(value));
-    }
+// Reads the argument at `index` into `value` as `slot` says; false when it is
+// not of that kind.
+bool readScalar(lua_State* L, int index, Slot slot, Reflect::ScalarValue& value) {
+  int isNumber = 0;
+  switch (slot) {
+    case Slot::Integer: value.i = lua_tointegerx(L, index, &isNumber); return isNumber != 0;
+    case Slot::Number: value.f = lua_tonumberx(L, index, &isNumber); return isNumber != 0;
+    case Slot::Boolean: value.b = lua_toboolean(L, index) != 0; return lua_type(L, index) == LUA_TBOOLEAN;
+    case Slot::None: break;
   }
-  return invokeAndPush(L, plan.method->name.c_str(), *plan.only, self,
-                       {std::launder(args), static_cast<std::size_t>(plan.arity)});
+  return false;
+}
+
+// Arguments and result stay scalars all the way. An argument of another kind
+// leaves the call to the general path, which says what is wrong with it.
+int callScalars(lua_State* L, const Plan& plan, void* self, int first) {
+  Reflect::ScalarValue args[ArgBuffer::kCapacity];
+  for (int i = 0; i < plan.arity; ++i)
+    if (!readScalar(L, first + i, plan.params[static_cast<std::size_t>(i)], args[i]))
+      return callGeneral(L, plan, self, first);
+  Reflect::ScalarValue result =
+      invoke(L, plan.method->name.c_str(), self, [&] { return plan.only->invoke.CallScalars(self, args); });
+  switch (plan.result) {
+    case Slot::None: return 0;
+    case Slot::Integer: lua_pushinteger(L, result.i); return 1;
+    case Slot::Number: lua_pushnumber(L, result.f); return 1;
+    case Slot::Boolean: lua_pushboolean(L, result.b); return 1;
+  }
+  return 0;
 }
 
 int callPlanned(lua_State* L, const Plan& plan, void* self, int first) {
   const Overload* o = plan.only;
   int n = lua_gettop(L) - first + 1;
   if (o == nullptr || n != plan.arity) return callGeneral(L, plan, self, first);
-  if (plan.numeric) return callNumeric(L, plan, self, first);
+  if (plan.scalars) return callScalars(L, plan, self, first);
   ArgBuffer args;
   for (int i = 0; i < n; ++i) args.Emplace([&] { return Marshal::ToVariant(L, first + i, *o->params[i]); });
   return invokeAndPush(L, plan.method->name.c_str(), *o, self, args.Span());

@@ -7,6 +7,7 @@
 // without captures passes as +[](...) {...}). An overloaded name is bound once
 // per overload.
 #include <concepts>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 
 #include "reflect/ArgumentError.h"
 #include "reflect/Convert.h"
+#include "reflect/ScalarValue.h"
 #include "reflect/TypeInfo.h"
 
 namespace Reflect {
@@ -55,6 +57,73 @@ Variant Apply(std::span<const Variant> args, Fn&& fn) {
     }
   }(std::index_sequence_for<A...>{});
 }
+
+// Booleans, numbers and enumerations: what crosses a call as a ScalarValue.
+template <class T>
+concept ScalarType = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+
+template <class T>
+T FromScalar(const ScalarValue& s) {
+  if constexpr (std::is_same_v<T, bool>)
+    return s.b;
+  else if constexpr (std::is_floating_point_v<T>)
+    return static_cast<T>(s.f);
+  else
+    return Convert<T>::FromInt(s.i);
+}
+
+template <class T>
+ScalarValue ToScalar(T value) {
+  if constexpr (std::is_same_v<T, bool>)
+    return {.b = value};
+  else if constexpr (std::is_floating_point_v<T>)
+    return {.f = static_cast<double>(value)};
+  else
+    return {.i = static_cast<std::int64_t>(value)};
+}
+
+// Apply for scalar arguments, with the same order of conversions and the same
+// errors; the caller passes exactly one value per parameter.
+template <class R, class... A, class Fn>
+ScalarValue ApplyScalars(const ScalarValue* args, Fn&& fn) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) -> ScalarValue {
+    std::size_t at = 0;
+    auto convert = [&]<std::size_t J, class T>() -> Plain<T> {
+      at = J;
+      return FromScalar<Plain<T>>(args[J]);
+    };
+    auto values = [&]() -> std::tuple<Plain<A>...> {
+      try {
+        return std::tuple<Plain<A>...>{convert.template operator()<I, A>()...};
+      } catch (const ConversionError& e) {
+        ThrowArgument(at, e);
+      }
+    }();
+    if constexpr (std::is_void_v<R>) {
+      std::apply(fn, values);
+      return {};
+    } else {
+      return ToScalar<Plain<R>>(std::apply(fn, values));
+    }
+  }(std::index_sequence_for<A...>{});
+}
+
+// An operation bound to `call`, which takes the object (or null) and the
+// converted arguments. It is called with variants, and also with scalar
+// values when it takes and gives nothing else.
+template <class Call, class R, class... A>
+struct Bound {
+  Call call;
+
+  Variant operator()(void* self, std::span<const Variant> args) const {
+    return Apply<R, A...>(args, [&](auto&&... a) -> decltype(auto) { return call(self, std::forward<decltype(a)>(a)...); });
+  }
+  ScalarValue operator()(void* self, const ScalarValue* args) const
+    requires((ScalarType<Plain<A>> && ...) && (std::is_void_v<R> || ScalarType<Plain<R>>))
+  {
+    return ApplyScalars<R, A...>(args, [&](const auto&... a) -> decltype(auto) { return call(self, a...); });
+  }
+};
 
 template <class R, class... A>
 std::vector<const TypeRef*> ParamTypes() {
@@ -126,45 +195,31 @@ class ClassBuilder {
   // Instance operations: member functions, or free functions taking the object first.
   template <class R, class C, class... A>
   ClassBuilder& Method(const char* name, R (C::*fn)(A...)) {
-    return AddInstance<R, A...>(name, [fn](void* self, std::span<const Variant> args) {
-      return detail::Apply<R, A...>(args, [&](auto&&... a) -> decltype(auto) {
-        return (detail::SelfAs<T>(self)->*fn)(std::forward<decltype(a)>(a)...);
-      });
+    return AddOverload<R, A...>(info_.AddMethod(name), false, [fn](void* self, auto&&... a) -> decltype(auto) {
+      return (detail::SelfAs<T>(self)->*fn)(std::forward<decltype(a)>(a)...);
     });
   }
   template <class R, class C, class... A>
   ClassBuilder& Method(const char* name, R (C::*fn)(A...) const) {
-    return AddInstance<R, A...>(name, [fn](void* self, std::span<const Variant> args) {
-      return detail::Apply<R, A...>(args, [&](auto&&... a) -> decltype(auto) {
-        return (detail::SelfAs<T>(self)->*fn)(std::forward<decltype(a)>(a)...);
-      });
+    return AddOverload<R, A...>(info_.AddMethod(name), false, [fn](void* self, auto&&... a) -> decltype(auto) {
+      return (detail::SelfAs<T>(self)->*fn)(std::forward<decltype(a)>(a)...);
     });
   }
 
   template <class R, class... A>
   ClassBuilder& StaticMethod(const char* name, R (*fn)(A...)) {
-    TypeInfo::Overload o;
-    o.params = detail::ParamTypes<R, A...>();
-    o.result = &Convert<Plain<R>>::Type();
-    o.isStatic = true;
-    o.invoke = [fn](void*, std::span<const Variant> args) { return detail::Apply<R, A...>(args, fn); };
-    info_.AddMethod(name).overloads.push_back(std::move(o));
-    return *this;
+    return AddOverload<R, A...>(info_.AddMethod(name), true, [fn](void*, auto&&... a) -> decltype(auto) {
+      return fn(std::forward<decltype(a)>(a)...);
+    });
   }
 
   // An operation of another type `Target`, declared here: `fn` takes the target first.
   template <class Target, class R, class First, class... A>
   ClassBuilder& Extension(const char* name, R (*fn)(First, A...)) {
-    TypeInfo::Overload o;
-    o.params = detail::ParamTypes<R, A...>();
-    o.result = &Convert<Plain<R>>::Type();
-    o.invoke = [fn](void* self, std::span<const Variant> args) {
-      return detail::Apply<R, A...>(args, [&](auto&&... a) -> decltype(auto) {
-        return fn(detail::SelfAs<Target>(self), std::forward<decltype(a)>(a)...);
-      });
-    };
-    const_cast<TypeInfo&>(TypeOf<Target>()).AddExtension(name, &info_).overloads.push_back(std::move(o));
-    return *this;
+    TypeInfo::Method& method = const_cast<TypeInfo&>(TypeOf<Target>()).AddExtension(name, &info_);
+    return AddOverload<R, A...>(method, false, [fn](void* self, auto&&... a) -> decltype(auto) {
+      return fn(detail::SelfAs<Target>(self), std::forward<decltype(a)>(a)...);
+    });
   }
 
   // A constructor reachable from scripts (records and value types).
@@ -202,13 +257,14 @@ class ClassBuilder {
     info_.AddField(std::move(f));
   }
 
-  template <class R, class... A, class Invoke>
-  ClassBuilder& AddInstance(const char* name, Invoke invoke) {
+  template <class R, class... A, class Call>
+  ClassBuilder& AddOverload(TypeInfo::Method& method, bool isStatic, Call call) {
     TypeInfo::Overload o;
     o.params = detail::ParamTypes<R, A...>();
     o.result = &Convert<Plain<R>>::Type();
-    o.invoke = std::move(invoke);
-    info_.AddMethod(name).overloads.push_back(std::move(o));
+    o.isStatic = isStatic;
+    o.invoke = detail::Bound<Call, R, A...>{call};
+    method.overloads.push_back(std::move(o));
     return *this;
   }
 

@@ -5,9 +5,12 @@
 
 namespace Reflect::detail {
 
-void ThrowRange(const Variant& v, const char* type) {
-  std::string value = v.Kind() == VariantKind::Int ? std::to_string(v.AsInt()) : std::to_string(v.AsFloat());
-  throw ConversionError(std::string(type) + " expected, got " + value);
+void ThrowRange(std::int64_t value, const char* type) {
+  throw ConversionError(std::string(type) + " expected, got " + std::to_string(value));
+}
+
+void ThrowRange(double value, const char* type) {
+  throw ConversionError(std::string(type) + " expected, got " + std::to_string(value));
 }
 
 void ThrowDestroyed(const ObjectRef& o) {

@@ -41,7 +41,8 @@ const TypeRef& Scalar() {
   static const TypeRef ref{.kind = K};
   return ref;
 }
-[[noreturn]] void ThrowRange(const Variant& v, const char* type);
+[[noreturn]] void ThrowRange(std::int64_t value, const char* type);
+[[noreturn]] void ThrowRange(double value, const char* type);
 [[noreturn]] void ThrowDestroyed(const ObjectRef& o);
 [[noreturn]] void ThrowWrongObject(const Variant& v, const TypeInfo* expected);
 }  // namespace detail
@@ -72,22 +73,22 @@ struct Convert<T> {
     return sizeof(T) <= 4 ? detail::Scalar<TypeKind::Int32>() : detail::Scalar<TypeKind::Int64>();
   }
   static Variant To(T i) { return i; }
-  static T From(const Variant& v) {
-    if (v.Kind() == VariantKind::Int) {
-      std::int64_t i = v.AsInt();
-      if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) {
-        if (i < 0) detail::ThrowRange(v, "unsigned integer");
-      } else if (i < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                 i > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
-        detail::ThrowRange(v, sizeof(T) <= 4 ? "32-bit integer" : "integer");
-      }
-      return static_cast<T>(i);
+  static T FromInt(std::int64_t i) {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) == 8) {
+      if (i < 0) detail::ThrowRange(i, "unsigned integer");
+    } else if (i < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+               i > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
+      detail::ThrowRange(i, sizeof(T) <= 4 ? "32-bit integer" : "integer");
     }
+    return static_cast<T>(i);
+  }
+  static T From(const Variant& v) {
+    if (v.Kind() == VariantKind::Int) return FromInt(v.AsInt());
     if (v.Kind() != VariantKind::Float) throw ConversionError("integer expected, got " + v.KindName());
     double d = v.AsFloat();
     if (std::floor(d) != d || d < static_cast<double>(std::numeric_limits<T>::min()) ||
         d > static_cast<double>(std::numeric_limits<T>::max()))
-      detail::ThrowRange(v, sizeof(T) <= 4 ? "32-bit integer" : "integer");
+      detail::ThrowRange(d, sizeof(T) <= 4 ? "32-bit integer" : "integer");
     return static_cast<T>(d);
   }
 };
@@ -150,6 +151,7 @@ struct Convert<T> {
     return ref;
   }
   static Variant To(T e) { return static_cast<std::int64_t>(e); }
+  static T FromInt(std::int64_t i) { return static_cast<T>(Convert<std::underlying_type_t<T>>::FromInt(i)); }
   static T From(const Variant& v) {
     return static_cast<T>(Convert<std::underlying_type_t<T>>::From(v));
   }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reflect/Invoker.h"
 #include "reflect/TypeRef.h"
 #include "reflect/Variant.h"
 
@@ -34,7 +35,7 @@ class TypeInfo {
     std::vector<const TypeRef*> params;
     const TypeRef* result = nullptr;
     bool isStatic = false;
-    std::function<Variant(void* self, std::span<const Variant> args)> invoke;
+    Invoker invoke;
   };
   struct Method {
     std::string name;

@@ -102,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongArgument{"Test.Counter.Add(c, {}, 1)", "bad argument #2 to 'Add' (integer expected, got table)"},
                       WrongArgument{"c:Add(1.5, 1)", "bad argument #1 to 'Add' (32-bit integer expected, got 1.5"},
                       WrongArgument{"c:Add(1 << 40, 1)", "bad argument #1 to 'Add' (32-bit integer expected, got 1099511627776)"},
+                      WrongArgument{"Test.Counter.Add(c, 1 << 40, 1)", "bad argument #2 to 'Add' (32-bit integer expected, got 1099511627776)"},
+                      WrongArgument{"c:Set(2^53)", "bad argument #1 to 'Set' (32-bit integer expected, got 9007199254740992)"},
+                      WrongArgument{"c:Next(1 << 40)", "bad argument #1 to 'Next' (32-bit integer expected, got 1099511627776)"},
+                      WrongArgument{"Test.Counter.Bump(-1)", "bad argument #1 to 'Bump' (unsigned integer expected, got -1)"},
+                      WrongArgument{"c:Flip(1)", "bad argument #1 to 'Flip' (boolean expected, got integer)"},
+                      WrongArgument{"c:Flip(nil)", "bad argument #1 to 'Flip' (boolean expected, got nil)"},
                       WrongArgument{"c:Add(1)", "wrong number of arguments to 'Add' (2 expected, got 1)"},
                       WrongArgument{"Test.Counter.Twice('x')", "bad argument #1 to 'Twice' (integer expected, got string)"},
                       WrongArgument{"c:Pick(true)", "bad arguments to 'Pick' (no overload takes (boolean))"},
@@ -126,6 +132,16 @@ TEST_F(BindingTest, NumbersKeepTheWidthTheOperationDeclares) {
   EXPECT_EQ(results[3].AsInt(), 4);
   EXPECT_EQ(Run("return c:Add(2.0, 3)").AsInt(), 5);
   EXPECT_EQ(Run("return c:Add('2', 3)").AsInt(), 5);  // as Lua's own functions read numeric strings
+}
+
+TEST_F(BindingTest, BooleansAndNothingCrossLikeNumbers) {
+  auto results = env->DoString("return c:Flip(true), c:Flip(false), select('#', c:Set(5)), c.value, Test.Counter.Bump(41)");
+  ASSERT_EQ(results.size(), 5u);
+  EXPECT_FALSE(results[0].AsBool());
+  EXPECT_TRUE(results[1].AsBool());
+  EXPECT_EQ(results[2].AsInt(), 0);
+  EXPECT_EQ(results[3].AsInt(), 5);
+  EXPECT_EQ(results[4].AsInt(), 42);
 }
 
 TEST_F(BindingTest, SequencesBecomeListsAndBack) {
@@ -224,6 +240,24 @@ TEST_F(BindingTest, CallsWithScalarArgumentsAllocateNothing) {
   long sum = loop(1000);
   EXPECT_EQ(AllocationCount(), before);
   EXPECT_EQ(sum, 1000 * 1001 / 2 + 1000 + 1000 * 1001);
+}
+
+TEST_F(BindingTest, CallsWithBooleansFloatsAndEnumerationsAllocateNothing) {
+  env->DoString(R"(
+    function loop(n)
+      local s = 0
+      for i = 1, n do
+        c:Set(i)
+        if c:Flip(i % 2 == 0) then s = s + c:Half(i) + Test.Counter.Bump(c:Next(Test.Color.Red)) end
+      end
+      return s
+    end)");
+  auto loop = env->Global<Lua::Function<double(int)>>("loop");
+  loop(10);
+  long before = AllocationCount();
+  double sum = loop(1000);
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(sum, 500 * 500 / 2.0 + 500 * 3);
 }
 
 }  // namespace

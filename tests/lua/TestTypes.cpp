@@ -47,10 +47,13 @@ void Counter::Bind(Reflect::ClassBuilder<Counter>& b) {
       .Method("Store", &Counter::Store)
       .Method("Load", &Counter::Load)
       .Method("Self", &Counter::Self)
+      .Method("Flip", &Counter::Flip)
+      .Method("Set", &Counter::Set)
       .Method("Next", &Counter::Next)
       .Method("Move", &Counter::Move)
       .Method("Fail", &Counter::Fail)
-      .StaticMethod("Twice", &Counter::Twice);
+      .StaticMethod("Twice", &Counter::Twice)
+      .StaticMethod("Bump", &Counter::Bump);
 }
 
 void Special::Bind(Reflect::ClassBuilder<Special>& b) { b.Method("Extra", &Special::Extra); }

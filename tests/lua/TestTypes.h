@@ -43,11 +43,14 @@ class Counter : public Reflect::Object {
   void Store(std::any v) { stored = std::move(v); }
   std::any Load() const { return stored; }
   Counter* Self() { return this; }
+  bool Flip(bool on) const { return !on; }
+  void Set(int v) { value = v; }
   Color Next(Color c) const { return c == Color::Blue ? Color::Red : static_cast<Color>(static_cast<int>(c) * 2); }
   Point Move(Point p) const { return {p.x + 1, p.y + 1}; }
   void Fail() const;
   int ReadOnly() const { return 7; }
   static int Twice(int x) { return 2 * x; }
+  static std::uint64_t Bump(std::uint64_t x) { return x + 1; }
 
   static void Bind(Reflect::ClassBuilder<Counter>& b);
 

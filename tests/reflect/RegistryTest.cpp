@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <span>
 
 #include "reflect/ArgumentError.h"
 #include "reflect/Handle.h"
@@ -21,12 +24,14 @@ struct Counter : Reflect::Object {
   std::string label;
   int Add(int a, int b) { return value = a + b; }
   float Scale(float f) const { return f * 2; }
+  const std::string& Label() const { return label; }
   static int Twice(int x) { return 2 * x; }
   static void Bind(Reflect::ClassBuilder<Counter>& b) {
     b.Field("value", &Counter::value)
         .Field("label", &Counter::label)
         .Method("Add", &Counter::Add)
         .Method("Scale", &Counter::Scale)
+        .Method("Label", &Counter::Label)
         .StaticMethod("Twice", &Counter::Twice);
   }
 };
@@ -99,6 +104,71 @@ TEST(Registry, WrongArgumentNamesPositionAndType) {
   EXPECT_THROW(add.invoke(static_cast<Reflect::Object*>(&c), frac), Reflect::ArgumentError);
   const Reflect::Variant big[] = {Reflect::Variant(std::int64_t{1} << 40), Reflect::Variant(1)};
   EXPECT_THROW(add.invoke(static_cast<Reflect::Object*>(&c), big), Reflect::ArgumentError);
+}
+
+TEST(Registry, OperationsOfScalarsAlsoTakeScalarValues) {
+  registerAll();
+  Counter c;
+  auto* self = static_cast<Reflect::Object*>(&c);
+  const auto& add = Counter::StaticType().FindMethod("Add")->overloads[0];
+  ASSERT_TRUE(add.invoke.TakesScalars());
+  const Reflect::ScalarValue ints[] = {{.i = 2}, {.i = 40}};
+  EXPECT_EQ(add.invoke.CallScalars(self, ints).i, 42);
+  EXPECT_EQ(c.value, 42);
+  const auto& scale = Counter::StaticType().FindMethod("Scale")->overloads[0];
+  const Reflect::ScalarValue half[] = {{.f = 0.25}};
+  EXPECT_EQ(scale.invoke.CallScalars(self, half).f, 0.5);
+  const auto& twice = Counter::StaticType().FindMethod("Twice")->overloads[0];
+  const Reflect::ScalarValue three[] = {{.i = 3}};
+  EXPECT_EQ(twice.invoke.CallScalars(nullptr, three).i, 6);
+  EXPECT_FALSE(Counter::StaticType().FindMethod("Label")->overloads[0].invoke.TakesScalars());
+}
+
+struct ScalarRange {
+  std::int64_t a, b;
+  int position;
+  const char* message;
+};
+
+TEST(Registry, ScalarValuesAreCheckedAsVariantsAre) {
+  registerAll();
+  Counter c;
+  auto* self = static_cast<Reflect::Object*>(&c);
+  const auto& add = Counter::StaticType().FindMethod("Add")->overloads[0];
+  const ScalarRange cases[] = {
+      {std::int64_t{1} << 40, 1, 1, "bad argument #1 (32-bit integer expected, got 1099511627776)"},
+      {1, std::int64_t{INT32_MIN} - 1, 2, "bad argument #2 (32-bit integer expected, got -2147483649)"},
+      {std::int64_t{INT32_MAX} + 1, std::int64_t{1} << 40, 1, "bad argument #1 (32-bit integer expected, got 2147483648)"},
+  };
+  for (const ScalarRange& k : cases) {
+    SCOPED_TRACE(k.message);
+    const Reflect::Variant variants[] = {Reflect::Variant(k.a), Reflect::Variant(k.b)};
+    const Reflect::ScalarValue scalars[] = {{.i = k.a}, {.i = k.b}};
+    for (bool viaScalars : {false, true}) {
+      try {
+        if (viaScalars)
+          add.invoke.CallScalars(self, scalars);
+        else
+          add.invoke(self, variants);
+        ADD_FAILURE() << "no error";
+      } catch (const Reflect::ArgumentError& e) {
+        EXPECT_EQ(e.Position(), k.position);
+        EXPECT_STREQ(e.what(), k.message);
+      }
+    }
+  }
+}
+
+TEST(Registry, HandWrittenInvokersTakeVariantsOnly) {
+  Reflect::Invoker sum = [](void*, std::span<const Reflect::Variant> args) {
+    return Reflect::Variant(args[0].AsInt() + args[1].AsInt());
+  };
+  const Reflect::Variant args[] = {Reflect::Variant(2), Reflect::Variant(3)};
+  EXPECT_EQ(sum(nullptr, args).AsInt(), 5);
+  EXPECT_FALSE(sum.TakesScalars());
+  Reflect::Invoker copy = sum;
+  EXPECT_EQ(copy(nullptr, args).AsInt(), 5);
+  EXPECT_THROW(Reflect::Invoker()(nullptr, args), std::bad_function_call);
 }
 
 TEST(Handle, ReadsNullAfterDestructionAndSlotsAreReused) {
