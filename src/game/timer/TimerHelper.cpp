@@ -73,10 +73,10 @@ int TimerHelper::add(int delay, std::function<void(int)> handler) {
 }
 
 void TimerHelper::del(int sn) {
-  auto [tm, linked] = mapSnTimer.erase(sn);
+  auto [tm, failed] = mapSnTimer.erase(sn);
   if (tm == nullptr || tm == running_) return;  // a running timer is dropped once its handler returns
-  if (!linked) {
-    mapSnTimer.release(tm);  // a timer whose handler failed, placed nowhere
+  if (failed) {
+    mapSnTimer.release(tm);
     return;
   }
   ++lingering_;
@@ -156,7 +156,7 @@ void TimerHelper::cascade() {
     if (wheel->nextWheel == nullptr) return;
     TimerList& slot = wheel->nextWheel->nextDial();
     while (Timer* tm = slot.popFront()) {
-      if (tm->deleted()) {
+      if (mapSnTimer.deleted(tm)) {
         --lingering_;
         mapSnTimer.release(tm);
       } else {
@@ -168,14 +168,14 @@ void TimerHelper::cascade() {
 
 void TimerHelper::runExecuteTimers() {
   while (Timer* tm = executeTimers.popFront()) {
-    if (tm->deleted()) {
+    if (mapSnTimer.deleted(tm)) {
       --lingering_;
       mapSnTimer.release(tm);
       continue;
     }
     bool again = callHandler(tm);
     if (wheels.empty()) return;  // its handler released the wheel set
-    if (again && tm->cycle >= 1 && !tm->deleted())
+    if (again && tm->cycle >= 1 && !mapSnTimer.deleted(tm))
       innerAdd(now() + tm->cycle, tm);
     else
       mapSnTimer.release(tm);
@@ -190,8 +190,12 @@ bool TimerHelper::callHandler(Timer* tm) {
     return again;
   } catch (...) {
     endRun();
-    // A timer whose handler failed stays in the map, placed nowhere: it never runs again.
-    if (!wheels.empty() && tm->deleted()) mapSnTimer.release(tm);
+    if (!wheels.empty()) {
+      if (mapSnTimer.deleted(tm))
+        mapSnTimer.release(tm);
+      else
+        mapSnTimer.markFailed(tm);
+    }
     throw;
   }
 }
@@ -223,10 +227,11 @@ void TimerHelper::dropPendingHandlers() {
 }
 
 void TimerHelper::sweep() {
+  auto gone = [this](const Timer* tm) { return mapSnTimer.deleted(tm); };
   auto drop = [this](Timer* tm) { mapSnTimer.release(tm); };
   for (auto& wheel : wheels)
-    for (TimerList& slot : wheel->vecDial) slot.removeDeleted(drop);
-  executeTimers.removeDeleted(drop);
+    for (TimerList& slot : wheel->vecDial) slot.removeIf(gone, drop);
+  executeTimers.removeIf(gone, drop);
   lingering_ = 0;
 }
 

@@ -21,7 +21,6 @@ Timer* TimerList::popFront() {
   first_ = tm->next;
   if (first_ == nullptr) last_ = nullptr;
   tm->next = nullptr;
-  *tm->state &= ~Timer::kLinked;
   return tm;
 }
 

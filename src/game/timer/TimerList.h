@@ -19,7 +19,6 @@ class TimerList {
   int size() const;
   void append(Timer* tm) {
     tm->next = nullptr;
-    *tm->state |= Timer::kLinked;
     (last_ != nullptr ? last_->next : first_) = tm;
     last_ = tm;
   }
@@ -27,9 +26,9 @@ class TimerList {
   void appendAll(TimerList& other);
   // The first timer, taken off the list; null when the list is empty.
   Timer* popFront();
-  // Takes every cancelled timer off the list, handing each to `drop`.
-  template <class Drop>
-  void removeDeleted(Drop drop);
+  // Takes every timer for which `gone` holds off the list, handing each to `drop`.
+  template <class Gone, class Drop>
+  void removeIf(Gone gone, Drop drop);
   // Forgets every timer without touching them (their owner drops them).
   void forget() { first_ = last_ = nullptr; }
 
@@ -38,15 +37,14 @@ class TimerList {
   Timer* last_ = nullptr;
 };
 
-template <class Drop>
-void TimerList::removeDeleted(Drop drop) {
+template <class Gone, class Drop>
+void TimerList::removeIf(Gone gone, Drop drop) {
   Timer* kept = nullptr;
   for (Timer* tm = first_; tm != nullptr;) {
     Timer* next = tm->next;
-    if (tm->deleted()) {
+    if (gone(tm)) {
       (kept != nullptr ? kept->next : first_) = next;
       tm->next = nullptr;
-      *tm->state &= ~Timer::kLinked;
       drop(tm);
     } else {
       kept = tm;

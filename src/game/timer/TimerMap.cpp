@@ -16,8 +16,7 @@ Timer* TimerMap::find(int sn) const {
   Page* page = pageOf(sn);
   if (page == nullptr) return nullptr;
   const int i = sn & (kPageSize - 1);
-  const std::uint8_t state = page->states[i] & ~Timer::kLinked;
-  return state == Timer::kInUse ? &page->records[i] : nullptr;
+  return (page->states[i] & ~kFailed) == kInUse ? &page->records[i] : nullptr;
 }
 
 void TimerMap::insertOnNewPage(int sn) {
@@ -38,17 +37,18 @@ TimerMap::Erased TimerMap::erase(int sn) {
   if (page == nullptr) return {nullptr, false};
   const int i = sn & (kPageSize - 1);
   std::uint8_t& state = page->states[i];
-  if ((state & ~Timer::kLinked) != Timer::kInUse) return {nullptr, false};
-  state |= Timer::kDeleted;
+  if ((state & ~kFailed) != kInUse) return {nullptr, false};
+  state |= kDeleted;
   --size_;
-  return {&page->records[i], (state & Timer::kLinked) != 0};
+  return {&page->records[i], (state & kFailed) != 0};
 }
 
 void TimerMap::release(Timer* tm) {
   const int sn = tm->sn;
-  if (!tm->deleted()) --size_;
+  std::uint8_t& state = stateOf(sn);
+  if ((state & kDeleted) == 0) --size_;
+  state = 0;
   tm->handler = nullptr;
-  *tm->state = 0;
   --pageOf(sn)->inUse;
   retireIfDone(sn >> kPageBits);
 }

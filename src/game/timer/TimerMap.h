@@ -37,11 +37,14 @@ class TimerMap {
   }
   struct Erased {
     Timer* tm;    // null when the id was not in the map
-    bool linked;  // a list still holds the timer
+    bool failed;  // its handler failed: no list holds it
   };
   // Takes the timer with this id out of the map and marks it deleted; its record
   // stays in use until it is released. Reads the state table, not the record.
   Erased erase(int sn);
+  bool deleted(const Timer* tm) const { return (stateOf(tm->sn) & kDeleted) != 0; }
+  // Its handler failed: it stays in the map, placed nowhere, and never runs again.
+  void markFailed(const Timer* tm) { stateOf(tm->sn) |= kFailed; }
   // The record holds no timer any more: its handler is dropped and the timer,
   // if still in the map, leaves it.
   void release(Timer* tm);
@@ -54,12 +57,13 @@ class TimerMap {
     for (Page* page : pages_)
       if (page != nullptr)
         for (int i = 0; i < kPageSize; ++i)
-          if ((page->states[i] & ~Timer::kLinked) == Timer::kInUse) f(&page->records[i]);
+          if ((page->states[i] & ~kFailed) == kInUse) f(&page->records[i]);
   }
 
  private:
   static constexpr int kPageBits = 8;
   static constexpr int kPageSize = 1 << kPageBits;
+  enum : std::uint8_t { kInUse = 1, kDeleted = 2, kFailed = 4 };
   struct Page {
     std::array<Timer, kPageSize> records;
     std::array<std::uint8_t, kPageSize> states{};
@@ -90,11 +94,8 @@ class TimerMap {
     ++page->inUse;
     ++size_;
     const int i = sn & (kPageSize - 1);
-    page->states[i] = Timer::kInUse;
+    page->states[i] = kInUse;
     Timer* tm = &page->records[i];
-    // Written, not left from the record's last use: reading it back would wait
-    // for the whole line to arrive from memory.
-    tm->state = &page->states[i];
     tm->sn = sn;
     // A free record's handler is empty, so it is simply built over: assigning
     // would first read the old one from a line the record has not touched yet.
@@ -102,6 +103,7 @@ class TimerMap {
     return tm;
   }
   Page* pageOf(int sn) const;
+  std::uint8_t& stateOf(int sn) const { return pageOf(sn)->states[sn & (kPageSize - 1)]; }
   void dropLeadingDone();
   Page* newPage();
   void retireIfDone(std::int64_t page);
