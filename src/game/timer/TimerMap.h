@@ -1,9 +1,9 @@
 #pragma once
 // The map from id to Timer of one wheel set, and the owner of the timer records.
 // Ids are handed out in sequence, so a record is found by arithmetic on its id:
-// records sit in pages of 256 consecutive ids. Adding writes memory in order,
-// cancelling touches one record, and nothing is allocated except a page per 256
-// timers. A page goes back to a spare list once every timer in it is done, so the
+// records sit in pages of 256 consecutive ids, each page with a byte of state
+// per record. Adding writes memory in order, cancelling reads and writes one
+// state byte, and nothing is allocated except a page per 256 timers. A page goes back to a spare list once every timer in it is done, so the
 // memory follows the timers alive, not the ids handed out.
 #include <array>
 #include <cstddef>
