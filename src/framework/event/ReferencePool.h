@@ -1,6 +1,7 @@
 #pragma once
 // Reusable records by type. Safe for concurrent use: the network thread takes
-// packets from it while the main thread gives events back.
+// packets from it while the main thread gives them and events back; each type
+// has its own lock.
 //
 // A record belongs to one thread at a time (its reference count is not atomic):
 // the thread that acquired it hands it over through a queue, and whoever holds
@@ -23,7 +24,7 @@ class ReferencePool {
   template <class T>
     requires std::derived_from<T, IReference>
   static Reflect::Ref<T> Acquire() {
-    Reflect::Ref<IReference> reused = Take(typeid(T));
+    Reflect::Ref<IReference> reused = Take(CollectionOf(typeid(T)));
     if (!reused) return Reflect::MakeRef<T>();
     return Reflect::Ref<T>(static_cast<T*>(reused.Get()));
   }
@@ -67,6 +68,9 @@ class ReferencePool {
     return Counts(typeid(T)).released;
   }
 
+ public:
+  struct Collection;
+
  private:
   struct Count {
     std::size_t unused = 0;
@@ -75,9 +79,10 @@ class ReferencePool {
     std::size_t released = 0;
   };
 
-  static Reflect::Ref<IReference> Take(std::type_index type);
+  static Collection& CollectionOf(const std::type_info& type);
+  static Reflect::Ref<IReference> Take(Collection& c);
   static void Give(Reflect::Ref<IReference> reference);
-  static void Store(std::type_index type, Reflect::Ref<IReference> reference);
+  static void Store(const std::type_info& type, Reflect::Ref<IReference> reference);
   static void RemoveAll(std::type_index type);
   static Count Counts(std::type_index type);
 };
