@@ -56,13 +56,21 @@ std::size_t firstInvalidUtf8(const std::uint8_t* text, std::size_t size) {
 }  // namespace
 
 Reflect::Bytes MessageFrame::Encode(std::string_view text, std::string_view key) {
-  Reflect::Bytes body = CryptUtility::AESEncrypt(Reflect::Bytes(text.begin(), text.end()), key);
-  auto length = static_cast<std::uint32_t>(body.size());
   Reflect::Bytes frame;
-  frame.reserve(kHeaderLength + body.size());
-  for (int shift : {24, 16, 8, 0}) frame.push_back(static_cast<std::uint8_t>(length >> shift));
-  frame.insert(frame.end(), body.begin(), body.end());
+  Encode(text, key, frame);
   return frame;
+}
+
+void MessageFrame::Encode(std::string_view text, std::string_view key, Reflect::Bytes& frame) {
+  frame.resize(kHeaderLength + text.size() + kBlock);
+  std::span<const std::uint8_t> plain(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  std::size_t length = CryptUtility::AESEncrypt(plain, key, std::span(frame).subspan(kHeaderLength));
+  frame.resize(kHeaderLength + length);
+  auto wire = static_cast<std::uint32_t>(length);
+  frame[0] = static_cast<std::uint8_t>(wire >> 24);
+  frame[1] = static_cast<std::uint8_t>(wire >> 16);
+  frame[2] = static_cast<std::uint8_t>(wire >> 8);
+  frame[3] = static_cast<std::uint8_t>(wire);
 }
 
 std::int32_t MessageFrame::ReadLength(std::span<const std::uint8_t> header) {
@@ -77,18 +85,24 @@ std::int32_t MessageFrame::ReadLength(std::span<const std::uint8_t> header) {
 }
 
 std::string MessageFrame::DecodeBody(std::span<const std::uint8_t> body, std::string_view key) {
-  Reflect::Bytes plain;
+  std::string text;
+  DecodeBody(body, key, text);
+  return text;
+}
+
+void MessageFrame::DecodeBody(std::span<const std::uint8_t> body, std::string_view key, std::string& text) {
+  text.resize(body.size() + kBlock);
+  std::span<std::uint8_t> room(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
   try {
-    plain = CryptUtility::AESDecrypt(Reflect::Bytes(body.begin(), body.end()), key);
+    text.resize(CryptUtility::AESDecrypt(body, key, room));
   } catch (const CryptError& e) {
     throw MessageFrameError(std::string("packet body of ") + std::to_string(body.size()) +
                             " bytes does not decrypt: " + e.what());
   }
-  std::size_t bad = firstInvalidUtf8(plain.data(), plain.size());
-  if (bad != plain.size())
+  std::size_t bad = firstInvalidUtf8(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  if (bad != text.size())
     throw MessageFrameError("packet text is not UTF-8 (byte " + std::to_string(bad) + " of " +
-                            std::to_string(plain.size()) + ")");
-  return std::string(plain.begin(), plain.end());
+                            std::to_string(text.size()) + ")");
 }
 
 }  // namespace Game::Runtime

@@ -109,3 +109,22 @@ TEST(MessageFrame, BodiesThatDoNotDecryptOrAreNotUtf8AreRefusedWithWhatWasWrong)
     }
   }
 }
+
+// The network thread decodes every body into the same string and SendMessage
+// encodes every frame into the same array: what they held before never shows.
+TEST(MessageFrame, ReusedBuffersHoldExactlyTheNewFrameOrText) {
+  const std::string shortText = "{}", longText = std::string(300, 'y');
+  Bytes frame;
+  std::string text;
+  for (const std::string* t : {&longText, &shortText, &longText}) {
+    SCOPED_TRACE(t->size());
+    MessageFrame::Encode(*t, key(), frame);
+    EXPECT_EQ(frame, MessageFrame::Encode(*t, key()));
+    MessageFrame::DecodeBody(slice(frame, 4, frame.size()), key(), text);
+    EXPECT_EQ(text, *t);
+  }
+  text = "left over";
+  Bytes underOtherKey = CryptUtility::AESEncrypt(BytesOf("{}"), GameTest::TestKey(16, 9));
+  EXPECT_THAT(errorOf([&] { MessageFrame::DecodeBody(underOtherKey, key(), text); }),
+              HasSubstr("packet body of 16 bytes does not decrypt"));
+}
