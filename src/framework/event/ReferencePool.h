@@ -1,7 +1,8 @@
 #pragma once
 // Reusable records by type. Safe for concurrent use: the network thread takes
-// packets from it while the main thread gives them and events back; each type
-// has its own lock.
+// packets from it while the main thread gives them and events back. Each
+// thread keeps the records it gave back on a shelf of its own and trades them
+// with the other threads in batches, so neither waits for the other.
 //
 // A record belongs to one thread at a time (its reference count is not atomic):
 // the thread that acquired it hands it over through a queue, and whoever holds
@@ -24,7 +25,7 @@ class ReferencePool {
   template <class T>
     requires std::derived_from<T, IReference>
   static Reflect::Ref<T> Acquire() {
-    Reflect::Ref<IReference> reused = Take(CollectionOf(typeid(T)));
+    Reflect::Ref<IReference> reused = Take(typeid(T));
     if (!reused) return Reflect::MakeRef<T>();
     return Reflect::Ref<T>(static_cast<T*>(reused.Get()));
   }
@@ -55,6 +56,7 @@ class ReferencePool {
   static std::size_t GetUnusedCount() {
     return Counts(typeid(T)).unused;
   }
+  // Records acquired and not released yet (never below zero).
   template <class T>
   static std::size_t GetUsingCount() {
     return Counts(typeid(T)).inUse;
@@ -68,9 +70,6 @@ class ReferencePool {
     return Counts(typeid(T)).released;
   }
 
- public:
-  struct Collection;
-
  private:
   struct Count {
     std::size_t unused = 0;
@@ -79,8 +78,7 @@ class ReferencePool {
     std::size_t released = 0;
   };
 
-  static Collection& CollectionOf(const std::type_info& type);
-  static Reflect::Ref<IReference> Take(Collection& c);
+  static Reflect::Ref<IReference> Take(const std::type_info& type);
   static void Give(Reflect::Ref<IReference> reference);
   static void Store(const std::type_info& type, Reflect::Ref<IReference> reference);
   static void RemoveAll(std::type_index type);
