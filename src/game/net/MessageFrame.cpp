@@ -16,11 +16,15 @@ constexpr std::int32_t kBlock = 16;
 std::size_t firstInvalidUtf8(const std::uint8_t* text, std::size_t size) {
   std::size_t i = 0;
   while (i < size) {
-    // JSON is mostly ASCII: step over 32 such bytes at a time.
+    // JSON is mostly ASCII: step over 32 such bytes at a time. Four separate
+    // words stay in registers, where an array would go through the stack.
     if (i + 32 <= size) {
-      std::uint64_t words[4];
-      std::memcpy(words, text + i, sizeof words);
-      if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
+      std::uint64_t a, b, c, d;
+      std::memcpy(&a, text + i, 8);
+      std::memcpy(&b, text + i + 8, 8);
+      std::memcpy(&c, text + i + 16, 8);
+      std::memcpy(&d, text + i + 24, 8);
+      if (((a | b | c | d) & 0x8080808080808080ull) == 0) {
         i += 32;
         continue;
       }
