@@ -119,18 +119,21 @@ class KeyedContext {
   // The context, reset for a new message under `key`.
   EVP_CIPHER_CTX* Start(const EVP_CIPHER* cipher, const AsciiText& key) {
     if (!ctx_) throwOpenSsl("cannot allocate a cipher context");
-    bool kept = cipher == cipher_ && key.size() == keySize_ && CRYPTO_memcmp(key.data(), key_.data(), keySize_) == 0;
-    if (!kept) keySize_ = 0;
+    if (cipher == cipher_ && std::equal(key.data(), key.data() + key.size(), key_.begin(), key_.begin() + keySize_)) {
+      // Resets the context for a new message and keeps its key.
+      if (EVP_CipherInit_ex2(ctx_, nullptr, nullptr, nullptr, encrypt_ ? 1 : 0, nullptr) != 1)
+        throwOpenSsl("cannot reset the AES context");
+      return ctx_;
+    }
+    keySize_ = 0;
     // A context that already runs this cipher only needs the new key; naming the
     // cipher again would tear down and rebuild the provider's state.
     const EVP_CIPHER* change = EVP_CIPHER_CTX_get0_cipher(ctx_) == cipher ? nullptr : cipher;
-    if (EVP_CipherInit_ex2(ctx_, change, kept ? nullptr : key.data(), nullptr, encrypt_ ? 1 : 0, nullptr) != 1)
+    if (EVP_CipherInit_ex2(ctx_, change, key.data(), nullptr, encrypt_ ? 1 : 0, nullptr) != 1)
       throwOpenSsl("cannot set the AES key");
-    if (!kept) {
-      std::copy_n(key.data(), key.size(), key_.begin());
-      keySize_ = key.size();
-      cipher_ = cipher;
-    }
+    std::copy_n(key.data(), key.size(), key_.begin());
+    keySize_ = key.size();
+    cipher_ = cipher;
     return ctx_;
   }
 
