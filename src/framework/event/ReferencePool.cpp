@@ -1,11 +1,13 @@
 #include "framework/event/ReferencePool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/GameFrameworkException.h"

@@ -40,8 +40,8 @@ class CryptUtility {
   static Reflect::Bytes AESEncrypt(const Reflect::Bytes& toEncryptArray, std::string_view password);
   static Reflect::Bytes AESDecrypt(const Reflect::Bytes& toEncryptArray, std::string_view password);
   // The same ciphers into the caller's buffer, which needs room for the input
-  // and one block more; return the bytes written. For
-  // callers that reuse their buffers, such as the network frames.
+  // and one block more; return the bytes written. For callers that reuse their
+  // buffers, such as the network frames.
   static std::size_t AESEncrypt(std::span<const std::uint8_t> input, std::string_view password,
                                 std::span<std::uint8_t> output);
   static std::size_t AESDecrypt(std::span<const std::uint8_t> input, std::string_view password,
