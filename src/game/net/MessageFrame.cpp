@@ -11,23 +11,27 @@ namespace {
 
 constexpr std::int32_t kBlock = 16;
 
+// Whether the 64 bytes at `text` are all ASCII. Separate words stay in
+// registers, where an array would go through the stack.
+bool asciiWords(const std::uint8_t* text) {
+  std::uint64_t any = 0;
+  for (int k = 0; k < 8; ++k) {
+    std::uint64_t word;
+    std::memcpy(&word, text + 8 * k, 8);
+    any |= word;
+  }
+  return (any & 0x8080808080808080ull) == 0;
+}
+
 // Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and
 // code points above U+10FFFF included), or text.size() when none does.
 std::size_t firstInvalidUtf8(const std::uint8_t* text, std::size_t size) {
   std::size_t i = 0;
   while (i < size) {
-    // JSON is mostly ASCII: step over 32 such bytes at a time. Four separate
-    // words stay in registers, where an array would go through the stack.
-    if (i + 32 <= size) {
-      std::uint64_t a, b, c, d;
-      std::memcpy(&a, text + i, 8);
-      std::memcpy(&b, text + i + 8, 8);
-      std::memcpy(&c, text + i + 16, 8);
-      std::memcpy(&d, text + i + 24, 8);
-      if (((a | b | c | d) & 0x8080808080808080ull) == 0) {
-        i += 32;
-        continue;
-      }
+    // JSON is mostly ASCII: step over 64 such bytes at a time.
+    if (i + 64 <= size && asciiWords(text + i)) {
+      i += 64;
+      continue;
     }
     std::uint8_t lead = text[i];
     if (lead < 0x80) {

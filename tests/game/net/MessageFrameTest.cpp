@@ -96,6 +96,10 @@ TEST(MessageFrame, BodiesThatDoNotDecryptOrAreNotUtf8AreRefusedWithWhatWasWrong)
       {"\xF4\x90\x80\x80", 0},              // above U+10FFFF
       {"12345678\xE4\xBD", 8},              // cut off at the end
       {"\x80", 0},                          // a stray continuation byte
+      // Long texts are checked many ASCII bytes at a time: faults inside and after such a run.
+      {std::string(63, 'a') + "\x80" + std::string(10, 'b'), 63},
+      {std::string(130, 'a') + "\xC3\x28", 130},
+      {std::string(60, 'a') + "\xC3\xA9" + std::string(70, 'b'), valid},
   };
   for (const Text& t : texts) {
     SCOPED_TRACE(testing::PrintToString(t.bytes));
