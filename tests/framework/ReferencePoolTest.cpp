@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "framework/core/GameFrameworkException.h"
 #include "framework/event/ReferencePool.h"
@@ -153,4 +154,32 @@ TEST(FrameworkReferencePool, TwoThreadsAcquireAndReleaseTheirOwnRecords) {
   EXPECT_LE(livePackets.load(), 2);
   Framework::ReferencePool::Clear();
   EXPECT_EQ(livePackets.load(), 0);
+}
+
+// Each thread keeps what it gives back close at hand, but records pile up on
+// no thread for good: what a thread gives back in bulk reaches the others, and
+// what a thread still holds when it ends goes to the next one.
+TEST(FrameworkReferencePool, RecordsGivenBackOnOneThreadAreHandedOutOnAnother) {
+  constexpr int kMany = 1000;
+  auto acquireAndRelease = [](int count) {
+    std::vector<Reflect::Ref<Packet>> held;
+    for (int i = 0; i < count; ++i) held.push_back(Framework::ReferencePool::Acquire<Packet>());
+    for (auto& p : held) Framework::ReferencePool::Release(std::move(p));
+  };
+  acquireAndRelease(kMany);
+  ASSERT_EQ(livePackets.load(), kMany);
+
+  std::thread other([&] { acquireAndRelease(kMany); });
+  other.join();
+  // A thread may keep a few dozen for itself; the rest must have been reused.
+  EXPECT_LT(livePackets.load(), kMany + 100);
+  const int live = livePackets.load();
+  EXPECT_EQ(Framework::ReferencePool::GetUnusedCount<Packet>(), static_cast<std::size_t>(live));
+
+  // The other thread has ended: everything it held is for this one now.
+  acquireAndRelease(live);
+  EXPECT_EQ(livePackets.load(), live);
+  EXPECT_EQ(Framework::ReferencePool::GetAcquireCount<Packet>(), static_cast<std::size_t>(2 * kMany + live));
+  EXPECT_EQ(Framework::ReferencePool::GetReleaseCount<Packet>(), static_cast<std::size_t>(2 * kMany + live));
+  EXPECT_EQ(Framework::ReferencePool::GetUsingCount<Packet>(), 0u);
 }

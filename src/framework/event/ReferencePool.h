@@ -1,6 +1,8 @@
 #pragma once
 // Reusable records by type. Safe for concurrent use: the network thread takes
-// packets from it while the main thread gives events back.
+// packets from it while the main thread gives them and events back. Each
+// thread keeps the records it gave back on a shelf of its own and trades them
+// with the other threads in batches, so neither waits for the other.
 //
 // A record belongs to one thread at a time (its reference count is not atomic):
 // the thread that acquired it hands it over through a queue, and whoever holds
@@ -54,6 +56,7 @@ class ReferencePool {
   static std::size_t GetUnusedCount() {
     return Counts(typeid(T)).unused;
   }
+  // Records acquired and not released yet (never below zero).
   template <class T>
   static std::size_t GetUsingCount() {
     return Counts(typeid(T)).inUse;
@@ -75,9 +78,9 @@ class ReferencePool {
     std::size_t released = 0;
   };
 
-  static Reflect::Ref<IReference> Take(std::type_index type);
+  static Reflect::Ref<IReference> Take(const std::type_info& type);
   static void Give(Reflect::Ref<IReference> reference);
-  static void Store(std::type_index type, Reflect::Ref<IReference> reference);
+  static void Store(const std::type_info& type, Reflect::Ref<IReference> reference);
   static void RemoveAll(std::type_index type);
   static Count Counts(std::type_index type);
 };

@@ -14,7 +14,8 @@ class JsonPacket : public Framework::Packet {
   static constexpr int kId = 1;
 
   int Id() const override { return kId; }
-  void Clear() override { JsonData.clear(); }
+  // Keeps the text's room for the next message, unless it grew past a usual one.
+  void Clear() override;
 
   std::string JsonData;
 

@@ -11,19 +11,27 @@ namespace {
 
 constexpr std::int32_t kBlock = 16;
 
+// Whether the 64 bytes at `text` are all ASCII. Separate words stay in
+// registers, where an array would go through the stack.
+bool asciiWords(const std::uint8_t* text) {
+  std::uint64_t any = 0;
+  for (int k = 0; k < 8; ++k) {
+    std::uint64_t word;
+    std::memcpy(&word, text + 8 * k, 8);
+    any |= word;
+  }
+  return (any & 0x8080808080808080ull) == 0;
+}
+
 // Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and
 // code points above U+10FFFF included), or text.size() when none does.
 std::size_t firstInvalidUtf8(const std::uint8_t* text, std::size_t size) {
   std::size_t i = 0;
   while (i < size) {
-    // JSON is mostly ASCII: step over 32 such bytes at a time.
-    if (i + 32 <= size) {
-      std::uint64_t words[4];
-      std::memcpy(words, text + i, sizeof words);
-      if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
-        i += 32;
-        continue;
-      }
+    // JSON is mostly ASCII: step over 64 such bytes at a time.
+    if (i + 64 <= size && asciiWords(text + i)) {
+      i += 64;
+      continue;
     }
     std::uint8_t lead = text[i];
     if (lead < 0x80) {
@@ -56,13 +64,21 @@ std::size_t firstInvalidUtf8(const std::uint8_t* text, std::size_t size) {
 }  // namespace
 
 Reflect::Bytes MessageFrame::Encode(std::string_view text, std::string_view key) {
-  Reflect::Bytes body = CryptUtility::AESEncrypt(Reflect::Bytes(text.begin(), text.end()), key);
-  auto length = static_cast<std::uint32_t>(body.size());
   Reflect::Bytes frame;
-  frame.reserve(kHeaderLength + body.size());
-  for (int shift : {24, 16, 8, 0}) frame.push_back(static_cast<std::uint8_t>(length >> shift));
-  frame.insert(frame.end(), body.begin(), body.end());
+  Encode(text, key, frame);
   return frame;
+}
+
+void MessageFrame::Encode(std::string_view text, std::string_view key, Reflect::Bytes& frame) {
+  frame.resize(kHeaderLength + text.size() + kBlock);
+  std::span<const std::uint8_t> plain(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  std::size_t length = CryptUtility::AESEncrypt(plain, key, std::span(frame).subspan(kHeaderLength));
+  frame.resize(kHeaderLength + length);
+  auto wire = static_cast<std::uint32_t>(length);
+  frame[0] = static_cast<std::uint8_t>(wire >> 24);
+  frame[1] = static_cast<std::uint8_t>(wire >> 16);
+  frame[2] = static_cast<std::uint8_t>(wire >> 8);
+  frame[3] = static_cast<std::uint8_t>(wire);
 }
 
 std::int32_t MessageFrame::ReadLength(std::span<const std::uint8_t> header) {
@@ -77,18 +93,24 @@ std::int32_t MessageFrame::ReadLength(std::span<const std::uint8_t> header) {
 }
 
 std::string MessageFrame::DecodeBody(std::span<const std::uint8_t> body, std::string_view key) {
-  Reflect::Bytes plain;
+  std::string text;
+  DecodeBody(body, key, text);
+  return text;
+}
+
+void MessageFrame::DecodeBody(std::span<const std::uint8_t> body, std::string_view key, std::string& text) {
+  text.resize(body.size() + kBlock);
+  std::span<std::uint8_t> room(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
   try {
-    plain = CryptUtility::AESDecrypt(Reflect::Bytes(body.begin(), body.end()), key);
+    text.resize(CryptUtility::AESDecrypt(body, key, room));
   } catch (const CryptError& e) {
     throw MessageFrameError(std::string("packet body of ") + std::to_string(body.size()) +
                             " bytes does not decrypt: " + e.what());
   }
-  std::size_t bad = firstInvalidUtf8(plain.data(), plain.size());
-  if (bad != plain.size())
+  std::size_t bad = firstInvalidUtf8(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  if (bad != text.size())
     throw MessageFrameError("packet text is not UTF-8 (byte " + std::to_string(bad) + " of " +
-                            std::to_string(plain.size()) + ")");
-  return std::string(plain.begin(), plain.end());
+                            std::to_string(text.size()) + ")");
 }
 
 }  // namespace Game::Runtime

@@ -18,12 +18,17 @@ class MessageFrame {
 
   // The whole frame of `text`, whose bytes are taken as they are.
   static Reflect::Bytes Encode(std::string_view text, std::string_view key);
+  // The same into `frame`, replacing what it held; its room is reused.
+  static void Encode(std::string_view text, std::string_view key, Reflect::Bytes& frame);
   // The body length a header announces. Throws MessageFrameError, naming the
   // value, unless it is a positive multiple of 16: no ciphertext is anything else.
   static std::int32_t ReadLength(std::span<const std::uint8_t> header);
   // The text of a body. Throws MessageFrameError when it does not decrypt or
   // is not UTF-8.
   static std::string DecodeBody(std::span<const std::uint8_t> body, std::string_view key);
+  // The same into `text`, replacing what it held; its room is reused. What it
+  // holds after a throw is unspecified.
+  static void DecodeBody(std::span<const std::uint8_t> body, std::string_view key, std::string& text);
 };
 
 }  // namespace Game::Runtime

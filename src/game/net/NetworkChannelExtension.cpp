@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/event/ReferencePool.h"
 #include "game/net/BytesPacket.h"
 #include "game/net/MessageFrame.h"
 #include "game/script/CryptUtility.h"
@@ -10,11 +11,17 @@ namespace Game::Runtime {
 
 void NetworkChannelExtension::SendMessage(Framework::NetworkChannel* channel, const std::string& jsonStr) {
   if (channel == nullptr) throw std::invalid_argument("SendMessage needs a network channel, got nil");
-  Reflect::Bytes frame = MessageFrame::Encode(jsonStr, CryptUtility::NetMsgPassWord());
-  if (!channel->Connected()) return;
-  auto packet = Reflect::MakeRef<BytesPacket>();
-  packet->bytes = std::move(frame);
-  channel->Send(std::move(packet));
+  // The channel copies the frame into its send stream, so one packet and its
+  // room serve message after message.
+  Reflect::Ref<BytesPacket> packet = Framework::ReferencePool::Acquire<BytesPacket>();
+  try {
+    MessageFrame::Encode(jsonStr, CryptUtility::NetMsgPassWord(), packet->bytes);
+    if (channel->Connected()) channel->Send(packet);
+  } catch (...) {
+    Framework::ReferencePool::Release(std::move(packet));
+    throw;
+  }
+  Framework::ReferencePool::Release(std::move(packet));
 }
 
 void NetworkChannelExtension::Bind(Reflect::ClassBuilder<NetworkChannelExtension>& b) {

@@ -104,9 +104,10 @@ Reflect::Ref<Framework::Packet> NetworkChannelHelper::DeserializePacket(const Fr
                                                                         std::span<const std::uint8_t> source,
                                                                         std::any& customErrorData) {
   customErrorData.reset();
-  std::string text = MessageFrame::DecodeBody(source, networkThreadKey_);
+  MessageFrame::DecodeBody(source, networkThreadKey_, networkThreadText_);
   Reflect::Ref<JsonPacket> packet = Framework::ReferencePool::Acquire<JsonPacket>();
-  packet->JsonData = std::move(text);
+  // The pooled packet's room becomes the next body's.
+  packet->JsonData.swap(networkThreadText_);
   return packet;
 }
 

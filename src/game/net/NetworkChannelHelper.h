@@ -56,7 +56,8 @@ class NetworkChannelHelper : public Framework::INetworkChannelHelper {
 
   Reflect::Handle<Framework::EventComponent> m_EventComponent;
   std::string mainThreadKey_;
-  std::string networkThreadKey_;  // the decoders' copy
+  std::string networkThreadKey_;   // the decoders' copy
+  std::string networkThreadText_;  // the decoders' room for the next body
   int keyStep_ = 0;
 };
 

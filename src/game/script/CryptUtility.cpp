@@ -1,5 +1,6 @@
 #include "game/script/CryptUtility.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -101,15 +102,52 @@ const EVP_CIPHER* cipherFor(std::size_t keyBytes) {
   return ciphers[(keyBytes - 16) / 8].get();
 }
 
-struct ContextFree {
-  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+// A thread's cipher context for one direction, so the network thread and the
+// main thread never share one. It keeps the key it last set: setting a key
+// costs about as much as encrypting a kilobyte, and callers nearly always come
+// back with the same key.
+class KeyedContext {
+ public:
+  explicit KeyedContext(bool encrypt) : ctx_(EVP_CIPHER_CTX_new()), encrypt_(encrypt) {}
+  ~KeyedContext() {
+    OPENSSL_cleanse(key_.data(), key_.size());
+    EVP_CIPHER_CTX_free(ctx_);
+  }
+  KeyedContext(const KeyedContext&) = delete;
+  KeyedContext& operator=(const KeyedContext&) = delete;
+
+  // The context, reset for a new message under `key`.
+  EVP_CIPHER_CTX* Start(const EVP_CIPHER* cipher, const AsciiText& key) {
+    if (!ctx_) throwOpenSsl("cannot allocate a cipher context");
+    if (cipher == cipher_ && std::equal(key.data(), key.data() + key.size(), key_.begin(), key_.begin() + keySize_)) {
+      // Resets the context for a new message and keeps its key.
+      if (EVP_CipherInit_ex2(ctx_, nullptr, nullptr, nullptr, encrypt_ ? 1 : 0, nullptr) != 1)
+        throwOpenSsl("cannot reset the AES context");
+      return ctx_;
+    }
+    keySize_ = 0;
+    // A context that already runs this cipher only needs the new key; naming the
+    // cipher again would tear down and rebuild the provider's state.
+    const EVP_CIPHER* change = EVP_CIPHER_CTX_get0_cipher(ctx_) == cipher ? nullptr : cipher;
+    if (EVP_CipherInit_ex2(ctx_, change, key.data(), nullptr, encrypt_ ? 1 : 0, nullptr) != 1)
+      throwOpenSsl("cannot set the AES key");
+    std::copy_n(key.data(), key.size(), key_.begin());
+    keySize_ = key.size();
+    cipher_ = cipher;
+    return ctx_;
+  }
+
+ private:
+  EVP_CIPHER_CTX* ctx_;
+  bool encrypt_;
+  const EVP_CIPHER* cipher_ = nullptr;
+  std::array<std::uint8_t, 32> key_{};
+  std::size_t keySize_ = 0;
 };
 
-// One per thread, so the network thread and the main thread never share one.
-EVP_CIPHER_CTX* context() {
-  thread_local std::unique_ptr<EVP_CIPHER_CTX, ContextFree> ctx(EVP_CIPHER_CTX_new());
-  if (!ctx) throwOpenSsl("cannot allocate a cipher context");
-  return ctx.get();
+EVP_CIPHER_CTX* startContext(const EVP_CIPHER* cipher, const AsciiText& key, bool encrypt) {
+  thread_local KeyedContext encryptor(true), decryptor(false);
+  return (encrypt ? encryptor : decryptor).Start(cipher, key);
 }
 
 void checkCiphertextLength(std::size_t size) {
@@ -118,35 +156,43 @@ void checkCiphertextLength(std::size_t size) {
     throw CryptError("ciphertext length " + std::to_string(size) + " is not a multiple of 16");
 }
 
-// The whole input in one pass; the result starts with `prefix`.
-Reflect::Bytes transform(const std::uint8_t* in, std::size_t size, std::string_view password, bool encrypt,
-                         std::string_view prefix = {}) {
+// The whole input in one pass into `out`, which has room for size + kBlock
+// bytes; returns the bytes written.
+std::size_t transformInto(const std::uint8_t* in, std::size_t size, std::string_view password, bool encrypt,
+                          std::uint8_t* out) {
   AsciiText key(password);
   const EVP_CIPHER* cipher = cipherFor(key.size());
   if (size > kMaxInput) throw CryptError("input of " + std::to_string(size) + " bytes is too large");
   if (!encrypt) checkCiphertextLength(size);
 
-  EVP_CIPHER_CTX* ctx = context();
-  // A context that already runs this cipher only needs the new key; naming the
-  // cipher again would tear down and rebuild the provider's state at every call.
-  const EVP_CIPHER* change = EVP_CIPHER_CTX_get0_cipher(ctx) == cipher ? nullptr : cipher;
-  if (EVP_CipherInit_ex2(ctx, change, key.data(), nullptr, encrypt ? 1 : 0, nullptr) != 1)
-    throwOpenSsl("cannot set the AES key");
-
-  Reflect::Bytes out(prefix.size() + size + kBlock);
-  std::copy(prefix.begin(), prefix.end(), out.begin());
-  std::uint8_t* body = out.data() + prefix.size();
+  EVP_CIPHER_CTX* ctx = startContext(cipher, key, encrypt);
   int written = 0;
-  if (size > 0 && EVP_CipherUpdate(ctx, body, &written, in, static_cast<int>(size)) != 1)
+  if (size > 0 && EVP_CipherUpdate(ctx, out, &written, in, static_cast<int>(size)) != 1)
     throwOpenSsl(encrypt ? "AES encryption failed" : "AES decryption failed");
   int last = 0;
-  if (EVP_CipherFinal_ex(ctx, body + written, &last) != 1) {
+  if (EVP_CipherFinal_ex(ctx, out + written, &last) != 1) {
     if (encrypt) throwOpenSsl("AES encryption failed");
     ERR_clear_error();
     throw CryptError("bad padding");
   }
-  out.resize(prefix.size() + static_cast<std::size_t>(written + last));
+  return static_cast<std::size_t>(written + last);
+}
+
+// A new array: `prefix`, then the transformed input.
+Reflect::Bytes transform(const std::uint8_t* in, std::size_t size, std::string_view password, bool encrypt,
+                         std::string_view prefix = {}) {
+  Reflect::Bytes out(prefix.size() + size + kBlock);
+  std::copy(prefix.begin(), prefix.end(), out.begin());
+  out.resize(prefix.size() + transformInto(in, size, password, encrypt, out.data() + prefix.size()));
   return out;
+}
+
+std::size_t transformInto(std::span<const std::uint8_t> input, std::string_view password, bool encrypt,
+                          std::span<std::uint8_t> output) {
+  if (output.size() < input.size() + kBlock)
+    throw CryptError("output of " + std::to_string(output.size()) + " bytes has no room for " +
+                     std::to_string(input.size()) + " bytes and a block");
+  return transformInto(input.data(), input.size(), password, encrypt, output.data());
 }
 
 const EVP_MD* md5() {
@@ -204,6 +250,16 @@ Reflect::Bytes CryptUtility::AESDecrypt(const Reflect::Bytes& toEncryptArray, st
   return transform(toEncryptArray.data(), toEncryptArray.size(), password, false);
 }
 
+std::size_t CryptUtility::AESEncrypt(std::span<const std::uint8_t> input, std::string_view password,
+                                     std::span<std::uint8_t> output) {
+  return transformInto(input, password, true, output);
+}
+
+std::size_t CryptUtility::AESDecrypt(std::span<const std::uint8_t> input, std::string_view password,
+                                     std::span<std::uint8_t> output) {
+  return transformInto(input, password, false, output);
+}
+
 std::string CryptUtility::EnMD5(std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
@@ -231,12 +287,12 @@ Reflect::Bytes CryptUtility::DecryptLuaScripts(const Reflect::Bytes& bytes) {
 }
 
 void CryptUtility::Bind(Reflect::ClassBuilder<CryptUtility>& b) {
-  using BytesEncrypt = Reflect::Bytes (*)(const Reflect::Bytes&, std::string_view);
+  using BytesCipher = Reflect::Bytes (*)(const Reflect::Bytes&, std::string_view);
   b.StaticProperty("NetMsgPassWord", &NetMsgPassWord, &SetNetMsgPassWord)
       .StaticProperty("ABPassWord", &ABPassWord, &SetABPassWord)
       .StaticProperty("LuaHeadName", &LuaHeadName, &SetLuaHeadName)
-      .StaticMethod("AESEncrypt", static_cast<BytesEncrypt>(&AESEncrypt))
-      .StaticMethod("AESDecrypt", &AESDecrypt)
+      .StaticMethod("AESEncrypt", static_cast<BytesCipher>(&AESEncrypt))
+      .StaticMethod("AESDecrypt", static_cast<BytesCipher>(&AESDecrypt))
       .StaticMethod("EnMD5", &EnMD5)
       .StaticMethod("EncryptLuaScripts", &EncryptLuaScripts)
       .StaticMethod("DecryptLuaScripts", &DecryptLuaScripts);

@@ -4,6 +4,9 @@
 // start as the build configuration's and can be replaced at run time; every
 // operation reads the current value. The operations taking an explicit
 // password are safe to call from any thread.
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +39,13 @@ class CryptUtility {
   static Reflect::Bytes AESEncrypt(std::string_view Data, std::string_view password);
   static Reflect::Bytes AESEncrypt(const Reflect::Bytes& toEncryptArray, std::string_view password);
   static Reflect::Bytes AESDecrypt(const Reflect::Bytes& toEncryptArray, std::string_view password);
+  // The same ciphers into the caller's buffer, which needs room for the input
+  // and one block more; return the bytes written. For callers that reuse their
+  // buffers, such as the network frames.
+  static std::size_t AESEncrypt(std::span<const std::uint8_t> input, std::string_view password,
+                                std::span<std::uint8_t> output);
+  static std::size_t AESDecrypt(std::span<const std::uint8_t> input, std::string_view password,
+                                std::span<std::uint8_t> output);
   // 32 upper-case hexadecimal digits of the MD5 of the UTF-8 text.
   static std::string EnMD5(std::string_view text);
 

@@ -96,6 +96,10 @@ TEST(MessageFrame, BodiesThatDoNotDecryptOrAreNotUtf8AreRefusedWithWhatWasWrong)
       {"\xF4\x90\x80\x80", 0},              // above U+10FFFF
       {"12345678\xE4\xBD", 8},              // cut off at the end
       {"\x80", 0},                          // a stray continuation byte
+      // Long texts are checked many ASCII bytes at a time: faults inside and after such a run.
+      {std::string(63, 'a') + "\x80" + std::string(10, 'b'), 63},
+      {std::string(130, 'a') + "\xC3\x28", 130},
+      {std::string(60, 'a') + "\xC3\xA9" + std::string(70, 'b'), valid},
   };
   for (const Text& t : texts) {
     SCOPED_TRACE(testing::PrintToString(t.bytes));
@@ -108,4 +112,23 @@ TEST(MessageFrame, BodiesThatDoNotDecryptOrAreNotUtf8AreRefusedWithWhatWasWrong)
           "packet text is not UTF-8 (byte " + std::to_string(t.badAt) + " of " + std::to_string(t.bytes.size()) + ")");
     }
   }
+}
+
+// The network thread decodes every body into the same string and SendMessage
+// encodes every frame into the same array: what they held before never shows.
+TEST(MessageFrame, ReusedBuffersHoldExactlyTheNewFrameOrText) {
+  const std::string shortText = "{}", longText = std::string(300, 'y');
+  Bytes frame;
+  std::string text;
+  for (const std::string* t : {&longText, &shortText, &longText}) {
+    SCOPED_TRACE(t->size());
+    MessageFrame::Encode(*t, key(), frame);
+    EXPECT_EQ(frame, MessageFrame::Encode(*t, key()));
+    MessageFrame::DecodeBody(slice(frame, 4, frame.size()), key(), text);
+    EXPECT_EQ(text, *t);
+  }
+  text = "left over";
+  Bytes underOtherKey = CryptUtility::AESEncrypt(BytesOf("{}"), GameTest::TestKey(16, 9));
+  EXPECT_THAT(errorOf([&] { MessageFrame::DecodeBody(underOtherKey, key(), text); }),
+              HasSubstr("packet body of 16 bytes does not decrypt"));
 }

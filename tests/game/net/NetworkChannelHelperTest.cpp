@@ -156,6 +156,27 @@ TEST_F(NetworkChannelHelperTest, BadFramesAreChannelErrorsThatCloseTheChannelAnd
   }
 }
 
+// SendMessage frames every message in one pooled packet: a long message then a
+// short one, and a message whose key fails, leave nothing behind in the next.
+TEST_F(NetworkChannelHelperTest, SendMessageFramesEachMessageExactlyOneAfterAnother) {
+  OpenFromScript("main");
+  const std::string longText = "{\"t\":\"" + std::string(300, 'z') + "\"}";
+  Run("ch:SendMessage('" + longText + "') ch:SendMessage('{}')");
+  Frames(1);
+  const Bytes expected = joined({frameOf(longText), frameOf("{}")});
+  EXPECT_EQ(peer.Read(expected.size()), expected);
+
+  const std::string key = CryptUtility::NetMsgPassWord();
+  Run("Game.Runtime.CryptUtility.NetMsgPassWord = 'short'");
+  EXPECT_THAT(ScriptErrorOf("ch:SendMessage('{\"lost\":1}')"), HasSubstr("AES key must be 16, 24 or 32 bytes, got 5"));
+  CryptUtility::SetNetMsgPassWord(key);
+  Run("ch:SendMessage('{\"n\":2}')");
+  Frames(1);
+  const Bytes next = frameOf("{\"n\":2}");
+  EXPECT_EQ(peer.Read(next.size()), next);
+  EXPECT_EQ(Framework::ReferencePool::GetUsingCount<Game::Runtime::BytesPacket>(), 0u);
+}
+
 TEST_F(NetworkChannelHelperTest, SendMessageOnAChannelThatIsNotConnectedSendsAndReportsNothing) {
   Run("ch = Game.Runtime.ClientApp.Network:CreateNetworkChannel('main', Game.Runtime.NetworkChannelHelper())");
   Run("ch:SendMessage('{}')");
@@ -238,6 +259,20 @@ TEST_F(NetworkChannelHelperTest, ADestroyedChannelIsAScriptErrorAndItsHelperLets
   EXPECT_EQ(ScriptErrorOf("Game.Runtime.ClientApp.Network:CreateNetworkChannel('again', helper)"), "");
   EXPECT_THAT(ScriptErrorOf("Game.Runtime.ClientApp.Network:CreateNetworkChannel('twice', helper)"),
               HasSubstr("NetworkChannelHelper already serves network channel 'again'"));
+}
+
+// Pooled packets keep their text's room for the next message, but one large
+// message must not pin its room for as long as the pool lives.
+TEST(JsonPacket, ClearingKeepsTheRoomOfAUsualMessageOnly) {
+  Game::Runtime::JsonPacket packet;
+  packet.JsonData.assign(2000, 'x');
+  packet.Clear();
+  EXPECT_EQ(packet.JsonData, "");
+  EXPECT_GE(packet.JsonData.capacity(), 2000u);
+  packet.JsonData.assign(1 << 20, 'x');
+  packet.Clear();
+  EXPECT_EQ(packet.JsonData, "");
+  EXPECT_LT(packet.JsonData.capacity(), 64u * 1024);
 }
 
 TEST_F(NetworkChannelHelperTest, PacketsClearAsTheWireNeedsAndOnlyBytesPacketsAreSerialized) {

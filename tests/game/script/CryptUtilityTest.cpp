@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -115,6 +116,55 @@ TEST(CryptUtilityAes, EachCallStartsFreshAfterAFailureOrAnotherKeySize) {
       EXPECT_EQ(cipher, GameTest::OpenSslTool::Enc(plain, key, false)) << key.size();
       EXPECT_EQ(CryptUtility::AESDecrypt(cipher, key), plain) << key.size();
     }
+}
+
+TEST(CryptUtilityAes, AKeyReplacedByOneOfTheSameSizeTakesEffectAtTheNextCall) {
+  // The last key set stays in the thread's context; keys differing in their last
+  // byte only must not be taken for it.
+  std::string first = TestKey(16, 17), second = first;
+  second.back() = static_cast<char>(second.back() ^ 1);
+  const Bytes plain = TestBytes(64, 18);
+  for (const std::string* key : {&first, &second, &second, &first}) {
+    Bytes cipher = CryptUtility::AESEncrypt(plain, *key);
+    EXPECT_EQ(cipher, OpenSslTool::Enc(plain, *key, false)) << (key == &first ? "first" : "second");
+    EXPECT_EQ(CryptUtility::AESDecrypt(cipher, *key), plain);
+  }
+  Bytes underFirst = CryptUtility::AESEncrypt(plain, first);
+  EXPECT_NE(CryptUtility::AESEncrypt(plain, second), underFirst);
+  Bytes opened;
+  try {
+    opened = CryptUtility::AESDecrypt(underFirst, second);
+  } catch (const CryptError&) {
+    // Bad padding is one outcome of the wrong key; the plain text is never the other.
+  }
+  EXPECT_NE(opened, plain);
+}
+
+TEST(CryptUtilityAes, IntoACallersBufferGivesTheSameBytes) {
+  const std::string key = TestKey(16, 19);
+  for (std::size_t size : {0, 15, 16, 4096}) {
+    SCOPED_TRACE(size);
+    const Bytes plain = TestBytes(size, 20);
+    const Bytes expected = CryptUtility::AESEncrypt(plain, key);
+    Bytes sealed(size + 16, 0xEE);
+    sealed.resize(CryptUtility::AESEncrypt(std::span<const std::uint8_t>(plain), key, std::span(sealed)));
+    EXPECT_EQ(sealed, expected);
+    Bytes opened(sealed.size() + 16, 0xEE);
+    opened.resize(CryptUtility::AESDecrypt(std::span<const std::uint8_t>(sealed), key, std::span(opened)));
+    EXPECT_EQ(opened, plain);
+  }
+}
+
+TEST(CryptUtilityAes, ACallersBufferWithoutRoomForABlockMoreIsRefused) {
+  const std::string key = TestKey(16, 21);
+  const Bytes plain = TestBytes(32, 22);
+  const Bytes sealed = CryptUtility::AESEncrypt(plain, key);
+  Bytes room(47);
+  EXPECT_THAT([&] { CryptUtility::AESEncrypt(std::span<const std::uint8_t>(plain), key, std::span(room)); },
+              testing::ThrowsMessage<CryptError>(testing::StrEq("output of 47 bytes has no room for 32 bytes and a block")));
+  room.resize(sealed.size() + 15);
+  EXPECT_THAT([&] { CryptUtility::AESDecrypt(std::span<const std::uint8_t>(sealed), key, std::span(room)); },
+              testing::ThrowsMessage<CryptError>(testing::StrEq("output of 63 bytes has no room for 48 bytes and a block")));
 }
 
 TEST(CryptUtilityAes, ThreadsWithTheirOwnKeysDoNotDisturbEachOther) {
