@@ -19,6 +19,11 @@ struct ChannelNotice {
     notice.kind = kind;
     return notice;
   }
+  static ChannelNotice OfConnected(int socket) {
+    ChannelNotice notice = Of(Kind::Connected);
+    notice.socket = socket;
+    return notice;
+  }
   static ChannelNotice OfPacket(Reflect::Ref<Packet> packet) {
     ChannelNotice notice = Of(Kind::Packet);
     notice.packet = std::move(packet);
@@ -41,6 +46,7 @@ struct ChannelNotice {
   NetworkErrorCode errorCode = NetworkErrorCode::Unknown;
   std::string message;
   std::any customErrorData;
+  int socket = -1;  // Connected: the connected socket, which the main thread writes to
 };
 
 }  // namespace Framework

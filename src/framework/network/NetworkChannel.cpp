@@ -209,7 +209,8 @@ void NetworkChannel::UpdateHeartBeat(UpdateGuard& guard, double realElapseSecond
 }
 
 void NetworkChannel::Flush() {
-  if (state_ != State::Connected || sendStream_.empty()) return;
+  if (state_ != State::Connected) return;
+  if (sendStream_.empty()) return connection_->Pump();
   Reflect::Bytes bytes;
   bytes.reserve(kFlushBytes + 4096);
   bytes.swap(sendStream_);

@@ -1,6 +1,10 @@
 #include "framework/network/TcpConnection.h"
 
+#include <sys/socket.h>
+
 #include <asio.hpp>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -58,7 +62,7 @@ class TcpConnection::Session : public std::enable_shared_from_this<Session> {
     if (error) return Fail(NetworkErrorCode::ConnectError, "Can not connect to " + target_ + ": " + error.message());
     asio::error_code ignored;
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
-    notices_.Push(ChannelNotice::Of(ChannelNotice::Kind::Connected));
+    notices_.Push(ChannelNotice::OfConnected(socket_.native_handle()));
     Read();
   }
 
@@ -133,17 +137,67 @@ TcpConnection::TcpConnection(NetworkThread& thread, Settings settings)
 TcpConnection::~TcpConnection() { Close(); }
 
 void TcpConnection::Connect(const std::string& host, int port) {
+  target_ = host + ":" + std::to_string(port);
   thread_.Post([session = session_, host, port] { session->Connect(host, port); });
 }
 
 void TcpConnection::Send(Reflect::Bytes bytes) {
-  thread_.Post([session = session_, bytes = std::move(bytes)]() mutable { session->Send(std::move(bytes)); });
+  if (socket_ < 0 || bytes.empty()) return;
+  if (unsentOffset_ == unsent_.size()) {
+    unsent_ = std::move(bytes);
+    unsentOffset_ = 0;
+  } else {
+    unsent_.insert(unsent_.end(), bytes.begin(), bytes.end());
+  }
+  Write();
+}
+
+void TcpConnection::Pump() {
+  if (socket_ >= 0 && unsentOffset_ < unsent_.size()) Write();
+}
+
+void TcpConnection::Write() {
+  while (unsentOffset_ < unsent_.size()) {
+    ssize_t n = ::send(socket_, unsent_.data() + unsentOffset_, unsent_.size() - unsentOffset_,
+                       MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n > 0) {
+      unsentOffset_ += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    failures_.push_back(ChannelNotice::OfError(NetworkErrorCode::SendError,
+                                               "Can not send to " + target_ + ": " + std::strerror(errno)));
+    socket_ = -1;
+    unsent_.clear();
+    unsentOffset_ = 0;
+    return;
+  }
+  // Everything went out: the buffer's room serves the next flush.
+  unsent_.clear();
+  unsentOffset_ = 0;
 }
 
 void TcpConnection::Close() {
+  // From here on only the network thread touches the socket: what the socket
+  // has not taken yet goes out from there, before it closes.
+  if (socket_ >= 0 && unsentOffset_ < unsent_.size()) {
+    Reflect::Bytes rest(unsent_.begin() + static_cast<std::ptrdiff_t>(unsentOffset_), unsent_.end());
+    thread_.Post([session = session_, rest = std::move(rest)]() mutable { session->Send(std::move(rest)); });
+  }
+  socket_ = -1;
+  unsent_.clear();
+  unsentOffset_ = 0;
   thread_.Post([session = session_] { session->Close(); });
 }
 
-void TcpConnection::TakeNotices(std::vector<ChannelNotice>& out) { session_->Notices().TakeAll(out); }
+void TcpConnection::TakeNotices(std::vector<ChannelNotice>& out) {
+  session_->Notices().TakeAll(out);
+  for (const ChannelNotice& notice : out)
+    if (notice.kind == ChannelNotice::Kind::Connected) socket_ = notice.socket;
+  if (failures_.empty()) return;
+  out.insert(out.end(), std::make_move_iterator(failures_.begin()), std::make_move_iterator(failures_.end()));
+  failures_.clear();
+}
 
 }  // namespace Framework

@@ -1,9 +1,12 @@
 #pragma once
 // One TCP connection of a channel, as the main thread drives it. Its socket
-// lives on the network thread; every call here only posts work there, and what
-// happens there comes back as notices through the connection's hand-over
-// queue.
+// lives on the network thread, which connects, reads and decodes; what happens
+// there comes back as notices through the connection's hand-over queue. Once
+// connected, the main thread writes to the socket itself, without waiting:
+// what the socket does not take yet is kept and offered again by Pump, so
+// sending costs the network thread nothing.
 #include <memory>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,10 @@ class TcpConnection {
   TcpConnection& operator=(const TcpConnection&) = delete;
 
   void Connect(const std::string& host, int port);
+  // Only once connected.
   void Send(Reflect::Bytes bytes);
+  // Offers the socket what it did not take before.
+  void Pump();
   // Bytes sent before still go out; nothing is read or decoded any more.
   void Close();
   void TakeNotices(std::vector<ChannelNotice>& out);
@@ -38,8 +44,15 @@ class TcpConnection {
  private:
   class Session;
 
+  void Write();
+
   NetworkThread& thread_;
   std::shared_ptr<Session> session_;
+  std::string target_;
+  int socket_ = -1;  // learnt from the Connected notice; -1 once closed or failed
+  Reflect::Bytes unsent_;
+  std::size_t unsentOffset_ = 0;
+  std::vector<ChannelNotice> failures_;  // of writing, delivered with the next notices
 };
 
 }  // namespace Framework

@@ -70,6 +70,28 @@ TEST_F(NetworkChannelTest, SentPacketsGoOutSerializedEvenWhenTheChannelClosesRig
   EXPECT_THAT(raised, ElementsAre("connected", "closed"));
 }
 
+// Far more than the socket takes at once, sent while the peer reads nothing:
+// the rest goes out on later frames, and what is left at closing goes out
+// before the end of the stream, all in order.
+TEST_F(NetworkChannelTest, WhatTheSocketCannotTakeYetGoesOutInOrderLaterAndBeforeClosing) {
+  Framework::NetworkChannel* channel = Open();
+  ConnectToPeer(channel);
+  std::vector<std::uint8_t> expected;
+  for (int i = 0; i < 400; ++i) {
+    std::string text(40000, static_cast<char>('a' + i % 26));
+    std::vector<std::uint8_t> frame = Frame(text);
+    expected.insert(expected.end(), frame.begin(), frame.end());
+    channel->Send(packet(text));
+    if (i % 50 == 0) Frames(1);
+  }
+  channel->Close();
+
+  EXPECT_EQ(peer.Read(expected.size()), expected);
+  EXPECT_TRUE(peer.SeesEndOfStream());
+  Frames(1);
+  EXPECT_THAT(raised, ElementsAre("connected", "closed"));
+}
+
 TEST_F(NetworkChannelTest, SendOnAChannelThatIsNotConnectedIsAnErrorAndSendsNothing) {
   Framework::NetworkChannel* channel = Open();
   channel->Send(packet("early"));
