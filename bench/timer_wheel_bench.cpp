@@ -2,8 +2,9 @@
 // every timer, cancel a random half, then tick in 20 ms steps until the rest have
 // run. Each phase is timed on its own; the summary prints heap / wheel per phase.
 // Each structure lives across the iterations of its benchmark, as the game's
-// wheels live for the whole run, so after the first round both work in memory they
-// have already touched.
+// wheels live for the whole run. Its first round, in memory neither structure
+// has touched yet, mostly times the system handing out fresh pages; it runs
+// before the measured rounds and is reported apart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,6 +78,7 @@ struct Phases {
 };
 
 std::map<std::pair<std::string, int>, Phases> results;
+std::map<std::pair<std::string, int>, Phases> firstRounds;
 
 using Clock = std::chrono::steady_clock;
 double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
@@ -86,6 +88,11 @@ void runPhases(benchmark::State& state, const char* kind, Queue& queue, Scenario
   const int n = static_cast<int>(state.range(0));
   const Workload& w = workload(n);
   Phases& p = results[{kind, n}];
+  Phases& first = firstRounds[{kind, n}];
+  if (first.iterations == 0) {
+    first = scenario(queue, w);
+    first.iterations = 1;
+  }
   for (auto _ : state) {
     Phases once = scenario(queue, w);
     p.add += once.add;
@@ -149,12 +156,12 @@ BENCHMARK(BM_Heap)->Arg(10'000)->Iterations(200)->UseManualTime()->Unit(benchmar
 BENCHMARK(BM_Wheel)->Arg(1'000'000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heap)->Arg(1'000'000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void printSummary() {
-  std::printf("\n%9s  %-11s %12s %12s %11s\n", "timers", "phase", "wheel ns", "heap ns", "heap/wheel");
+void printTable(const char* title, const std::map<std::pair<std::string, int>, Phases>& table) {
+  std::printf("\n%s\n%9s  %-11s %12s %12s %11s\n", title, "timers", "phase", "wheel ns", "heap ns", "heap/wheel");
   for (int n : {10'000, 1'000'000}) {
-    auto wheel = results.find({"wheel", n});
-    auto heap = results.find({"heap", n});
-    if (wheel == results.end() || heap == results.end()) continue;
+    auto wheel = table.find({"wheel", n});
+    auto heap = table.find({"heap", n});
+    if (wheel == table.end() || heap == table.end()) continue;
     const Phases& a = wheel->second;
     const Phases& b = heap->second;
     auto row = [&](const char* phase, double wheelSecs, double heapSecs, int per) {
@@ -168,6 +175,11 @@ void printSummary() {
     row("expire", a.expire, b.expire, n - n / 2);
     row("all phases", a.add + a.cancel + a.expire, b.add + b.cancel + b.expire, n);
   }
+}
+
+void printSummary() {
+  printTable("Measured rounds, in memory each structure has used before:", results);
+  printTable("First round, in fresh memory:", firstRounds);
   std::printf(
       "(add per timer added, cancel per timer cancelled, expire per timer run, "
       "add+cancel and all phases per timer added)\n");

@@ -52,16 +52,11 @@ void TimerHelper::init() {
                                             level + 1 < kLevels ? wheels[level + 1].get() : nullptr);
 }
 
-int TimerHelper::add(int delay, int cycle, std::function<bool(int)> handler) {
+void TimerHelper::checkAdd(int delay, int cycle, bool emptyHandler) const {
   requireInit("add");
-  if (!handler) throw std::invalid_argument("TimerHelper::add: the handler is empty");
+  if (emptyHandler) throw std::invalid_argument("TimerHelper::add: the handler is empty");
   checkSpan("delay", delay);
   checkSpan("cycle", cycle);
-  const int sn = fetchSn();
-  Timer* tm = mapSnTimer.insert(sn, std::move(handler));
-  tm->cycle = cycle;
-  innerAdd(delay + now(), tm);
-  return sn;
 }
 
 int TimerHelper::add(int delay, std::function<void(int)> handler) {

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/timer/Timer.h"
@@ -39,7 +41,19 @@ class TimerHelper {
   TimerHelper& operator=(const TimerHelper&) = delete;
 
   void init();
-  int add(int delay, int cycle, std::function<bool(int)> handler);
+  // Any callable taking the timer's id and saying whether a repeating timer
+  // goes on. It is stored as given: passing a lambda builds its function
+  // object in the timer's record, with no temporary to move from.
+  template <class Handler>
+    requires std::is_invocable_r_v<bool, Handler&, int>
+  int add(int delay, int cycle, Handler&& handler) {
+    checkAdd(delay, cycle, isEmpty(handler));
+    const int sn = fetchSn();
+    Timer* tm = mapSnTimer.insert(sn, std::forward<Handler>(handler));
+    tm->cycle = cycle;
+    innerAdd(delay + now(), tm);
+    return sn;
+  }
   int add(int delay, std::function<void(int)> handler);
   void del(int sn);
   void tick(float deltaTime);
@@ -51,6 +65,14 @@ class TimerHelper {
   const Wheel& wheel(int level) const { return *wheels.at(level); }
 
  private:
+  template <class Handler>
+  static bool isEmpty(const Handler& handler) {
+    if constexpr (std::is_constructible_v<bool, const Handler&>)
+      return !static_cast<bool>(handler);
+    else
+      return false;
+  }
+  void checkAdd(int delay, int cycle, bool emptyHandler) const;
   int fetchSn() { return ++nextSn; }
   void innerAdd(int deadline, Timer* tm);
   void rebase();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "game/timer/Timer.h"
@@ -30,10 +31,15 @@ class TimerMap {
   Timer* find(int sn) const;
   // The record of a new timer with this id, which must be positive and greater
   // than every id inserted before. The timer is in the map.
-  Timer* insert(int sn, std::function<bool(int)>&& handler) {
+  template <class Handler>
+  Timer* insert(int sn, Handler&& handler) {
     if (current_ == nullptr || (sn >> kPageBits) != (lastSn_ >> kPageBits)) insertOnNewPage(sn);
     lastSn_ = sn;
-    return take(current_, sn, std::move(handler));
+    Timer* tm = take(current_, sn);
+    // A free record's handler is empty, so it is simply built over: assigning
+    // would first read the old one from a line the record has not touched yet.
+    ::new (&tm->handler) std::function<bool(int)>(std::forward<Handler>(handler));
+    return tm;
   }
   struct Erased {
     Timer* tm;    // null when the id was not in the map
@@ -90,16 +96,13 @@ class TimerMap {
   };
 
   void insertOnNewPage(int sn);
-  Timer* take(Page* page, int sn, std::function<bool(int)>&& handler) {
+  Timer* take(Page* page, int sn) {
     ++page->inUse;
     ++size_;
     const int i = sn & (kPageSize - 1);
     page->states[i] = kInUse;
     Timer* tm = &page->records[i];
     tm->sn = sn;
-    // A free record's handler is empty, so it is simply built over: assigning
-    // would first read the old one from a line the record has not touched yet.
-    ::new (&tm->handler) std::function<bool(int)>(std::move(handler));
     return tm;
   }
   Page* pageOf(int sn) const;
