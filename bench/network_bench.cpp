@@ -3,12 +3,13 @@
 // Frame: one 1 KB JSON message through SendMessage's encoding and the channel
 // helper's two decoders (pooled header and packet included), against raw EVP
 // encrypting and decrypting the same bytes with the cipher fetched once and
-// the key set at every call, as the message key may change between any two.
+// the key set at every call, as the message key may change between any two
+// (the program compares the key and keeps its schedule while it is the same).
 //
 // Burst: 10 000 such messages sent at once to a loopback server that sends
-// every byte back; ours go through SendMessage, the network thread and the
-// helper's decoding, and count when a C++ packet handler gets each reply on
-// the main thread, in an unpaced frame loop. The baseline is a plain Asio
+// every byte back; ours go through SendMessage, the main thread's writes, the
+// network thread's reading and the helper's decoding, and count when a C++
+// packet handler gets each reply on the main thread, in an unpaced frame loop. The baseline is a plain Asio
 // client on its own thread that writes the same frames, already encoded, and
 // counts the reply frames as their bytes arrive.
 //
