@@ -165,7 +165,7 @@ void TcpConnection::Write() {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return DropSentPrefix();
     failures_.push_back(ChannelNotice::OfError(NetworkErrorCode::SendError,
                                                "Can not send to " + target_ + ": " + std::strerror(errno)));
     socket_ = -1;
@@ -173,8 +173,16 @@ void TcpConnection::Write() {
     unsentOffset_ = 0;
     return;
   }
-  // Everything went out: the buffer's room serves the next flush.
   unsent_.clear();
+  unsentOffset_ = 0;
+}
+
+void TcpConnection::DropSentPrefix() {
+  // A peer that never quite catches up must not make the sent bytes pile up in
+  // front of the unsent ones; moving the rest down once it is the smaller half
+  // costs each byte at most one move.
+  if (unsentOffset_ < 64 * 1024 || 2 * unsentOffset_ < unsent_.size()) return;
+  unsent_.erase(unsent_.begin(), unsent_.begin() + static_cast<std::ptrdiff_t>(unsentOffset_));
   unsentOffset_ = 0;
 }
 

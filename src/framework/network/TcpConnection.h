@@ -45,6 +45,7 @@ class TcpConnection {
   class Session;
 
   void Write();
+  void DropSentPrefix();
 
   NetworkThread& thread_;
   std::shared_ptr<Session> session_;

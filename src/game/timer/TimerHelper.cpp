@@ -92,6 +92,7 @@ void TimerHelper::tick(float deltaTime) {
   pileSecs += deltaTime;
   nowTime += deltaTime;
   dropPendingHandlers();
+  if (wheels.empty()) return;  // a dropped handler's destructor released the wheel set
   if (nowTime >= kEpochSecs) rebase();
   if (lingering_ > mapSnTimer.size() + kSweepSlack) sweep();
   for (int n = takeJiffies(); n > 0; --n) advanceJiffy();
