@@ -105,7 +105,9 @@ const EVP_CIPHER* cipherFor(std::size_t keyBytes) {
 // A thread's cipher context for one direction, so the network thread and the
 // main thread never share one. It keeps the key it last set: setting a key
 // costs about as much as encrypting a kilobyte, and callers nearly always come
-// back with the same key.
+// back with the same key. OpenSSL's padding is off and ours is used instead:
+// given whole blocks, an ECB context then carries nothing from one message to
+// the next and needs no reset, which would cost nearly as much again.
 class KeyedContext {
  public:
   explicit KeyedContext(bool encrypt) : ctx_(EVP_CIPHER_CTX_new()), encrypt_(encrypt) {}
@@ -116,20 +118,17 @@ class KeyedContext {
   KeyedContext(const KeyedContext&) = delete;
   KeyedContext& operator=(const KeyedContext&) = delete;
 
-  // The context, reset for a new message under `key`.
-  EVP_CIPHER_CTX* Start(const EVP_CIPHER* cipher, const AsciiText& key) {
+  // The context, holding `key`.
+  EVP_CIPHER_CTX* Keyed(const EVP_CIPHER* cipher, const AsciiText& key) {
     if (!ctx_) throwOpenSsl("cannot allocate a cipher context");
-    if (cipher == cipher_ && std::equal(key.data(), key.data() + key.size(), key_.begin(), key_.begin() + keySize_)) {
-      // Resets the context for a new message and keeps its key.
-      if (EVP_CipherInit_ex2(ctx_, nullptr, nullptr, nullptr, encrypt_ ? 1 : 0, nullptr) != 1)
-        throwOpenSsl("cannot reset the AES context");
+    if (cipher == cipher_ && std::equal(key.data(), key.data() + key.size(), key_.begin(), key_.begin() + keySize_))
       return ctx_;
-    }
     keySize_ = 0;
     // A context that already runs this cipher only needs the new key; naming the
     // cipher again would tear down and rebuild the provider's state.
     const EVP_CIPHER* change = EVP_CIPHER_CTX_get0_cipher(ctx_) == cipher ? nullptr : cipher;
-    if (EVP_CipherInit_ex2(ctx_, change, key.data(), nullptr, encrypt_ ? 1 : 0, nullptr) != 1)
+    if (EVP_CipherInit_ex2(ctx_, change, key.data(), nullptr, encrypt_ ? 1 : 0, nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx_, 0) != 1)
       throwOpenSsl("cannot set the AES key");
     std::copy_n(key.data(), key.size(), key_.begin());
     keySize_ = key.size();
@@ -145,15 +144,48 @@ class KeyedContext {
   std::size_t keySize_ = 0;
 };
 
-EVP_CIPHER_CTX* startContext(const EVP_CIPHER* cipher, const AsciiText& key, bool encrypt) {
+EVP_CIPHER_CTX* keyedContext(const EVP_CIPHER* cipher, const AsciiText& key, bool encrypt) {
   thread_local KeyedContext encryptor(true), decryptor(false);
-  return (encrypt ? encryptor : decryptor).Start(cipher, key);
+  return (encrypt ? encryptor : decryptor).Keyed(cipher, key);
 }
 
 void checkCiphertextLength(std::size_t size) {
   if (size == 0) throw CryptError("ciphertext is empty: at least one 16-byte block expected");
   if (size % kBlock != 0)
     throw CryptError("ciphertext length " + std::to_string(size) + " is not a multiple of 16");
+}
+
+void cipherBlocks(EVP_CIPHER_CTX* ctx, const std::uint8_t* in, std::size_t size, std::uint8_t* out, bool encrypt) {
+  int written = 0;
+  if (size > 0 && EVP_CipherUpdate(ctx, out, &written, in, static_cast<int>(size)) != 1)
+    throwOpenSsl(encrypt ? "AES encryption failed" : "AES decryption failed");
+}
+
+// The input and its PKCS#7 padding: whole blocks, the last one 1 to 16 bytes of padding.
+std::size_t encryptPadded(EVP_CIPHER_CTX* ctx, const std::uint8_t* in, std::size_t size, std::uint8_t* out) {
+  std::size_t whole = size - size % kBlock;
+  std::array<std::uint8_t, kBlock> last;
+  std::size_t rest = size - whole;
+  std::copy_n(in + whole, rest, last.begin());
+  std::fill(last.begin() + static_cast<std::ptrdiff_t>(rest), last.end(), static_cast<std::uint8_t>(kBlock - rest));
+  cipherBlocks(ctx, in, whole, out, true);
+  cipherBlocks(ctx, last.data(), kBlock, out + whole, true);
+  return whole + kBlock;
+}
+
+// Decrypts whole blocks and returns the length without the padding.
+std::size_t decryptPadded(EVP_CIPHER_CTX* ctx, const std::uint8_t* in, std::size_t size, std::uint8_t* out) {
+  cipherBlocks(ctx, in, size, out, false);
+  const std::uint8_t* last = out + size - kBlock;
+  unsigned pad = last[kBlock - 1];
+  // Every byte is looked at, so the time taken does not tell where the padding broke.
+  unsigned bad = static_cast<unsigned>(pad == 0) | static_cast<unsigned>(pad > kBlock);
+  for (std::size_t k = 0; k < kBlock; ++k) {
+    unsigned inPadding = static_cast<unsigned>(kBlock - k <= pad);
+    bad |= inPadding & static_cast<unsigned>(last[k] != pad);
+  }
+  if (bad != 0) throw CryptError("bad padding");
+  return size - pad;
 }
 
 // The whole input in one pass into `out`, which has room for size + kBlock
@@ -164,18 +196,8 @@ std::size_t transformInto(const std::uint8_t* in, std::size_t size, std::string_
   const EVP_CIPHER* cipher = cipherFor(key.size());
   if (size > kMaxInput) throw CryptError("input of " + std::to_string(size) + " bytes is too large");
   if (!encrypt) checkCiphertextLength(size);
-
-  EVP_CIPHER_CTX* ctx = startContext(cipher, key, encrypt);
-  int written = 0;
-  if (size > 0 && EVP_CipherUpdate(ctx, out, &written, in, static_cast<int>(size)) != 1)
-    throwOpenSsl(encrypt ? "AES encryption failed" : "AES decryption failed");
-  int last = 0;
-  if (EVP_CipherFinal_ex(ctx, out + written, &last) != 1) {
-    if (encrypt) throwOpenSsl("AES encryption failed");
-    ERR_clear_error();
-    throw CryptError("bad padding");
-  }
-  return static_cast<std::size_t>(written + last);
+  EVP_CIPHER_CTX* ctx = keyedContext(cipher, key, encrypt);
+  return encrypt ? encryptPadded(ctx, in, size, out) : decryptPadded(ctx, in, size, out);
 }
 
 // A new array: `prefix`, then the transformed input.

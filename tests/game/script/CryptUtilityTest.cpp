@@ -104,6 +104,47 @@ TEST(CryptUtilityAes, BadInputFailsNamingTheFault) {
     EXPECT_THAT(c.call, testing::ThrowsMessage<CryptError>(testing::StrEq(c.message))) << c.name;
 }
 
+TEST(CryptUtilityAes, ThePaddingIsCheckedByteForByte) {
+  const std::string key = TestKey(16, 23);
+  // A ciphertext whose last block decrypts to `block`: its first block alone.
+  auto endingIn = [&](const Bytes& block) {
+    Bytes sealed = CryptUtility::AESEncrypt(block, key);
+    sealed.resize(16);
+    return sealed;
+  };
+  auto block = [](std::initializer_list<std::uint8_t> tail) {
+    Bytes b(16, 'x');
+    std::copy(tail.begin(), tail.end(), b.end() - static_cast<std::ptrdiff_t>(tail.size()));
+    return b;
+  };
+  Bytes sixteenSixteens(16, 16), fifteenThenSixteens(16, 16);
+  fifteenThenSixteens[0] = 15;
+  struct Case {
+    const char* name;
+    Bytes last;
+    int kept;  // plain bytes left, or -1 for bad padding
+  };
+  const Case cases[] = {
+      {"one byte of 1", block({1}), 15},
+      {"three bytes of 3", block({3, 3, 3}), 13},
+      {"a whole block of 16", sixteenSixteens, 0},
+      {"17", block({17}), -1},
+      {"255", block({255}), -1},
+      {"2 after a 5", block({5, 2}), -1},
+      {"3 after 3 and 4", block({4, 3, 3}), -1},
+      {"16 with a 15 first", fifteenThenSixteens, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.kept < 0) {
+      EXPECT_THAT([&] { CryptUtility::AESDecrypt(endingIn(c.last), key); },
+                  testing::ThrowsMessage<CryptError>(testing::StrEq("bad padding")));
+    } else {
+      EXPECT_EQ(CryptUtility::AESDecrypt(endingIn(c.last), key), Bytes(c.last.begin(), c.last.begin() + c.kept));
+    }
+  }
+}
+
 TEST(CryptUtilityAes, EachCallStartsFreshAfterAFailureOrAnotherKeySize) {
   const std::string keys[] = {TestKey(16, 13), TestKey(32, 14), TestKey(24, 15)};
   const Bytes plain = TestBytes(100, 16);
