@@ -20,8 +20,9 @@
 namespace Framework {
 namespace {
 
-// A burst of sends starts going out before the frame step.
-constexpr std::size_t kFlushBytes = 64 * 1024;
+// A burst of sends starts going out before the frame step. Larger writes wake
+// the peer less often; much larger ones keep it idle while the stream fills.
+constexpr std::size_t kFlushBytes = 256 * 1024;
 
 }  // namespace
 

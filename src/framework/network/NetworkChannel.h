@@ -61,7 +61,7 @@ class NetworkChannel : public Reflect::Object {
   // channel that is connected or connecting refuses.
   void Connect(const std::string& host, int port);
   // Serializes the packet into the send stream at once; the stream goes out
-  // once it holds 64 KB, and at the end of the frame step. The packet stays its
+  // once it holds 256 KB, and at the end of the frame step. The packet stays its
   // maker's: only received packets come from, and go back to, the reference
   // pool. On a channel that is not connected it raises an error event and
   // sends nothing.

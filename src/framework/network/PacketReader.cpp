@@ -10,7 +10,9 @@
 namespace Framework {
 namespace {
 
-constexpr std::size_t kReceiveChunk = 64 * 1024;
+// A reader that fell behind catches up in a few large reads, each of which
+// costs a system call and a window update to the peer.
+constexpr std::size_t kReceiveChunk = 512 * 1024;
 
 void addError(std::vector<ChannelNotice>& notices, NetworkErrorCode code, std::string message) {
   notices.push_back(ChannelNotice::OfError(code, std::move(message)));

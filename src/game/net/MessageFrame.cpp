@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/net/MessageFrameError.h"
 #include "game/script/CryptUtility.h"
 
@@ -11,9 +15,14 @@ namespace {
 
 constexpr std::int32_t kBlock = 16;
 
-// Whether the 64 bytes at `text` are all ASCII. Separate words stay in
-// registers, where an array would go through the stack.
-bool asciiWords(const std::uint8_t* text) {
+// Whether the 64 bytes at `text` are all ASCII.
+bool allAscii64(const std::uint8_t* text) {
+#if defined(__SSE2__)
+  auto load = [text](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * k)); };
+  __m128i any = _mm_or_si128(_mm_or_si128(load(0), load(1)), _mm_or_si128(load(2), load(3)));
+  return _mm_movemask_epi8(any) == 0;
+#else
+  // Separate words stay in registers, where an array would go through the stack.
   std::uint64_t any = 0;
   for (int k = 0; k < 8; ++k) {
     std::uint64_t word;
@@ -21,6 +30,7 @@ bool asciiWords(const std::uint8_t* text) {
     any |= word;
   }
   return (any & 0x8080808080808080ull) == 0;
+#endif
 }
 
 // Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and
@@ -29,7 +39,7 @@ std::size_t firstInvalidUtf8(const std::uint8_t* text, std::size_t size) {
   std::size_t i = 0;
   while (i < size) {
     // JSON is mostly ASCII: step over 64 such bytes at a time.
-    if (i + 64 <= size && asciiWords(text + i)) {
+    if (i + 64 <= size && allAscii64(text + i)) {
       i += 64;
       continue;
     }

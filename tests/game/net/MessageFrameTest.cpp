@@ -98,6 +98,7 @@ TEST(MessageFrame, BodiesThatDoNotDecryptOrAreNotUtf8AreRefusedWithWhatWasWrong)
       {"\x80", 0},                          // a stray continuation byte
       // Long texts are checked many ASCII bytes at a time: faults inside and after such a run.
       {std::string(63, 'a') + "\x80" + std::string(10, 'b'), 63},
+      {std::string(17, 'a') + "\xFF" + std::string(60, 'b'), 17},
       {std::string(130, 'a') + "\xC3\x28", 130},
       {std::string(60, 'a') + "\xC3\xA9" + std::string(70, 'b'), valid},
   };
