@@ -49,7 +49,7 @@ using Game::Runtime::MessageFrame;
 using Reflect::Bytes;
 
 constexpr int kBurst = 10000;
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 9;
 
 const std::string& message() {
   static const std::string text = [] {
