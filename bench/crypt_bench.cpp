@@ -1,7 +1,8 @@
 // CryptUtility's AES on 4 KB buffers against raw OpenSSL EVP with the cipher
 // and the context fetched once and the key set at every call (the key can
 // change between any two calls). CryptUtility compares the key with the one it
-// set last and keeps its schedule when they match; the baseline writes into
+// set last and keeps its schedule when they match, and as it pads the blocks
+// itself its context is never reset between calls; the baseline writes into
 // one reused buffer, while CryptUtility returns a new array from every call, so
 // the ratio includes both. Prints CryptUtility's throughput as a fraction of
 // the baseline's, from the medians of interleaved repetitions.
