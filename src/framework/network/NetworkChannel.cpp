@@ -212,10 +212,9 @@ void NetworkChannel::UpdateHeartBeat(UpdateGuard& guard, double realElapseSecond
 void NetworkChannel::Flush() {
   if (state_ != State::Connected) return;
   if (sendStream_.empty()) return connection_->Pump();
-  Reflect::Bytes bytes;
-  bytes.reserve(kFlushBytes + 4096);
-  bytes.swap(sendStream_);
-  connection_->Send(std::move(bytes));
+  connection_->Send(sendStream_);
+  // The room handed back may be a past backlog's, which must not stay pinned.
+  if (sendStream_.capacity() > 4 * kFlushBytes) Reflect::Bytes().swap(sendStream_);
 }
 
 void NetworkChannel::ResetHeartBeat() {

@@ -141,14 +141,15 @@ void TcpConnection::Connect(const std::string& host, int port) {
   thread_.Post([session = session_, host, port] { session->Connect(host, port); });
 }
 
-void TcpConnection::Send(Reflect::Bytes bytes) {
-  if (socket_ < 0 || bytes.empty()) return;
+void TcpConnection::Send(Reflect::Bytes& bytes) {
+  if (socket_ < 0) return bytes.clear();
   if (unsentOffset_ == unsent_.size()) {
-    unsent_ = std::move(bytes);
+    unsent_.swap(bytes);
     unsentOffset_ = 0;
   } else {
     unsent_.insert(unsent_.end(), bytes.begin(), bytes.end());
   }
+  bytes.clear();
   Write();
 }
 

@@ -33,8 +33,9 @@ class TcpConnection {
   TcpConnection& operator=(const TcpConnection&) = delete;
 
   void Connect(const std::string& host, int port);
-  // Only once connected.
-  void Send(Reflect::Bytes bytes);
+  // Only once connected. Takes the bytes and leaves `bytes` empty, holding
+  // room from an earlier send, so that a frame's flush allocates nothing.
+  void Send(Reflect::Bytes& bytes);
   // Offers the socket what it did not take before.
   void Pump();
   // Bytes sent before still go out; nothing is read or decoded any more.
