@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "ScratchFolder.h"
+#include "serve/HttpServerThread.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "framework/event/EventComponent.h"
@@ -35,7 +36,8 @@ class HttpsWebRequestTest : public testing::Test {
     server->Get("/hello",
                 [](const httplib::Request&, httplib::Response& res) { res.set_content("over tls", "text/plain"); });
     port = server->bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server->listen_after_bind(); });
+    loop = std::make_unique<GameTool::HttpServerThread>(*server);
+    loop->Start();
 
     Framework::RegisterTypes();
     auto* root = new Engine::GameObject("Framework");
@@ -46,10 +48,7 @@ class HttpsWebRequestTest : public testing::Test {
     events->Subscribe(Framework::WebRequestFailureEventArgs::EventId(),
                       Framework::EventHandler::Of(this, &HttpsWebRequestTest::OnFailure));
   }
-  ~HttpsWebRequestTest() override {
-    server->stop();
-    thread.join();
-  }
+  ~HttpsWebRequestTest() override { loop->Stop(); }
 
   std::string Key() const { return (temp.Path() / "key.pem").string(); }
   std::string Certificate() const { return (temp.Path() / "cert.pem").string(); }
@@ -72,7 +71,7 @@ class HttpsWebRequestTest : public testing::Test {
   ToolsTest::ScratchFolder temp;
   std::unique_ptr<httplib::SSLServer> server;
   int port = 0;
-  std::thread thread;
+  std::unique_ptr<GameTool::HttpServerThread> loop;
   Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
   Framework::WebRequestComponent* web = nullptr;
   std::string outcome;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "HttpServerThread.h"
 #include "framework/resource/ResourceName.h"
 
 namespace GameTool {
@@ -33,7 +34,7 @@ std::string resourceNameOf(const std::string& file) {
 struct ResourceServer::State {
   ResourceServerOptions options;
   httplib::Server server;
-  std::thread thread;
+  HttpServerThread loop{server};
   int port = 0;
   std::mutex mutex;
   std::map<std::string, int> requests;
@@ -112,14 +113,12 @@ int ResourceServer::Start() {
                                : (s.server.bind_to_port(host, s.options.port) ? s.options.port : -1);
   if (s.port <= 0)
     throw std::runtime_error("the resource server cannot listen on " + host + ":" + std::to_string(s.options.port));
-  s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+  s.loop.Start();
   return s.port;
 }
 
 void ResourceServer::Stop() {
-  if (!state_->thread.joinable()) return;
-  state_->server.stop();
-  state_->thread.join();
+  state_->loop.Stop();
 }
 
 std::string ResourceServer::Url() const {

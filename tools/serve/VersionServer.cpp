@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "HttpServerThread.h"
 #include "game/core/BuildConfig.h"
 #include "game/script/CryptUtility.h"
 #include "reflect/Json.h"
@@ -60,7 +61,7 @@ struct VersionServer::State {
   VersionServerOptions options;
   std::string replyKey;
   httplib::Server server;
-  std::thread thread;
+  HttpServerThread loop{server};
   int port = 0;
 
   void Answer(const httplib::Request&, httplib::Response& res) {
@@ -102,14 +103,12 @@ int VersionServer::Start() {
                                : (s.server.bind_to_port(host, s.options.port) ? s.options.port : -1);
   if (s.port <= 0)
     throw std::runtime_error("the version server cannot listen on " + host + ":" + std::to_string(s.options.port));
-  s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+  s.loop.Start();
   return s.port;
 }
 
 void VersionServer::Stop() {
-  if (!state_->thread.joinable()) return;
-  state_->server.stop();
-  state_->thread.join();
+  state_->loop.Stop();
 }
 
 std::string VersionServer::Url() const {

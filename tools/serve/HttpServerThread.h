@@ -1,0 +1,31 @@
+#pragma once
+// An httplib server's accept loop on a thread of its own. Start returns only
+// once the loop runs: httplib's stop does nothing before then, so a stop that
+// came sooner would leave the thread waiting for connections for ever.
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+namespace GameTool {
+
+class HttpServerThread {
+ public:
+  // The server must be bound; it must outlive this object.
+  explicit HttpServerThread(httplib::Server& server) : server_(server) {}
+  // Stops.
+  ~HttpServerThread();
+  HttpServerThread(const HttpServerThread&) = delete;
+  HttpServerThread& operator=(const HttpServerThread&) = delete;
+
+  void Start();
+  // Closes the listening socket and waits for the loop to end.
+  void Stop();
+
+ private:
+  httplib::Server& server_;
+  std::thread thread_;
+  std::atomic<bool> ended_ = false;
+};
+
+}  // namespace GameTool
