@@ -1,0 +1,37 @@
+#include "serve/HttpServerThread.h"
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <string>
+
+namespace {
+
+// A stop that comes at once, before the new thread has had a chance to run,
+// must still end the loop: without waiting for it, the first round would hang.
+TEST(HttpServerThread, AStopRightAfterTheStartEndsTheLoop) {
+  for (int round = 0; round < 100; ++round) {
+    httplib::Server server;
+    ASSERT_GT(server.bind_to_any_port("127.0.0.1"), 0);
+    GameTool::HttpServerThread loop(server);
+    loop.Start();
+    EXPECT_TRUE(server.is_running());
+    loop.Stop();
+    EXPECT_FALSE(server.is_running()) << round;
+  }
+}
+
+TEST(HttpServerThread, ServesBetweenStartAndStop) {
+  httplib::Server server;
+  server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+  int port = server.bind_to_any_port("127.0.0.1");
+  GameTool::HttpServerThread loop(server);
+  loop.Start();
+  httplib::Client client("127.0.0.1", port);
+  auto reply = client.Get("/ping");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->body, "pong");
+}
+
+}  // namespace
