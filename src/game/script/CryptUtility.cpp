@@ -161,7 +161,8 @@ void cipherBlocks(EVP_CIPHER_CTX* ctx, const std::uint8_t* in, std::size_t size,
     throwOpenSsl(encrypt ? "AES encryption failed" : "AES decryption failed");
 }
 
-// The input and its PKCS#7 padding: whole blocks, the last one 1 to 16 bytes of padding.
+// Encrypts the input and its PKCS#7 padding (1 to 16 bytes, each holding their
+// count); returns the bytes written.
 std::size_t encryptPadded(EVP_CIPHER_CTX* ctx, const std::uint8_t* in, std::size_t size, std::uint8_t* out) {
   std::size_t whole = size - size % kBlock;
   std::array<std::uint8_t, kBlock> last;
