@@ -13,9 +13,8 @@ namespace {
 TEST(HttpServerThread, AStopRightAfterTheStartEndsTheLoop) {
   for (int round = 0; round < 100; ++round) {
     httplib::Server server;
-    ASSERT_GT(server.bind_to_any_port("127.0.0.1"), 0);
     GameTool::HttpServerThread loop(server);
-    loop.Start();
+    ASSERT_GT(loop.Start("127.0.0.1", 0, "test server"), 0);
     EXPECT_TRUE(server.is_running());
     loop.Stop();
     EXPECT_FALSE(server.is_running()) << round;
@@ -25,9 +24,8 @@ TEST(HttpServerThread, AStopRightAfterTheStartEndsTheLoop) {
 TEST(HttpServerThread, ServesBetweenStartAndStop) {
   httplib::Server server;
   server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
-  int port = server.bind_to_any_port("127.0.0.1");
   GameTool::HttpServerThread loop(server);
-  loop.Start();
+  int port = loop.Start("127.0.0.1", 0, "test server");
   httplib::Client client("127.0.0.1", port);
   auto reply = client.Get("/ping");
   ASSERT_TRUE(reply);

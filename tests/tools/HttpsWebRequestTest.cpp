@@ -35,9 +35,8 @@ class HttpsWebRequestTest : public testing::Test {
     server->set_keep_alive_timeout(0);
     server->Get("/hello",
                 [](const httplib::Request&, httplib::Response& res) { res.set_content("over tls", "text/plain"); });
-    port = server->bind_to_any_port("127.0.0.1");
     loop = std::make_unique<GameTool::HttpServerThread>(*server);
-    loop->Start();
+    port = loop->Start("127.0.0.1", 0, "TLS server");
 
     Framework::RegisterTypes();
     auto* root = new Engine::GameObject("Framework");

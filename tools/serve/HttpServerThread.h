@@ -5,20 +5,25 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace GameTool {
 
 class HttpServerThread {
  public:
-  // The server must be bound; it must outlive this object.
+  // The server must outlive this object.
   explicit HttpServerThread(httplib::Server& server) : server_(server) {}
   // Stops.
   ~HttpServerThread();
   HttpServerThread(const HttpServerThread&) = delete;
   HttpServerThread& operator=(const HttpServerThread&) = delete;
 
-  void Start();
+  // Binds `host`:`port` (0: any free port), starts the loop and returns the
+  // bound port. Throws std::runtime_error naming `serverName` and the address
+  // when it cannot listen.
+  int Start(const std::string& host, int port, std::string_view serverName);
   // Closes the listening socket and waits for the loop to end.
   void Stop();
 

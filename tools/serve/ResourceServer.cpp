@@ -9,7 +9,6 @@
 #include <map>
 #include <mutex>
 #include <regex>
-#include <stdexcept>
 #include <thread>
 
 #include "HttpServerThread.h"
@@ -108,12 +107,7 @@ int ResourceServer::Start() {
   s.server.set_keep_alive_max_count(100000);
   s.server.set_keep_alive_timeout(0);
   s.server.Get(".*", [&s](const httplib::Request& req, httplib::Response& res) { s.Answer(req, res); });
-  const std::string& host = s.options.host;
-  s.port = s.options.port == 0 ? s.server.bind_to_any_port(host)
-                               : (s.server.bind_to_port(host, s.options.port) ? s.options.port : -1);
-  if (s.port <= 0)
-    throw std::runtime_error("the resource server cannot listen on " + host + ":" + std::to_string(s.options.port));
-  s.loop.Start();
+  s.port = s.loop.Start(s.options.host, s.options.port, "resource server");
   return s.port;
 }
 

@@ -98,12 +98,7 @@ int VersionServer::Start() {
   s.server.set_keep_alive_timeout(0);
   s.server.set_tcp_nodelay(true);
   s.server.Post(s.options.path, [&s](const httplib::Request& req, httplib::Response& res) { s.Answer(req, res); });
-  const std::string& host = s.options.host;
-  s.port = s.options.port == 0 ? s.server.bind_to_any_port(host)
-                               : (s.server.bind_to_port(host, s.options.port) ? s.options.port : -1);
-  if (s.port <= 0)
-    throw std::runtime_error("the version server cannot listen on " + host + ":" + std::to_string(s.options.port));
-  s.loop.Start();
+  s.port = s.loop.Start(s.options.host, s.options.port, "version server");
   return s.port;
 }
 
