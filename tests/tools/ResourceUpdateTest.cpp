@@ -207,7 +207,7 @@ TEST_F(ResourceUpdateTest, AVersionListThatDoesNotVerifyIsRefused) {
                                                       Framework::Crc32::Of(zip)};
   // The same content signed by a key the client does not know.
   const fs::path otherKey = temp.Path() / "other.key";
-  std::ofstream(otherKey, std::ios::binary) << Framework::Ed25519PrivateKey::Generate().ToPem();
+  std::ofstream(otherKey, std::ios::binary) << GameTool::Ed25519PrivateKey::Generate().ToPem();
   fs::rename(out, temp.Path() / "signed");
   const fs::path foreign = PackVersion(4, files, otherKey);
   fs::rename(foreign, temp.Path() / "foreign");

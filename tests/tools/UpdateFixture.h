@@ -25,7 +25,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/resource/Crc32.h"
-#include "framework/resource/Ed25519PrivateKey.h"
+#include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
 #include "framework/resource/ReadWriteResources.h"
 #include "framework/resource/ResourceComponent.h"
@@ -245,7 +245,7 @@ class UpdateFixture : public testing::Test {
   }
 
   ScratchFolder temp;
-  Framework::Ed25519PrivateKey key = Framework::Ed25519PrivateKey::Generate();
+  GameTool::Ed25519PrivateKey key = GameTool::Ed25519PrivateKey::Generate();
   fs::path keyFile = temp.Path() / "signing.key";
   Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
   Engine::GameObject* root = nullptr;

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "framework/TempFolder.h"
-#include "framework/resource/Ed25519PrivateKey.h"
+#include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/ResourceError.h"
 
 namespace {
 
-using Framework::Ed25519PrivateKey;
 using Framework::Ed25519PublicKey;
+using GameTool::Ed25519PrivateKey;
 
 std::string run(const std::string& command) {
   std::string out;

@@ -42,7 +42,7 @@ class PackTest : public testing::Test {
 
   TempFolder temp;
   fs::path path = temp.Path() / "resources.pack";
-  Framework::Ed25519PrivateKey key = Framework::Ed25519PrivateKey::Generate();
+  GameTool::Ed25519PrivateKey key = GameTool::Ed25519PrivateKey::Generate();
   FrameworkTest::TestContent content{
       {{"Assets/a.bytes", "alpha"}, {"Assets/b/c.txt", ""}, {"Assets/z.json", "{\"z\":1}"}}, 3, key};
 };

@@ -143,7 +143,7 @@ class ResourceFixture {
   Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
   Framework::BaseComponent* base = nullptr;
   Framework::ResourceComponent* resources = nullptr;
-  Framework::Ed25519PrivateKey key = Framework::Ed25519PrivateKey::Generate();
+  GameTool::Ed25519PrivateKey key = GameTool::Ed25519PrivateKey::Generate();
   TempFolder temp;
   std::vector<std::unique_ptr<Outcome>> outcomes;
 };

@@ -1,4 +1,4 @@
-#include "framework/resource/Ed25519PrivateKey.h"
+#include "pack/Ed25519PrivateKey.h"
 
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
@@ -9,8 +9,11 @@
 
 #include "framework/resource/ResourceError.h"
 
-namespace Framework {
+namespace GameTool {
 namespace {
+
+using Framework::Ed25519PublicKey;
+using Framework::ResourceError;
 
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Bio = std::unique_ptr<BIO, decltype(&BIO_free)>;
@@ -86,4 +89,4 @@ Reflect::Bytes Ed25519PrivateKey::Sign(std::string_view message) const {
   return signature;
 }
 
-}  // namespace Framework
+}  // namespace GameTool

@@ -11,12 +11,12 @@
 #include "framework/resource/Ed25519PublicKey.h"
 #include "reflect/Bytes.h"
 
-namespace Framework {
+namespace GameTool {
 
 class Ed25519PrivateKey {
  public:
   static Ed25519PrivateKey Generate();
-  // Throws ResourceError naming `source` for anything but an Ed25519 private key.
+  // Throws Framework::ResourceError naming `source` for anything but an Ed25519 private key.
   static Ed25519PrivateKey FromPem(std::string_view pem, std::string_view source);
 
   Ed25519PrivateKey(const Ed25519PrivateKey& other) = default;
@@ -24,7 +24,7 @@ class Ed25519PrivateKey {
   ~Ed25519PrivateKey();
 
   std::string ToPem() const;
-  Ed25519PublicKey PublicKey() const;
+  Framework::Ed25519PublicKey PublicKey() const;
   // 64 bytes; the same message and key always give the same signature.
   Reflect::Bytes Sign(std::string_view message) const;
 
@@ -34,4 +34,4 @@ class Ed25519PrivateKey {
   std::array<std::uint8_t, 32> seed_{};
 };
 
-}  // namespace Framework
+}  // namespace GameTool

@@ -8,17 +8,14 @@
 #include "framework/resource/VersionList.h"
 #include "reflect/Bytes.h"
 
-namespace Framework {
+namespace GameTool {
 
 class PackWriter {
  public:
-  static constexpr char kMagic[4] = {'G', 'R', 'P', 'K'};
-  static constexpr std::uint32_t kFormatVersion = 1;
-
   // `contents` holds the bytes of `list.Resources()`, in that order; each must
-  // match its length and hash code. Throws ResourceError.
-  static void Write(const std::filesystem::path& path, const VersionList& list, const Reflect::Bytes& listText,
+  // match its length and hash code. Throws Framework::ResourceError.
+  static void Write(const std::filesystem::path& path, const Framework::VersionList& list, const Reflect::Bytes& listText,
                     const std::vector<Reflect::Bytes>& contents);
 };
 
-}  // namespace Framework
+}  // namespace GameTool
