@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GameToolProcess.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
 #include "framework/resource/PackReader.h"
@@ -69,7 +69,7 @@ class PackCommandTest : public testing::Test {
     return GameTool::Ed25519PrivateKey::FromPem(std::string(pem.begin(), pem.end()), "key").PublicKey();
   }
 
-  ToolsTest::ScratchFolder temp;
+  TestSupport::TempFolder temp;
 };
 
 TEST_F(PackCommandTest, WritesThePackTheSignedListTheResourcesAndTheirRecord) {

@@ -289,7 +289,7 @@ TEST_F(ResourceUpdateTest, AfterAKillTheNextRunFinishesTheUpdateAndEveryStoredFi
     }
     return stored >= 3 && partial;
   };
-  bool reached = FrameworkTest::RunFramesUntil(player, partway, 20);
+  bool reached = TestSupport::PlayerFrames::RunUntil(player, partway, 20);
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "TestContent.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 #include "framework/resource/ResourceError.h"
 
 namespace {
@@ -40,7 +40,7 @@ class PackTest : public testing::Test {
     return {};
   }
 
-  TempFolder temp;
+  TestSupport::TempFolder temp;
   fs::path path = temp.Path() / "resources.pack";
   GameTool::Ed25519PrivateKey key = GameTool::Ed25519PrivateKey::Generate();
   FrameworkTest::TestContent content{

@@ -7,9 +7,12 @@
 
 #include "engine/log/LogType.h"
 
+namespace TestSupport {
+
 class LogCapture {
  public:
   using Kind = Engine::LogType;
+  using Entry = std::pair<Kind, std::string>;
 
   LogCapture();
   ~LogCapture();
@@ -18,10 +21,13 @@ class LogCapture {
 
   bool Has(Kind kind, std::string_view part) const;
   bool Empty() const { return entries_.empty(); }
+  const std::vector<Entry>& Entries() const { return entries_; }
   // Every entry, one a line, for failure messages.
   std::string All() const;
 
  private:
   int id_;
-  std::vector<std::pair<Kind, std::string>> entries_;
+  std::vector<Entry> entries_;
 };
+
+}  // namespace TestSupport

@@ -1,8 +1,5 @@
-#pragma once
-// The server end of a channel under test: a listening socket on 127.0.0.1 with
-// a free port, one accepted connection, raw bytes written and read exactly as
-// the test says. Every wait gives up after five seconds. Header only, so that
-// every suite that needs a raw peer can use it.
+#include "support/TestPeer.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -11,46 +8,18 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
-namespace NetworkTest {
+namespace TestSupport {
 
-class TestPeer {
- public:
-  TestPeer();
-  ~TestPeer();
-  TestPeer(const TestPeer&) = delete;
-  TestPeer& operator=(const TestPeer&) = delete;
+bool TestPeer::WaitReadable(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return poll(&p, 1, 5000) == 1;
+}
 
-  int Port() const { return port_; }
-  // Waits for the channel's connection.
-  bool Accept();
-  // One write each; a short pause after it lets the receiver see it alone.
-  void Write(const std::vector<std::uint8_t>& bytes);
-  void WriteAlone(const std::vector<std::uint8_t>& bytes);
-  // Exactly `count` bytes, or what came before the timeout or end of stream.
-  std::vector<std::uint8_t> Read(std::size_t count);
-  // True when the channel closed its end.
-  bool SeesEndOfStream();
-  // Closes the accepted connection.
-  void Hangup();
-
- private:
-  static bool WaitReadable(int fd) {
-    pollfd p{fd, POLLIN, 0};
-    return poll(&p, 1, 5000) == 1;
-  }
-
-  int listener_ = -1;
-  int connection_ = -1;
-  int port_ = 0;
-};
-
-inline TestPeer::TestPeer() {
+TestPeer::TestPeer() {
   listener_ = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -62,12 +31,12 @@ inline TestPeer::TestPeer() {
   port_ = ntohs(address.sin_port);
 }
 
-inline TestPeer::~TestPeer() {
+TestPeer::~TestPeer() {
   Hangup();
   if (listener_ >= 0) close(listener_);
 }
 
-inline bool TestPeer::Accept() {
+bool TestPeer::Accept() {
   if (!WaitReadable(listener_)) return false;
   connection_ = accept(listener_, nullptr, nullptr);
   int on = 1;
@@ -75,7 +44,7 @@ inline bool TestPeer::Accept() {
   return connection_ >= 0;
 }
 
-inline void TestPeer::Write(const std::vector<std::uint8_t>& bytes) {
+void TestPeer::Write(const std::vector<std::uint8_t>& bytes) {
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     ssize_t n = send(connection_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -84,12 +53,12 @@ inline void TestPeer::Write(const std::vector<std::uint8_t>& bytes) {
   }
 }
 
-inline void TestPeer::WriteAlone(const std::vector<std::uint8_t>& bytes) {
+void TestPeer::WriteAlone(const std::vector<std::uint8_t>& bytes) {
   Write(bytes);
   std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
-inline std::vector<std::uint8_t> TestPeer::Read(std::size_t count) {
+std::vector<std::uint8_t> TestPeer::Read(std::size_t count) {
   std::vector<std::uint8_t> bytes(count);
   std::size_t got = 0;
   while (got < count && WaitReadable(connection_)) {
@@ -101,14 +70,14 @@ inline std::vector<std::uint8_t> TestPeer::Read(std::size_t count) {
   return bytes;
 }
 
-inline bool TestPeer::SeesEndOfStream() {
+bool TestPeer::SeesEndOfStream() {
   std::uint8_t byte = 0;
   return WaitReadable(connection_) && recv(connection_, &byte, 1, 0) == 0;
 }
 
-inline void TestPeer::Hangup() {
+void TestPeer::Hangup() {
   if (connection_ >= 0) close(connection_);
   connection_ = -1;
 }
 
-}  // namespace NetworkTest
+}  // namespace TestSupport

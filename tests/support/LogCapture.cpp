@@ -1,6 +1,8 @@
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "engine/log/Debug.h"
+
+namespace TestSupport {
 
 LogCapture::LogCapture()
     : id_(Engine::Debug::AddLogHandler([this](const std::string& message, const std::string&, Engine::LogType type) {
@@ -20,3 +22,5 @@ std::string LogCapture::All() const {
   for (const auto& [kind, message] : entries_) all += std::to_string(static_cast<int>(kind)) + ": " + message + "\n";
   return all;
 }
+
+}  // namespace TestSupport

@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,8 +8,14 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
-long AllocationCount() { return allocations.load(); }
+namespace TestSupport {
 
+long AllocationCounter::Count() { return allocations.load(); }
+
+}  // namespace TestSupport
+
+// gcc cannot see that the pair matches.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   ++allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
