@@ -23,7 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/resource/Ed25519PrivateKey.h"
+#include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
 #include "framework/resource/ReadWriteResources.h"
 #include "framework/resource/ResourceComponent.h"
@@ -54,7 +54,7 @@ std::string content(std::mt19937& random, std::size_t size) {
 struct Setup {
   fs::path folder = fs::temp_directory_path() / ("update-bench-" + std::to_string(::getpid()));
   fs::path out = folder / "out";
-  Framework::Ed25519PrivateKey key = Framework::Ed25519PrivateKey::Generate();
+  GameTool::Ed25519PrivateKey key = GameTool::Ed25519PrivateKey::Generate();
   Framework::VersionList list;
   Reflect::Bytes listText;
   std::unique_ptr<GameTool::ResourceServer> server;

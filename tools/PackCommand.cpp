@@ -17,22 +17,22 @@
 #include "framework/resource/AtomicFile.h"
 #include "framework/resource/Compression.h"
 #include "framework/resource/Crc32.h"
-#include "framework/resource/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
-#include "framework/resource/PackWriter.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/resource/ResourceName.h"
 #include "framework/resource/ServerFiles.h"
 #include "framework/resource/VersionList.h"
 #include "game/core/BuildConfig.h"
 #include "game/script/CryptUtility.h"
+#include "pack/Ed25519PrivateKey.h"
+#include "pack/PackWriter.h"
+#include "pack/VersionListWriter.h"
 #include "reflect/Json.h"
 
 namespace GameTool {
 namespace {
 
 namespace fs = std::filesystem;
-using Framework::Ed25519PrivateKey;
 using Framework::ResourceInfo;
 using Reflect::Bytes;
 using Reflect::Variant;
@@ -225,12 +225,12 @@ void Pack(const PackOptions& o) {
   }
 
   const Framework::VersionList list(o.internalResourceVersion, std::move(resources));
-  const Framework::VersionList::File file = list.Write(key);
+  const VersionListWriter::File file = VersionListWriter::Write(list, key);
   std::vector<Bytes> ordered;
   for (const ResourceInfo& r : list.Resources()) ordered.push_back(std::move(contents.at(r.name)));
   Framework::AtomicFile::Write(o.out / Framework::ServerFiles::VersionListFile(o.internalResourceVersion),
                                file.compressed);
-  Framework::PackWriter::Write(o.out / Framework::ResourceComponent::kPackFileName, list, file.text, ordered);
+  PackWriter::Write(o.out / Framework::ResourceComponent::kPackFileName, list, file.text, ordered);
   writeRecord(o.out / "version-record.json", o.internalResourceVersion, file.figures);
 
   const std::string publicKey = key.PublicKey().ToBase64();

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,8 +45,8 @@ class DesktopEntry : public testing::TestWithParam<Case> {};
 
 TEST_P(DesktopEntry, RunsTheScriptsOfTheWorkingDirectory) {
   const Case& c = GetParam();
-  fs::path workdir = fs::temp_directory_path() / ("desktop-entry-" + std::string(c.name) + "-" + std::to_string(getpid()));
-  fs::remove_all(workdir);
+  TestSupport::TempFolder folder;
+  const fs::path& workdir = folder.Path();
   for (const auto& [path, source] : c.scripts) {
     fs::create_directories((workdir / "LuaScripts" / path).parent_path());
     std::ofstream(workdir / "LuaScripts" / path, std::ios::binary) << source;
@@ -60,7 +62,6 @@ TEST_P(DesktopEntry, RunsTheScriptsOfTheWorkingDirectory) {
     ASSERT_NE(found, std::string::npos) << "missing, in order: " << expected << "\n" << output;
     at = found + expected.size();
   }
-  fs::remove_all(workdir);
 }
 
 const char* kLogin = "return { hello = function() return 'hi from login' end }\n";

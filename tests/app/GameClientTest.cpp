@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/TempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,12 +34,6 @@ const fs::path kClient = fs::path(GAME_RUNTIME_DIR) / "game-client";
 
 class GameClient : public testing::Test {
  protected:
-  void SetUp() override {
-    temp_ = fs::temp_directory_path() / ("game-client-test-" + std::to_string(getpid()));
-    fs::create_directories(temp_);
-  }
-  void TearDown() override { fs::remove_all(temp_); }
-
   // A copy of the client beside its configuration and a start scene of our own.
   fs::path ClientWithStartScene(const std::string& scene) {
     fs::path dir = temp_ / "app";
@@ -52,7 +48,8 @@ class GameClient : public testing::Test {
     return "--persistent " + (temp_ / "persistent").string() + " " + extra;
   }
 
-  fs::path temp_;
+  TestSupport::TempFolder folder_;
+  const fs::path& temp_ = folder_.Path();
 };
 
 TEST_F(GameClient, RunsTheStartSceneForTheGivenFramesAndExitsCleanly) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "Probe.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -45,8 +45,8 @@ TEST(EngineApplication, UrlsReachabilityAndFolders) {
   EXPECT_EQ(static_cast<int>(Engine::Application::internetReachability()), 0);
   EXPECT_EQ(Engine::Application::platform(), "LinuxPlayer");
 
-  TempFolder folder;
-  auto persistent = folder.path() / "user" / "data";
+  TestSupport::TempFolder folder;
+  auto persistent = folder.Path() / "user" / "data";
   Engine::Application::SetPersistentDataPath(persistent.string());
   EXPECT_FALSE(std::filesystem::exists(persistent));
   EXPECT_EQ(Engine::Application::persistentDataPath(), persistent.string());

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "Probe.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/scene/AssetFormatError.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -38,10 +38,10 @@ class EngineScenes : public ::testing::Test {
  protected:
   void SetUp() override {
     Probe::Register();
-    Engine::Resources::SetRoot(folder.path().string());
+    Engine::Resources::SetRoot(folder.Path().string());
   }
   std::vector<std::string> take() { return std::exchange(Probe::journal(), {}); }
-  TempFolder folder;
+  TestSupport::TempFolder folder;
   Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
 };
 
@@ -98,7 +98,7 @@ TEST_F(EngineScenes, AdditiveSingleAndTheSurvivingScene) {
   Reflect::Handle<Engine::GameObject> createdHandle(created);
   Reflect::Handle<Engine::Scene> startHandle(start);
   take();
-  auto* again = SceneManager::LoadScene(folder.path().string() + "/Extra.unity");
+  auto* again = SceneManager::LoadScene(folder.Path().string() + "/Extra.unity");
   EXPECT_EQ(SceneManager::sceneCount(), 1);
   EXPECT_TRUE(createdHandle.IsNull());
   EXPECT_TRUE(startHandle.IsNull());

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
@@ -85,12 +85,12 @@ TEST_F(FrameworkBaseComponent, SceneFieldsReachTheEngineAndTheHelpersAreInstalle
 }
 
 TEST_F(FrameworkBaseComponent, HelperTypeThatIsMissingOrWrongIsAnErrorNamingIt) {
-  LogCapture log;
+  TestSupport::LogCapture log;
   LoadBase(R"({"m_LogHelperTypeName": "Game.Runtime.NoSuchHelper", "m_JsonHelperTypeName": "HelperTest.LogHelper"})");
 
-  EXPECT_TRUE(log.Has(LogCapture::Kind::Error, "Can not find log helper type 'Game.Runtime.NoSuchHelper'."))
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, "Can not find log helper type 'Game.Runtime.NoSuchHelper'."))
       << log.All();
-  EXPECT_TRUE(log.Has(LogCapture::Kind::Error, "Type 'HelperTest.LogHelper' is not a JSON helper")) << log.All();
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, "Type 'HelperTest.LogHelper' is not a JSON helper")) << log.All();
   EXPECT_EQ(Framework::GameFrameworkLog::GetLogHelper(), nullptr);
   EXPECT_EQ(Framework::JsonUtility::GetJsonHelper(), nullptr);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/event/EventPool.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/GameFrameworkException.h"
@@ -169,7 +169,7 @@ TEST_F(FrameworkEventPool, HandlerSubscribedDuringDeliverySeesOnlyLaterEvents) {
 }
 
 TEST_F(FrameworkEventPool, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
-  LogCapture log;
+  TestSupport::LogCapture log;
   pool.Subscribe(HitEventArgs::EventId(), a.Handler());
   pool.Subscribe(HitEventArgs::EventId(), b.Handler());
   a.during = [] { throw std::runtime_error("handler a broke"); };
@@ -178,7 +178,7 @@ TEST_F(FrameworkEventPool, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
   pool.Dispatch();
 
   EXPECT_EQ(calls, (std::vector<std::string>{"a:4", "b:4"}));
-  EXPECT_TRUE(log.Has(LogCapture::Kind::Exception, "handler a broke"));
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Exception, "handler a broke"));
   EXPECT_EQ(Framework::ReferencePool::GetUsingCount<HitEventArgs>(), 0u);
 }
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
@@ -56,11 +56,11 @@ TEST_F(FrameworkGameEntry, FindsComponentsByTypeExactFirstAndNothingWhenAbsent) 
 
 TEST_F(FrameworkGameEntry, ASecondComponentOfOneTypeIsRefusedAndADestroyedOneLeaves) {
   auto* first = (new Engine::GameObject("A"))->AddComponent<Framework::FsmComponent>();
-  LogCapture log;
+  TestSupport::LogCapture log;
   auto* secondObject = new Engine::GameObject("B");
   secondObject->AddComponent<Framework::FsmComponent>();
 
-  EXPECT_TRUE(log.Has(LogCapture::Kind::Error, "Game Framework component type 'Framework.FsmComponent' is already exist."))
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, "Game Framework component type 'Framework.FsmComponent' is already exist."))
       << log.All();
   EXPECT_EQ(Framework::GameEntry::GetComponent<Framework::FsmComponent>(), first);
 
@@ -99,7 +99,7 @@ TEST_F(FrameworkGameEntry, ShutdownNoneLeavesTheApplicationRunning) {
 }
 
 TEST_F(FrameworkGameEntry, ShutdownRestartLoadsTheStartSceneAgain) {
-  TempFolder folder;
+  TestSupport::TempFolder folder;
   const std::string start = (folder.Path() / "Start.json").string();
   std::ofstream(start) << R"({"objects": [{"name": "GameFramework", "components": [
       {"type": "Framework.BaseComponent"}, {"type": "Framework.EventComponent"}]}]})";
@@ -122,11 +122,11 @@ TEST_F(FrameworkGameEntry, ShutdownRestartLoadsTheStartSceneAgain) {
 TEST_F(FrameworkGameEntry, ShutdownRestartWithoutAStartSceneFileIsAnError) {
   Engine::SceneManager::LoadSceneFromText(R"({"objects": [{"components": [{"type": "Framework.BaseComponent"}]}]})",
                                           "no/such/Start.json");
-  LogCapture log;
+  TestSupport::LogCapture log;
 
   Framework::GameEntry::Shutdown(Framework::ShutdownType::Restart);
   player.RunFrame();
 
-  EXPECT_TRUE(log.Has(LogCapture::Kind::Error, "Can not restart Game Framework")) << log.All();
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, "Can not restart Game Framework")) << log.All();
   EXPECT_EQ(Framework::GameEntry::GetComponent<Framework::BaseComponent>(), nullptr);
 }

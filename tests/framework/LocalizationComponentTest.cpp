@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/frame/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/FrameworkTypes.h"
@@ -73,10 +73,10 @@ TEST_F(FrameworkLocalizationComponent, WithoutAFieldTheDefaultHelperReadsJson) {
 }
 
 TEST_F(FrameworkLocalizationComponent, UnknownHelperTypeIsAnErrorAndParsingThenFails) {
-  LogCapture log;
+  TestSupport::LogCapture log;
   Framework::LocalizationComponent* localization = Load(R"({"m_LocalizationHelperTypeName": "LocTest.Nope"})");
 
-  EXPECT_TRUE(log.Has(LogCapture::Kind::Error, "Can not find localization helper type 'LocTest.Nope'.")) << log.All();
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, "Can not find localization helper type 'LocTest.Nope'.")) << log.All();
   EXPECT_EQ(localization->GetLocalizationHelper(), nullptr);
   EXPECT_THROW(localization->ParseData("{}"), std::runtime_error);
 }

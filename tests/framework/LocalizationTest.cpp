@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/GameFrameworkException.h"
 #include "framework/localization/LocalizationManager.h"
@@ -77,7 +77,7 @@ TEST_F(FrameworkLocalization, GetStringFillsNumberedPlaceholders) {
 
 TEST_F(FrameworkLocalization, DefaultHelperReadsAJsonDictionary) {
   localization.SetLocalizationHelper(std::make_unique<Framework::DefaultLocalizationHelper>());
-  LogCapture log;
+  TestSupport::LogCapture log;
 
   EXPECT_TRUE(localization.ParseData(R"({"1000": "无网络", "1011": "Retry {0}?"})"));
   EXPECT_EQ(localization.GetString("1011", "now"), "Retry now?");
@@ -96,7 +96,7 @@ TEST_F(FrameworkLocalization, DefaultHelperReadsAJsonDictionary) {
   for (const Case& t : bad) {
     SCOPED_TRACE(t.text);
     EXPECT_FALSE(localization.ParseData(t.text));
-    EXPECT_TRUE(log.Has(LogCapture::Kind::Warning, t.warning)) << log.All();
+    EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Warning, t.warning)) << log.All();
   }
   EXPECT_EQ(localization.GetRawString("1000"), "无网络");
 }

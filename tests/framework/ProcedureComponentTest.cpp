@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/frame/Player.h"
 #include "engine/scene/SceneManager.h"
@@ -132,14 +132,14 @@ TEST_F(FrameworkProcedureComponent, BadProcedureListIsAnErrorNamingTheEntryAndRu
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     ProcTest::timeline.clear();
-    LogCapture log;
+    TestSupport::LogCapture log;
     LoadStartScene(t.available, t.entrance);
     auto* procedures = Framework::GameEntry::GetComponent<Framework::ProcedureComponent>();
 
     player.RunFrame();
     player.RunFrame();
 
-    EXPECT_TRUE(log.Has(LogCapture::Kind::Error, t.error) || log.Has(LogCapture::Kind::Exception, t.error))
+    EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, t.error) || log.Has(TestSupport::LogCapture::Kind::Exception, t.error))
         << log.All();
     EXPECT_EQ(procedures->CurrentProcedure(), nullptr);
     ASSERT_EQ(ProcTest::timeline.size(), 2u);

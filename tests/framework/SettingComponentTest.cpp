@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
@@ -23,7 +23,7 @@ class FrameworkSettingComponent : public ::testing::Test {
     return (new Engine::GameObject("Setting"))->AddComponent<Framework::SettingComponent>();
   }
 
-  TempFolder folder;
+  TestSupport::TempFolder folder;
   std::filesystem::path file = folder.Path() / "GameFrameworkSetting.json";
   Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
 };

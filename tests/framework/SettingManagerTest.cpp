@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "framework/core/GameFrameworkException.h"
 #include "framework/setting/SettingManager.h"
 
@@ -26,9 +26,9 @@ void writeFile(const std::filesystem::path& p, const std::string& text) {
 
 class FrameworkSettingManager : public ::testing::Test {
  protected:
-  TempFolder folder;
+  TestSupport::TempFolder folder;
   std::filesystem::path file = folder.Path() / "GameFrameworkSetting.json";
-  LogCapture log;
+  TestSupport::LogCapture log;
 };
 
 }  // namespace
@@ -65,7 +65,7 @@ TEST_F(FrameworkSettingManager, MissingOrMismatchedSettingsReadAsTheDefault) {
   EXPECT_EQ(settings.GetInt("Absent", 5), 5);
   EXPECT_TRUE(log.Empty());
   EXPECT_EQ(settings.GetInt("Name", 5), 5);
-  EXPECT_TRUE(log.Has(LogCapture::Kind::Warning, "Setting 'Name' holds string"));
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Warning, "Setting 'Name' holds string"));
   EXPECT_FALSE(settings.GetBool("Level", false));
   EXPECT_FLOAT_EQ(settings.GetFloat("Level"), 2.0f);
 }
@@ -84,7 +84,7 @@ TEST_F(FrameworkSettingManager, SaveReplacesTheFileOnlyWhenTheNewOneIsComplete) 
 
   EXPECT_EQ(readFile(file), saved);
   EXPECT_TRUE(settings.IsDirty());
-  EXPECT_TRUE(log.Has(LogCapture::Kind::Error, "GameFrameworkSetting.json"));
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, "GameFrameworkSetting.json"));
 }
 
 TEST_F(FrameworkSettingManager, CorruptFileIsReportedAndKeptAside) {
@@ -103,13 +103,13 @@ TEST_F(FrameworkSettingManager, CorruptFileIsReportedAndKeptAside) {
     SCOPED_TRACE(t.name);
     std::filesystem::remove(file.string() + ".corrupt");
     writeFile(file, t.text);
-    LogCapture caseLog;
+    TestSupport::LogCapture caseLog;
     Framework::SettingManager settings(file);
 
     EXPECT_FALSE(settings.Load());
 
-    EXPECT_TRUE(caseLog.Has(LogCapture::Kind::Error, file.string() + "' is corrupt")) << caseLog.All();
-    EXPECT_TRUE(caseLog.Has(LogCapture::Kind::Error, t.reason)) << caseLog.All();
+    EXPECT_TRUE(caseLog.Has(TestSupport::LogCapture::Kind::Error, file.string() + "' is corrupt")) << caseLog.All();
+    EXPECT_TRUE(caseLog.Has(TestSupport::LogCapture::Kind::Error, t.reason)) << caseLog.All();
     EXPECT_EQ(settings.Count(), 0u);
     EXPECT_EQ(readFile(file.string() + ".corrupt"), t.text);
     settings.SetInt("Level", 7);

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "AllocationCount.h"
+#include "support/AllocationCounter.h"
 #include "LuaFixture.h"
 #include "lua/Function.h"
 #include "lua/LuaCallable.h"
@@ -236,9 +236,9 @@ TEST_F(BindingTest, CallsWithScalarArgumentsAllocateNothing) {
   env->DoString("function loop(n) local s = 0; for i = 1, n do s = s + c:Add(i, 1) + Test.Counter.Twice(i) end; c.value = 1; return s end");
   auto loop = env->Global<Lua::Function<long(int)>>("loop");
   loop(10);
-  long before = AllocationCount();
+  long before = TestSupport::AllocationCounter::Count();
   long sum = loop(1000);
-  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(TestSupport::AllocationCounter::Count(), before);
   EXPECT_EQ(sum, 1000 * 1001 / 2 + 1000 + 1000 * 1001);
 }
 
@@ -254,9 +254,9 @@ TEST_F(BindingTest, CallsWithBooleansFloatsAndEnumerationsAllocateNothing) {
     end)");
   auto loop = env->Global<Lua::Function<double(int)>>("loop");
   loop(10);
-  long before = AllocationCount();
+  long before = TestSupport::AllocationCounter::Count();
   double sum = loop(1000);
-  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(TestSupport::AllocationCounter::Count(), before);
   EXPECT_EQ(sum, 500 * 500 / 2.0 + 500 * 3);
 }
 

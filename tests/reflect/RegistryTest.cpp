@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <span>
 
 #include "reflect/ArgumentError.h"
@@ -12,10 +9,9 @@
 #include "reflect/Json.h"
 #include "reflect/RecordMapper.h"
 #include "reflect/Registry.h"
+#include "support/AllocationCounter.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 struct Counter : Reflect::Object {
   REFLECT_CLASS(Counter, Reflect::Object)
@@ -64,16 +60,6 @@ void registerAll() {
 
 }  // namespace
 
-// Counting replacement of the global allocator; gcc cannot see that the pair matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  ++allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 TEST(Registry, CallsWithScalarArgumentsAllocateNothing) {
   registerAll();
   Counter c;
@@ -81,9 +67,9 @@ TEST(Registry, CallsWithScalarArgumentsAllocateNothing) {
   ASSERT_NE(add, nullptr);
   const Reflect::Variant args[] = {Reflect::Variant(2), Reflect::Variant(40)};
   Reflect::Variant self = Reflect::Variant::FromObject(&c);
-  long before = allocations.load();
+  long before = TestSupport::AllocationCounter::Count();
   Reflect::Variant r = add->overloads[0].invoke(static_cast<Reflect::Object*>(&c), args);
-  EXPECT_EQ(allocations.load(), before);
+  EXPECT_EQ(TestSupport::AllocationCounter::Count(), before);
   EXPECT_EQ(r.AsInt(), 42);
   EXPECT_EQ(c.value, 42);
 }

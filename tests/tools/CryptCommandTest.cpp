@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "game/script/CryptUtility.h"
 #include "game/script/TestData.h"
 #include "reflect/Json.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -44,8 +44,6 @@ void writeBytes(const fs::path& path, std::string_view bytes) { std::ofstream(pa
 
 class CryptCommand : public testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(dir_); }
-  void TearDown() override { fs::remove_all(dir_); }
 
   fs::path File(const char* name) const { return dir_ / name; }
 
@@ -92,7 +90,8 @@ class CryptCommand : public testing::Test {
   }
 
  private:
-  fs::path dir_ = fs::temp_directory_path() / ("crypt-command-test-" + std::to_string(getpid()));
+  TestSupport::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
 };
 
 TEST_F(CryptCommand, ScriptsRoundTripUnderTheConfiguredKey) {

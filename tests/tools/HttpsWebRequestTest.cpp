@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "serve/HttpServerThread.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/webrequest/RunFrames.h"
+#include "support/PlayerFrames.h"
 #include "framework/webrequest/WebRequestComponent.h"
 #include "framework/webrequest/WebRequestFailureEventArgs.h"
 #include "framework/webrequest/WebRequestSuccessEventArgs.h"
@@ -63,11 +63,11 @@ class HttpsWebRequestTest : public testing::Test {
   std::string Request() {
     outcome.clear();
     web->AddWebRequest("https://127.0.0.1:" + std::to_string(port) + "/hello");
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return !outcome.empty(); }));
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return !outcome.empty(); }));
     return outcome;
   }
 
-  ToolsTest::ScratchFolder temp;
+  TestSupport::TempFolder temp;
   std::unique_ptr<httplib::SSLServer> server;
   int port = 0;
   std::unique_ptr<GameTool::HttpServerThread> loop;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "GameToolProcess.h"
-#include "ScratchFolder.h"
-#include "framework/resource/Ed25519PrivateKey.h"
+#include "support/TempFolder.h"
+#include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
 #include "framework/resource/PackReader.h"
 #include "framework/resource/ServerFiles.h"
@@ -54,7 +54,7 @@ class PackCommandTest : public testing::Test {
     writeText(Source() / kPrefab, R"({"name": "Login"})");
     writeText(Source() / (kPrefab + ".meta"), "guid: 1");
     writeText(Source() / "Assets/Game/BuildResources/.cache/x.bytes", "hidden");
-    std::ofstream(KeyFile(), std::ios::binary) << Framework::Ed25519PrivateKey::Generate().ToPem();
+    std::ofstream(KeyFile(), std::ios::binary) << GameTool::Ed25519PrivateKey::Generate().ToPem();
   }
 
   fs::path Source() const { return temp.Path() / "content"; }
@@ -66,10 +66,10 @@ class PackCommandTest : public testing::Test {
   }
   Framework::Ed25519PublicKey PublicKey() const {
     Reflect::Bytes pem = Framework::FileBytes::Read(KeyFile());
-    return Framework::Ed25519PrivateKey::FromPem(std::string(pem.begin(), pem.end()), "key").PublicKey();
+    return GameTool::Ed25519PrivateKey::FromPem(std::string(pem.begin(), pem.end()), "key").PublicKey();
   }
 
-  ToolsTest::ScratchFolder temp;
+  TestSupport::TempFolder temp;
 };
 
 TEST_F(PackCommandTest, WritesThePackTheSignedListTheResourcesAndTheirRecord) {
@@ -119,7 +119,7 @@ TEST_F(PackCommandTest, TheSameInputAndKeyGiveTheSameBytes) {
   EXPECT_EQ(a.size(), 5u);
   EXPECT_TRUE(a == filesOf(temp.Path() / "b"));
 
-  std::ofstream(KeyFile(), std::ios::binary | std::ios::trunc) << Framework::Ed25519PrivateKey::Generate().ToPem();
+  std::ofstream(KeyFile(), std::ios::binary | std::ios::trunc) << GameTool::Ed25519PrivateKey::Generate().ToPem();
   ASSERT_EQ(Pack(temp.Path() / "c", {"--key", KeyFile().string()}).exitCode, 0);
   EXPECT_NE(readText(temp.Path() / "a" / "version-list-1.dat"), readText(temp.Path() / "c" / "version-list-1.dat"))
       << "another key signs differently";

@@ -207,7 +207,7 @@ TEST_F(ResourceUpdateTest, AVersionListThatDoesNotVerifyIsRefused) {
                                                       Framework::Crc32::Of(zip)};
   // The same content signed by a key the client does not know.
   const fs::path otherKey = temp.Path() / "other.key";
-  std::ofstream(otherKey, std::ios::binary) << Framework::Ed25519PrivateKey::Generate().ToPem();
+  std::ofstream(otherKey, std::ios::binary) << GameTool::Ed25519PrivateKey::Generate().ToPem();
   fs::rename(out, temp.Path() / "signed");
   const fs::path foreign = PackVersion(4, files, otherKey);
   fs::rename(foreign, temp.Path() / "foreign");
@@ -289,7 +289,7 @@ TEST_F(ResourceUpdateTest, AfterAKillTheNextRunFinishesTheUpdateAndEveryStoredFi
     }
     return stored >= 3 && partial;
   };
-  bool reached = FrameworkTest::RunFramesUntil(player, partway, 20);
+  bool reached = TestSupport::PlayerFrames::RunUntil(player, partway, 20);
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);

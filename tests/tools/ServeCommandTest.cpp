@@ -11,7 +11,7 @@
 #include <string>
 
 #include "GameToolProcess.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "game/core/BuildConfig.h"
 #include "game/script/CryptUtility.h"
 #include "reflect/Json.h"
@@ -76,7 +76,7 @@ class ServeTest : public testing::Test {
     return client.Get((a.path + path).c_str(), headers);
   }
 
-  ToolsTest::ScratchFolder temp;
+  TestSupport::TempFolder temp;
 };
 
 TEST_F(ServeTest, TheVersionServerAnswersWithTheEncryptedRecord) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "PackCommand.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/frame/Player.h"
@@ -25,7 +25,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/resource/Crc32.h"
-#include "framework/resource/Ed25519PrivateKey.h"
+#include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
 #include "framework/resource/ReadWriteResources.h"
 #include "framework/resource/ResourceComponent.h"
@@ -35,7 +35,7 @@
 #include "framework/resource/ResourceUpdateSuccessEventArgs.h"
 #include "framework/resource/VersionList.h"
 #include "framework/webrequest/DownloadComponent.h"
-#include "framework/webrequest/RunFrames.h"
+#include "support/PlayerFrames.h"
 #include "game/GameTypes.h"
 #include "reflect/Json.h"
 #include "serve/ResourceServer.h"
@@ -165,7 +165,7 @@ class UpdateFixture : public testing::Test {
           f.length, f.hashCode, f.zipLength, f.zipHashCode,
           [&](const std::string&, const std::string&) { done = true; },
           [&](const std::string&, const std::string& error) { run.versionListError = error, done = true; });
-      EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return done; }));
+      EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return done; }));
       if (!run.versionListError.empty()) return run;
     }
     bool checked = false;
@@ -175,9 +175,9 @@ class UpdateFixture : public testing::Test {
           checked = true;
         },
         [&](const std::string& error) { ADD_FAILURE() << error, checked = true; });
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return checked; }));
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return checked; }));
     resources->UpdateResources([&](bool all) { run.allSucceeded = all; });
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(
         player, [&] { return run.allSucceeded.has_value(); }, 30));
     return run;
   }
@@ -195,7 +195,7 @@ class UpdateFixture : public testing::Test {
           done = true;
         },
         [&](const std::string&, const std::string& e, const std::any&) { failure = e, done = true; });
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return done; }));
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return done; }));
     if (error != nullptr)
       *error = failure;
     else
@@ -244,8 +244,8 @@ class UpdateFixture : public testing::Test {
     events.push_back({"failure", a.Name, 0, 0, a.RetryCount, a.TotalRetryCount, a.ErrorMessage});
   }
 
-  ScratchFolder temp;
-  Framework::Ed25519PrivateKey key = Framework::Ed25519PrivateKey::Generate();
+  TestSupport::TempFolder temp;
+  GameTool::Ed25519PrivateKey key = GameTool::Ed25519PrivateKey::Generate();
   fs::path keyFile = temp.Path() / "signing.key";
   Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
   Engine::GameObject* root = nullptr;

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "framework/resource/Crc32.h"
-#include "framework/resource/PackWriter.h"
+#include "framework/resource/PackFormat.h"
 #include "framework/resource/ResourceError.h"
 
 namespace Framework {
@@ -22,10 +22,10 @@ PackReader PackReader::Open(const std::filesystem::path& path) {
   auto fail = [&](const std::string& what) { return ResourceError(path.string() + ": " + what); };
   std::ifstream in(path, std::ios::binary);
   if (!in) throw fail(std::string("cannot open the pack: ") + std::strerror(errno));
-  unsigned char header[16];
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, PackWriter::kMagic, 4) != 0)
+  unsigned char header[PackFormat::kHeaderSize];
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, PackFormat::kMagic, 4) != 0)
     throw fail("not a pack");
-  if (std::uint64_t format = littleEndian(header + 4, 4); format != PackWriter::kFormatVersion)
+  if (std::uint64_t format = littleEndian(header + 4, 4); format != PackFormat::kFormatVersion)
     throw fail("pack format " + std::to_string(format) + " is not supported");
   const std::uint64_t listLength = littleEndian(header + 8, 8);
   const std::uint64_t fileSize = std::filesystem::file_size(path);

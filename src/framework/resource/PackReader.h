@@ -1,5 +1,5 @@
 #pragma once
-// Reads a pack written by PackWriter. Opening reads the header and the version
+// Reads a pack written by `game-tool pack`. Opening reads the header and the version
 // list; resources are read on demand (from any thread) and checked against
 // their figures, so a damaged pack gives an error naming the resource.
 #include <cstdint>

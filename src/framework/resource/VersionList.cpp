@@ -19,16 +19,6 @@ namespace {
 using Reflect::Variant;
 using Reflect::VariantKind;
 
-constexpr std::string_view kSignaturePrefix = "signature ed25519 ";
-
-std::string base64(const Reflect::Bytes& bytes) {
-  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  int length =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
-
 // 64 bytes are 88 characters, the last two padding.
 bool signatureBytes(std::string_view text, Reflect::Bytes& out) {
   if (text.size() != 88 || text.substr(86) != "==" || text[85] == '=') return false;
@@ -131,30 +121,6 @@ const ResourceInfo* VersionList::FindResource(std::string_view name) const {
 const ResourceInfo* VersionList::FindAsset(std::string_view assetName) const {
   auto it = byAsset_.find(std::string(assetName));
   return it == byAsset_.end() ? nullptr : &resources_[it->second];
-}
-
-VersionList::File VersionList::Write(const Ed25519PrivateKey& key) const {
-  Reflect::VariantList resources;
-  for (const ResourceInfo& r : resources_) {
-    Reflect::VariantList assets(r.assetNames.begin(), r.assetNames.end());
-    resources.emplace_back(Reflect::VariantMap{{"name", r.name},
-                                               {"length", r.length},
-                                               {"hashCode", r.hashCode},
-                                               {"zipLength", r.zipLength},
-                                               {"zipHashCode", r.zipHashCode},
-                                               {"assets", std::move(assets)}});
-  }
-  const std::string body =
-      Reflect::Json::Write(Variant(Reflect::VariantMap{{"internalResourceVersion", internalResourceVersion_},
-                                                       {"resources", std::move(resources)}}),
-                           true);
-  const std::string text = std::string(kSignaturePrefix) + base64(key.Sign(body)) + "\n" + body;
-  File file;
-  file.text.assign(text.begin(), text.end());
-  file.compressed = Compression::Compress(file.text);
-  file.figures = {static_cast<std::int64_t>(file.text.size()), Crc32::Of(file.text),
-                  static_cast<std::int64_t>(file.compressed.size()), Crc32::Of(file.compressed)};
-  return file;
 }
 
 Reflect::Bytes VersionList::Unpack(const Reflect::Bytes& compressed, const VersionListFigures& expected,

@@ -10,7 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/resource/Ed25519PrivateKey.h"
 #include "framework/resource/Ed25519PublicKey.h"
 #include "framework/resource/ResourceInfo.h"
 #include "framework/resource/VersionListFigures.h"
@@ -20,11 +19,8 @@ namespace Framework {
 
 class VersionList {
  public:
-  struct File {
-    Reflect::Bytes text;        // as stored in packs and the read-write folder
-    Reflect::Bytes compressed;  // as served
-    VersionListFigures figures;
-  };
+  // The text's first line: this, then the Base64 signature of the body.
+  static constexpr std::string_view kSignaturePrefix = "signature ed25519 ";
 
   VersionList() = default;
   // Sorts the resources by name. Throws ResourceError for an unsafe or
@@ -36,8 +32,6 @@ class VersionList {
   const ResourceInfo* FindResource(std::string_view name) const;
   // The resource that holds the asset.
   const ResourceInfo* FindAsset(std::string_view assetName) const;
-
-  File Write(const Ed25519PrivateKey& key) const;
 
   // The text of a served file, once its four figures match `expected`.
   // Throws ResourceError naming `source` and the first figure that differs.

@@ -6,11 +6,9 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "TestChannelHelper.h"
-#include "TestPeer.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "framework/event/EventComponent.h"
@@ -20,8 +18,12 @@
 #include "framework/network/NetworkCustomErrorEventArgs.h"
 #include "framework/network/NetworkErrorEventArgs.h"
 #include "framework/network/NetworkMissHeartBeatEventArgs.h"
+#include "support/PlayerFrames.h"
+#include "support/TestPeer.h"
 
 namespace NetworkTest {
+
+using TestSupport::TestPeer;
 
 class NetworkFixture : public testing::Test {
  protected:
@@ -55,17 +57,9 @@ class NetworkFixture : public testing::Test {
 
   // Frames, a millisecond apart in wall time, until `done` or five seconds.
   bool RunUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      player.RunFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return TestSupport::PlayerFrames::RunUntil(player, done, 5, std::chrono::milliseconds(1));
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) player.RunFrame();
-  }
+  void Frames(int n) { TestSupport::PlayerFrames::Run(player, n); }
 
   Engine::Player player{{.fixedDt = 0.05, .unpaced = true}};
   Engine::GameObject* root = nullptr;

@@ -7,14 +7,14 @@
 #include <iterator>
 #include <string>
 
-#include "framework/TempFolder.h"
-#include "framework/resource/Ed25519PrivateKey.h"
+#include "support/TempFolder.h"
+#include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/ResourceError.h"
 
 namespace {
 
-using Framework::Ed25519PrivateKey;
 using Framework::Ed25519PublicKey;
+using GameTool::Ed25519PrivateKey;
 
 std::string run(const std::string& command) {
   std::string out;
@@ -32,7 +32,7 @@ std::string readText(const std::filesystem::path& path) {
 }
 
 TEST(Ed25519Key, KeysOfTheOpensslToolReadAndVerifyAlike) {
-  TempFolder temp;
+  TestSupport::TempFolder temp;
   const std::string pem = (temp.Path() / "key.pem").string();
   run("openssl genpkey -algorithm ed25519 -out " + pem);
   // The last 32 bytes of the DER public key are the raw key.
@@ -50,7 +50,7 @@ TEST(Ed25519Key, KeysOfTheOpensslToolReadAndVerifyAlike) {
 }
 
 TEST(Ed25519Key, AnythingButAnEd25519KeyIsRefused) {
-  TempFolder temp;
+  TestSupport::TempFolder temp;
   const std::string ec = (temp.Path() / "ec.pem").string();
   run("openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out " + ec);
   for (const std::string& pem : {readText(ec), std::string("not a key"), std::string()})

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "TestContent.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 #include "framework/resource/ResourceError.h"
 
 namespace {
@@ -40,9 +40,9 @@ class PackTest : public testing::Test {
     return {};
   }
 
-  TempFolder temp;
+  TestSupport::TempFolder temp;
   fs::path path = temp.Path() / "resources.pack";
-  Framework::Ed25519PrivateKey key = Framework::Ed25519PrivateKey::Generate();
+  GameTool::Ed25519PrivateKey key = GameTool::Ed25519PrivateKey::Generate();
   FrameworkTest::TestContent content{
       {{"Assets/a.bytes", "alpha"}, {"Assets/b/c.txt", ""}, {"Assets/z.json", "{\"z\":1}"}}, 3, key};
 };

@@ -16,9 +16,9 @@
 #include "engine/frame/Time.h"
 #include "framework/core/BaseComponent.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 #include "framework/resource/ResourceComponent.h"
-#include "framework/webrequest/RunFrames.h"
+#include "support/PlayerFrames.h"
 #include "reflect/Handle.h"
 
 namespace {
@@ -117,7 +117,7 @@ class ResourceFixture {
     resources->SetReadOnlyPath(temp.Path().string());
     bool initialised = false;
     resources->InitResources([&] { initialised = true; }, [](const std::string& e) { ADD_FAILURE() << e; });
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return initialised; }));
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return initialised; }));
   }
 
   Outcome& Load(const std::string& assetName) {
@@ -136,15 +136,15 @@ class ResourceFixture {
   }
 
   void Await(const Outcome& o) {
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return o.done; }));
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return o.done; }));
   }
 
   bool editor_;
   Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
   Framework::BaseComponent* base = nullptr;
   Framework::ResourceComponent* resources = nullptr;
-  Framework::Ed25519PrivateKey key = Framework::Ed25519PrivateKey::Generate();
-  TempFolder temp;
+  GameTool::Ed25519PrivateKey key = GameTool::Ed25519PrivateKey::Generate();
+  TestSupport::TempFolder temp;
   std::vector<std::unique_ptr<Outcome>> outcomes;
 };
 
@@ -241,7 +241,7 @@ TEST_F(PackageModeTest, LoadsWaitForTheResourcesAndADamagedPackIsNamed) {
   bool initialised = false;
   resources->InitResources([&] { initialised = true; });
   EXPECT_FALSE(initialised);
-  ASSERT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return initialised; }));
+  ASSERT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return initialised; }));
   Outcome& damaged = Load(name);
   Await(damaged);
   EXPECT_THAT(damaged.error, HasSubstr("'" + name + "' is damaged"));
@@ -255,7 +255,7 @@ TEST_F(PackageModeTest, AMissingPackFailsInitialisation) {
   std::string error;
   resources->InitResources([] { ADD_FAILURE() << "initialised without a pack"; },
                            [&](const std::string& e) { error = e; });
-  EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return !error.empty(); }));
+  EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return !error.empty(); }));
   EXPECT_THAT(error, HasSubstr("resources.pack: cannot open the pack"));
 }
 

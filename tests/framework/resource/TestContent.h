@@ -10,9 +10,10 @@
 
 #include "framework/resource/Compression.h"
 #include "framework/resource/Crc32.h"
-#include "framework/resource/Ed25519PrivateKey.h"
-#include "framework/resource/PackWriter.h"
 #include "framework/resource/VersionList.h"
+#include "pack/Ed25519PrivateKey.h"
+#include "pack/PackWriter.h"
+#include "pack/VersionListWriter.h"
 
 namespace FrameworkTest {
 
@@ -27,7 +28,7 @@ inline std::string base64(const Reflect::Bytes& bytes) {
 }
 
 // A list text whose body is `json`, signed by `key` as the writer signs.
-inline Reflect::Bytes signedText(const std::string& json, const Framework::Ed25519PrivateKey& key) {
+inline Reflect::Bytes signedText(const std::string& json, const GameTool::Ed25519PrivateKey& key) {
   return bytesOf("signature ed25519 " + base64(key.Sign(json)) + "\n" + json);
 }
 
@@ -43,19 +44,19 @@ inline Framework::ResourceInfo infoOf(const std::string& name, const Reflect::By
 
 struct TestContent {
   Framework::VersionList list;
-  Framework::VersionList::File file;
+  GameTool::VersionListWriter::File file;
   std::vector<Reflect::Bytes> contents;  // in the list's order
 
-  TestContent(const std::map<std::string, std::string>& files, int version, const Framework::Ed25519PrivateKey& key) {
+  TestContent(const std::map<std::string, std::string>& files, int version, const GameTool::Ed25519PrivateKey& key) {
     std::vector<Framework::ResourceInfo> resources;
     for (const auto& [name, text] : files) resources.push_back(infoOf(name, bytesOf(text)));
     list = Framework::VersionList(version, resources);
-    file = list.Write(key);
+    file = GameTool::VersionListWriter::Write(list, key);
     for (const Framework::ResourceInfo& r : list.Resources()) contents.push_back(bytesOf(files.at(r.name)));
   }
 
   void WritePack(const std::filesystem::path& path) const {
-    Framework::PackWriter::Write(path, list, file.text, contents);
+    GameTool::PackWriter::Write(path, list, file.text, contents);
   }
 };
 

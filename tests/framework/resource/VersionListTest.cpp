@@ -14,8 +14,8 @@
 
 namespace {
 
-using Framework::Ed25519PrivateKey;
 using Framework::ResourceError;
+using GameTool::Ed25519PrivateKey;
 using Framework::VersionList;
 using FrameworkTest::bytesOf;
 using FrameworkTest::textOf;
@@ -45,7 +45,7 @@ class VersionListTest : public testing::Test {
 };
 
 TEST_F(VersionListTest, WhatIsWrittenReadsBackThroughItsFigures) {
-  const VersionList::File& file = content.file;
+  const GameTool::VersionListWriter::File& file = content.file;
   Reflect::Bytes text = VersionList::Unpack(file.compressed, file.figures, "list");
   EXPECT_EQ(text, file.text);
   EXPECT_EQ(file.figures.zipLength, static_cast<std::int64_t>(file.compressed.size()));
@@ -59,7 +59,7 @@ TEST_F(VersionListTest, WhatIsWrittenReadsBackThroughItsFigures) {
   EXPECT_EQ(login->length, 2);
   EXPECT_EQ(read.FindAsset("Assets/Game/BuildResources/UI/Prefabs/other.prefab"), nullptr);
   // The same list and key write the same bytes.
-  EXPECT_EQ(content.list.Write(key).compressed, file.compressed);
+  EXPECT_EQ(GameTool::VersionListWriter::Write(content.list, key).compressed, file.compressed);
 }
 
 TEST_F(VersionListTest, FiguresThatDoNotMatchTheRecordAreRefused) {

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "LocalHttpServer.h"
-#include "RunFrames.h"
+#include "support/LocalHttpServer.h"
+#include "support/PlayerFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using FrameworkTest::HttpReply;
-using FrameworkTest::HttpRequest;
-using FrameworkTest::LocalHttpServer;
+using TestSupport::HttpReply;
+using TestSupport::HttpRequest;
+using TestSupport::LocalHttpServer;
 using testing::HasSubstr;
 
 std::string content(std::size_t size) {
@@ -77,13 +77,13 @@ class DownloadTest : public testing::Test {
     callbacks.success = [record](int, std::int64_t length) { record->length = length, record->done = true; };
     callbacks.failure = [record](int, const std::string& error) { record->error = error, record->done = true; };
     downloads->AddDownload(path.string(), url, callbacks);
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return record->done; }));
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return record->done; }));
     return *record;
   }
 
   Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
   Framework::DownloadComponent* downloads = nullptr;
-  TempFolder temp;
+  TestSupport::TempFolder temp;
 };
 
 TEST_F(DownloadTest, AnExistingPartialFileIsContinued) {
@@ -178,7 +178,7 @@ TEST_F(DownloadTest, CurrentSpeedCountsTheBytesOfTheLastSecond) {
   callbacks.failure = [record](int, const std::string& e) { record->error = e, record->done = true; };
   downloads->AddDownload((temp.Path() / "d.dat").string(), server.Url("/d.dat"), callbacks);
   EXPECT_EQ(downloads->CurrentSpeed(), 0);
-  FrameworkTest::RunFramesUntil(player, [&] {
+  TestSupport::PlayerFrames::RunUntil(player, [&] {
     fastest = std::max(fastest, downloads->CurrentSpeed());
     return record->done;
   });

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "LocalHttpServer.h"
-#include "RunFrames.h"
+#include "support/LocalHttpServer.h"
+#include "support/PlayerFrames.h"
 #include "UnansweredPort.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
@@ -24,9 +24,9 @@
 namespace {
 
 using Framework::GameEventArgs;
-using FrameworkTest::HttpReply;
-using FrameworkTest::HttpRequest;
-using FrameworkTest::LocalHttpServer;
+using TestSupport::HttpReply;
+using TestSupport::HttpRequest;
+using TestSupport::LocalHttpServer;
 using testing::HasSubstr;
 
 struct Seen {
@@ -72,7 +72,7 @@ class WebRequestTest : public testing::Test {
     return nullptr;
   }
   const Seen& Await(int id) {
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return Outcome(id) != nullptr; }))
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return Outcome(id) != nullptr; }))
         << "no outcome for request " << id;
     static const Seen none{"none", 0, "", {}};
     const Seen* outcome = Outcome(id);
@@ -207,7 +207,7 @@ TEST_F(WebRequestTest, AgentCountRequestsRunAtOnceAndTheRestWait) {
   std::vector<int> ids;
   for (int i = 0; i < 5; ++i) ids.push_back(web->AddWebRequest(server.Url("/")));
   int mostAtOnce = 0;
-  FrameworkTest::RunFramesUntil(player, [&] {
+  TestSupport::PlayerFrames::RunUntil(player, [&] {
     mostAtOnce = std::max(mostAtOnce, web->WorkingCount());
     return std::all_of(ids.begin(), ids.end(), [&](int id) { return Outcome(id) != nullptr; });
   });

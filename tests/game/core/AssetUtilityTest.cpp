@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +10,7 @@
 
 #include "engine/device/Application.h"
 #include "game/core/AssetUtility.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -33,9 +33,7 @@ void writeFile(const fs::path& p, const std::string& text) {
 class AssetUtilityFiles : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "asset-utility-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = folder_.Path();
     persistent_ = root_ / "persistent";
     fs::create_directories(persistent_);
     Engine::Application::SetPersistentDataPath(persistent_.string());
@@ -45,7 +43,6 @@ class AssetUtilityFiles : public testing::Test {
   }
   void TearDown() override {
     fs::current_path(previousDirectory_);
-    fs::remove_all(root_);
   }
 
   std::vector<std::string> entries(const fs::path& folder) const {
@@ -55,6 +52,7 @@ class AssetUtilityFiles : public testing::Test {
     return names;
   }
 
+  TestSupport::TempFolder folder_;
   fs::path root_, persistent_, previousDirectory_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "reflect/Json.h"
 #include "reflect/Variant.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -44,8 +44,6 @@ Variant withKey(const Variant& root, std::string_view key, const std::optional<V
 
 class BuildConfigFile : public testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(dir_); }
-  void TearDown() override { fs::remove_all(dir_); }
 
   fs::path Write(const std::string& text) {
     fs::path path = dir_ / "client.json";
@@ -57,7 +55,8 @@ class BuildConfigFile : public testing::Test {
   }
 
  private:
-  fs::path dir_ = fs::temp_directory_path() / ("build-config-test-" + std::to_string(getpid()));
+  TestSupport::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
 };
 
 TEST(BuildConfig, DefaultsLoadFromBesideTheExecutable) {

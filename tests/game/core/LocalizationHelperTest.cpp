@@ -5,7 +5,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/LocalizationData.h"
 #include "game/core/LocalizationHelper.h"
-#include "game/core/LogRecorder.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -50,25 +50,25 @@ TEST_F(LocalizationHelperTest, TheComponentCreatesTheProgramHelper) {
 }
 
 TEST_F(LocalizationHelperTest, AddsEveryItemOfEverySectionAndKeepsTheFirstOfAnId) {
-  LogRecorder log;
+  TestSupport::LogCapture log;
   EXPECT_TRUE(localization_->ParseData(kDictionary));
   EXPECT_EQ(localization_->RawStringCount(), 3u);
   EXPECT_EQ(localization_->GetRawString("1000"), "No connection, please check your network!");
   EXPECT_EQ(localization_->GetRawString("1011"), "Initialization error, try again?");
   EXPECT_EQ(localization_->GetString("2001", 3), "\xE5\x9B\x9E\xE5\x90\x88 3");
-  ASSERT_EQ(log.entries().size(), 1u);
-  EXPECT_EQ(log.entries()[0].first, Engine::LogType::Warning);
-  EXPECT_NE(log.entries()[0].second.find("'1000'"), std::string::npos) << log.entries()[0].second;
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_EQ(log.Entries()[0].first, Engine::LogType::Warning);
+  EXPECT_NE(log.Entries()[0].second.find("'1000'"), std::string::npos) << log.Entries()[0].second;
 }
 
 TEST_F(LocalizationHelperTest, TextThatIsNotADictionaryFailsWithAWarning) {
-  LogRecorder log;
+  TestSupport::LogCapture log;
   EXPECT_FALSE(localization_->ParseData(R"({"1000": "JSON is the default helper's format"})"));
   EXPECT_FALSE(localization_->ParseData("<ArrayOfStringInfos><StringInfos>"));
   EXPECT_EQ(localization_->RawStringCount(), 0u);
-  ASSERT_EQ(log.entries().size(), 2u);
-  EXPECT_EQ(log.entries()[1].first, Engine::LogType::Warning);
-  EXPECT_NE(log.entries()[1].second.find("XML document"), std::string::npos) << log.entries()[1].second;
+  ASSERT_EQ(log.Entries().size(), 2u);
+  EXPECT_EQ(log.Entries()[1].first, Engine::LogType::Warning);
+  EXPECT_NE(log.Entries()[1].second.find("XML document"), std::string::npos) << log.Entries()[1].second;
 }
 
 TEST(LocalizationData, DictionaryPathAndGetData) {

@@ -2,7 +2,7 @@
 
 #include "game/core/CoreTypes.h"
 #include "game/core/LogHelper.h"
-#include "game/core/LogRecorder.h"
+#include "support/LogCapture.h"
 #include "framework/core/GameFrameworkException.h"
 #include "framework/log/GameFrameworkLog.h"
 
@@ -13,19 +13,19 @@ using Engine::LogType;
 
 TEST(LogHelper, EachLevelReachesItsEngineLog) {
   Game::Runtime::LogHelper helper;
-  LogRecorder log;
+  TestSupport::LogCapture log;
   helper.Log(GameFrameworkLogLevel::Debug, "debug text");
   helper.Log(GameFrameworkLogLevel::Info, "info text");
   helper.Log(GameFrameworkLogLevel::Warning, "warning text");
   helper.Log(GameFrameworkLogLevel::Error, "error text");
-  std::vector<LogRecorder::Entry> expected = {
+  std::vector<TestSupport::LogCapture::Entry> expected = {
       {LogType::Log, "info text"}, {LogType::Warning, "warning text"}, {LogType::Error, "error text"}};
-  EXPECT_EQ(log.entries(), expected);
+  EXPECT_EQ(log.Entries(), expected);
 }
 
 TEST(LogHelper, FatalAndUnknownLevelsThrowWithTheMessage) {
   Game::Runtime::LogHelper helper;
-  LogRecorder log;
+  TestSupport::LogCapture log;
   for (auto level : {GameFrameworkLogLevel::Fatal, static_cast<GameFrameworkLogLevel>(9)}) {
     try {
       helper.Log(level, "fatal text");
@@ -34,7 +34,7 @@ TEST(LogHelper, FatalAndUnknownLevelsThrowWithTheMessage) {
       EXPECT_STREQ(e.what(), "fatal text");
     }
   }
-  EXPECT_TRUE(log.entries().empty());
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST(LogHelper, InstalledByTypeNameCarriesTheFrameworkLog) {
@@ -44,9 +44,9 @@ TEST(LogHelper, InstalledByTypeNameCarriesTheFrameworkLog) {
   auto* created = dynamic_cast<Framework::ILogHelper*>(type->Create());
   ASSERT_NE(created, nullptr);
   Framework::GameFrameworkLog::SetLogHelper(std::shared_ptr<Framework::ILogHelper>(created));
-  LogRecorder log;
+  TestSupport::LogCapture log;
   Framework::GameFrameworkLog::Warning("through the framework");
-  EXPECT_EQ(log.entries(), (std::vector<LogRecorder::Entry>{{LogType::Warning, "through the framework"}}));
+  EXPECT_EQ(log.Entries(), (std::vector<TestSupport::LogCapture::Entry>{{LogType::Warning, "through the framework"}}));
   EXPECT_THROW(Framework::GameFrameworkLog::Fatal("stop"), Framework::GameFrameworkException);
   Framework::GameFrameworkLog::SetLogHelper(nullptr);
 }

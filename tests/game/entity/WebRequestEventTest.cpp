@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
 #include "framework/event/EventComponent.h"
-#include "framework/webrequest/LocalHttpServer.h"
-#include "framework/webrequest/RunFrames.h"
+#include "support/LocalHttpServer.h"
+#include "support/PlayerFrames.h"
 #include "framework/webrequest/WebRequestComponent.h"
 #include "framework/webrequest/WebRequestSuccessEventArgs.h"
 #include "game/GameTypes.h"
@@ -20,8 +20,8 @@
 
 namespace {
 
-using FrameworkTest::HttpReply;
-using FrameworkTest::HttpRequest;
+using TestSupport::HttpReply;
+using TestSupport::HttpRequest;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -50,11 +50,11 @@ class WebRequestEventTest : public testing::Test {
   }
   // Frames until every request has come back.
   void AwaitAll() {
-    EXPECT_TRUE(FrameworkTest::RunFramesUntil(player, [&] { return web->WaitingCount() + web->WorkingCount() == 0; }));
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return web->WaitingCount() + web->WorkingCount() == 0; }));
     player.RunFrame();
   }
 
-  FrameworkTest::LocalHttpServer server{[](const HttpRequest& r) -> HttpReply {
+  TestSupport::LocalHttpServer server{[](const HttpRequest& r) -> HttpReply {
     if (r.path == "/fail") return {.status = 500, .body = "oops"};
     return {.body = r.method + " " + r.body};
   }};

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "game/net/NetTypes.h"
 #include "game/script/LuaComponent.h"
 #include "lua/ScriptError.h"
+#include "support/PlayerFrames.h"
 
 namespace NetTest {
 
@@ -71,17 +71,9 @@ class NetClientFixture : public testing::Test {
 
   // Frames, a millisecond apart in wall time, until `done` or five seconds.
   bool RunUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      player.RunFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return TestSupport::PlayerFrames::RunUntil(player, done, 5, std::chrono::milliseconds(1));
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) player.RunFrame();
-  }
+  void Frames(int n) { TestSupport::PlayerFrames::Run(player, n); }
   bool Raised(const std::string& line) const {
     for (const std::string& r : raised)
       if (r == line) return true;

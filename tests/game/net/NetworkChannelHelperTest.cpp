@@ -10,7 +10,7 @@
 #include "NetClientFixture.h"
 #include "framework/event/ReferencePool.h"
 #include "framework/network/PacketReader.h"
-#include "framework/network/TestPeer.h"
+#include "support/TestPeer.h"
 #include "game/net/BytesPacket.h"
 #include "game/net/JsonPacket.h"
 #include "game/net/JsonPacketHandler.h"
@@ -23,7 +23,7 @@
 
 using Game::Runtime::CryptUtility;
 using Game::Runtime::MessageFrame;
-using NetworkTest::TestPeer;
+using TestSupport::TestPeer;
 using Reflect::Bytes;
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -6,12 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -19,23 +20,6 @@ namespace GameTest {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<int> next{0};
-    path_ = fs::temp_directory_path() / ("openssl-ref-" + std::to_string(getpid()) + "-" + std::to_string(next++));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  fs::path operator/(const char* name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
 
 void writeFile(const fs::path& path, const void* data, std::size_t size) {
   std::ofstream out(path, std::ios::binary);
@@ -86,7 +70,8 @@ std::string hex(std::string_view bytes) {
 }  // namespace
 
 Reflect::Bytes OpenSslTool::Enc(const Reflect::Bytes& input, std::string_view key, bool decrypt) {
-  TempFolder dir;
+  TestSupport::TempFolder folder;
+  const fs::path& dir = folder.Path();
   writeFile(dir / "in", input.data(), input.size());
   std::vector<std::string> args = {"enc", "-aes-" + std::to_string(key.size() * 8) + "-ecb", "-K", hex(key),
                                    "-nosalt", "-in", (dir / "in").string(), "-out", (dir / "out").string()};
@@ -97,7 +82,8 @@ Reflect::Bytes OpenSslTool::Enc(const Reflect::Bytes& input, std::string_view ke
 }
 
 std::string OpenSslTool::Md5(std::string_view input) {
-  TempFolder dir;
+  TestSupport::TempFolder folder;
+  const fs::path& dir = folder.Path();
   writeFile(dir / "in", input.data(), input.size());
   if (!runOpenSsl({"dgst", "-md5", "-r", "-out", (dir / "out").string(), (dir / "in").string()}, dir / "err"))
     return {};

@@ -15,6 +15,7 @@
 #include "game/timer/TimerComponent.h"
 #include "game/timer/TimerTypes.h"
 #include "reflect/Registry.h"
+#include "support/PlayerFrames.h"
 
 using Game::Runtime::TimerComponent;
 
@@ -40,9 +41,7 @@ class TimerComponentTest : public ::testing::Test {
     Engine::Time::SetTimeScale(1);
     timer = (new Engine::GameObject("Timer"))->AddComponent<TimerComponent>();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) player.RunFrame();
-  }
+  void frames(int n) { TestSupport::PlayerFrames::Run(player, n); }
   static std::function<bool(int)> counting(int& count, bool again = true) {
     return [&count, again](int) { return ++count, again; };
   }
