@@ -112,6 +112,13 @@ void RegisterTypes() {
   Registry::Register<SystemInfo>(ns, "SystemInfo");
   Registry::Register<SceneManager>(ns, "SceneManager");
   Registry::Register<Resources>(ns, "Resources");
+
+  Resources::AddAssetKind(".prefab", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return ObjectTemplate::Parse(text, name);
+  });
+  Resources::AddAssetKind(".unity", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return SceneAsset::Parse(text, name);
+  });
 }
 
 }  // namespace Engine
