@@ -6,7 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/FogMode.h"
+#include "engine/core/FogMode.h"
 #include "engine/frame/FramePhase.h"
 #include "engine/core/GameObject.h"
 #include "engine/android/JavaObject.h"
@@ -20,10 +20,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneSettings.h"
+#include "engine/core/SceneSettings.h"
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/resources/TextAsset.h"
@@ -112,6 +112,13 @@ void RegisterTypes() {
   Registry::Register<SystemInfo>(ns, "SystemInfo");
   Registry::Register<SceneManager>(ns, "SceneManager");
   Registry::Register<Resources>(ns, "Resources");
+
+  Resources::AddAssetKind(".prefab", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return ObjectTemplate::Parse(text, name);
+  });
+  Resources::AddAssetKind(".unity", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return SceneAsset::Parse(text, name);
+  });
 }
 
 }  // namespace Engine

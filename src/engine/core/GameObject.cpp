@@ -6,8 +6,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/FreeBinding.h"
 #include "engine/core/Guard.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneList.h"
 #include "engine/core/Transform.h"
 #include "reflect/Handle.h"
 
@@ -36,7 +36,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
   transform_ = transform.get();
   transform_->gameObject_ = this;
   components_.push_back(std::move(transform));
-  scene_ = SceneManager::GetActiveScene();
+  scene_ = SceneList::Active();
   scene_->roots_.emplace_back(this);
 }
 
@@ -150,8 +150,8 @@ GameObject* GameObject::Find(std::string_view name) {
     rootName = name.substr(0, slash);
     rest = name.substr(slash + 1);
   }
-  for (int s = -1; s < SceneManager::sceneCount(); ++s) {
-    Scene* scene = s < 0 ? SceneManager::dontDestroyOnLoadScene() : SceneManager::GetSceneAt(s);
+  for (int s = -1; s < SceneList::count(); ++s) {
+    Scene* scene = s < 0 ? SceneList::survivors() : SceneList::At(s);
     for (GameObject* root : scene->GetRootGameObjects()) {
       if (rest.empty() && rootName == name) {
         GameObject* found = nullptr;

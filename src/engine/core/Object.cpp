@@ -6,7 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/SceneList.h"
 #include "engine/core/Transform.h"
 #include "reflect/Handle.h"
 
@@ -44,7 +44,7 @@ GameObject* Object::Instantiate(const ObjectTemplate& original, Transform* paren
 void Object::DontDestroyOnLoad(GameObject* object) {
   if (object == nullptr) return;
   Transform* root = object->transform()->root();
-  SceneManager::MoveToDontDestroyOnLoad(root->gameObject());
+  SceneList::MoveRoot(root->gameObject(), SceneList::survivors());
 }
 
 bool Object::IsNull(const Reflect::Variant& object) { return object.IsNil() || object.AsObject() == nullptr; }

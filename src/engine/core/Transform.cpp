@@ -8,7 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/core/FreeBinding.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Engine {
 namespace {

@@ -80,7 +80,7 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class Scene;
-  friend class SceneManager;
+  friend class SceneList;
 
   // The object's owner slot (its parent's children or its scene's roots).
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;

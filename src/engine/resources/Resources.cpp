@@ -5,11 +5,10 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/ObjectTemplate.h"
-#include "engine/scene/SceneAsset.h"
 #include "engine/resources/TextAsset.h"
 
 namespace Engine {
@@ -17,9 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct AssetKind {
+  std::string extension;
+  Resources::AssetReader read;
+};
+
 struct Cache {
   std::string root;
   std::map<std::string, std::unique_ptr<Object>, std::less<>> assets;
+  std::vector<AssetKind> kinds;
 };
 
 Cache& cache() {
@@ -50,19 +55,48 @@ bool readFile(const fs::path& file, std::string& out) {
   return true;
 }
 
+// Tried after the added kinds.
+constexpr const char* kTextExtensions[] = {".json", ".txt", ".bytes"};
+
+const AssetKind* kindOf(const std::string& extension) {
+  for (const AssetKind& kind : cache().kinds)
+    if (kind.extension == extension) return &kind;
+  return nullptr;
+}
+
+bool isText(const std::string& extension) {
+  for (const char* text : kTextExtensions)
+    if (extension == text) return true;
+  return false;
+}
+
+std::vector<std::string> extensionsToTry() {
+  std::vector<std::string> out;
+  for (const AssetKind& kind : cache().kinds) out.push_back(kind.extension);
+  for (const char* text : kTextExtensions) out.emplace_back(text);
+  return out;
+}
+
 std::unique_ptr<Object> make(const fs::path& file, const std::string& name) {
   std::string text;
   if (!readFile(file, text)) return nullptr;
   std::string ext = file.extension().string();
-  if (ext == ".prefab") return ObjectTemplate::Parse(text, name);
-  if (ext == ".unity") return SceneAsset::Parse(text, name);
-  if (ext == ".txt" || ext == ".bytes" || ext == ".json")
-    return std::make_unique<TextAsset>(file.stem().string(), Reflect::Bytes(text.begin(), text.end()));
+  if (const AssetKind* kind = kindOf(ext)) return kind->read(text, name);
+  if (isText(ext)) return std::make_unique<TextAsset>(file.stem().string(), Reflect::Bytes(text.begin(), text.end()));
   Debug::LogWarning("Resources.Load: " + name + ": no asset kind for files of type '" + ext + "'");
   return nullptr;
 }
 
 }  // namespace
+
+void Resources::AddAssetKind(std::string extension, AssetReader read) {
+  for (AssetKind& kind : cache().kinds)
+    if (kind.extension == extension) {
+      kind.read = read;
+      return;
+    }
+  cache().kinds.push_back({std::move(extension), read});
+}
 
 void Resources::SetRoot(std::string folder) {
   UnloadAll();
@@ -86,7 +120,7 @@ Object* Resources::Load(std::string_view name) {
   if (base.has_extension() && fs::is_regular_file(base, ec)) {
     asset = make(base, std::string(name));
   } else {
-    for (const char* ext : {".prefab", ".unity", ".json", ".txt", ".bytes"}) {
+    for (const std::string& ext : extensionsToTry()) {
       fs::path file = base;
       file += ext;
       if (fs::is_regular_file(file, ec)) {

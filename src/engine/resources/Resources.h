@@ -1,9 +1,11 @@
 #pragma once
 // The built-in resources: a folder shipped with the application. Assets are
 // named by their path below it without extension ("loading_model",
-// "UI/Prefabs/Loading"), or with it ("Assets/Game/Start.unity"):
-//   .prefab -> ObjectTemplate, .unity -> SceneAsset, .txt .bytes .json -> TextAsset
-// Loaded assets are cached and owned here.
+// "UI/Prefabs/Loading"), or with it ("Assets/Game/Start.unity"). A file's
+// extension picks its asset kind: .txt .bytes .json are TextAssets, and the
+// subsystems that own other asset types add their kinds (the scene's .prefab
+// and .unity). Loaded assets are cached and owned here.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,12 +16,20 @@ namespace Engine {
 
 class Resources {
  public:
+  // Makes an asset from a file's contents; throws the asset type's format error.
+  using AssetReader = std::unique_ptr<Object> (*)(std::string_view text, const std::string& name);
+
+  // Files ending in `extension` (".prefab") are read by `read`. A name given
+  // without extension is looked for with the added kinds first, in the order
+  // they were added, then as text.
+  static void AddAssetKind(std::string extension, AssetReader read);
+
   // Default: the folder "resources" in Application::dataPath().
   static void SetRoot(std::string folder);
   static std::string root();
 
   // Null for a missing name and (with a logged error) for a name that is not
-  // a plain relative path. A corrupt template or scene throws AssetFormatError.
+  // a plain relative path. A corrupt asset throws its kind's format error.
   static Object* Load(std::string_view name);
   template <class T>
   static T* Load(std::string_view name) {

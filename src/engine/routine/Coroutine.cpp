@@ -1,7 +1,6 @@
 #include "engine/routine/Coroutine.h"
 
 #include "engine/core/Guard.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/frame/Time.h"
 
 namespace Engine {
@@ -21,12 +20,12 @@ Scheduler& scheduler() {
 
 }  // namespace
 
-Coroutine::Coroutine(std::unique_ptr<IEnumerator> routine, MonoBehaviour* owner)
+Coroutine::Coroutine(std::unique_ptr<IEnumerator> routine, Reflect::Object* owner)
     : routine_(std::move(routine)), owner_(owner), owned_(owner != nullptr) {}
 
-MonoBehaviour* Coroutine::owner() const { return owner_.Get(); }
+Reflect::Object* Coroutine::owner() const { return owner_.Get(); }
 
-Reflect::Ref<Coroutine> Coroutine::Start(std::unique_ptr<IEnumerator> routine, MonoBehaviour* owner) {
+Reflect::Ref<Coroutine> Coroutine::Start(std::unique_ptr<IEnumerator> routine, Reflect::Object* owner) {
   if (!routine) return nullptr;
   auto coroutine = Reflect::MakeRef<Coroutine>(std::move(routine), owner);
   scheduler().running.push_back(coroutine);
@@ -128,7 +127,7 @@ void Coroutine::ResumeAfterFixedUpdate() { Resume(Kind::FixedUpdate); }
 void Coroutine::ResumeInUpdate() { Resume(Kind::NextFrame); }
 void Coroutine::ResumeAtEndOfFrame() { Resume(Kind::EndOfFrame); }
 
-void Coroutine::StopAllOf(const MonoBehaviour* owner) {
+void Coroutine::StopAllOf(const Reflect::Object* owner) {
   for (std::size_t i = 0; i < scheduler().running.size(); ++i) {
     Coroutine* c = scheduler().running[i].Get();
     if (c->owned_ && c->owner_.Get() == owner) c->Stop();

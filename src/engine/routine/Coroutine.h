@@ -1,7 +1,8 @@
 #pragma once
-// A started routine. It belongs to the MonoBehaviour that started it (and
-// stops when that behaviour is destroyed or its object deactivated) or, when
-// started without one, to the engine. Yielding a Coroutine waits until it has
+// A started routine. It belongs to the object that started it (a
+// MonoBehaviour, which stops its routines when it is destroyed or its object
+// deactivated; a routine also stops once its owner is gone) or, when started
+// without one, to the engine. Yielding a Coroutine waits until it has
 // finished or stopped.
 #include <cstdint>
 #include <memory>
@@ -14,22 +15,20 @@
 
 namespace Engine {
 
-class MonoBehaviour;
-
 class Coroutine : public YieldInstruction {
   REFLECT_CLASS(Coroutine, YieldInstruction)
  public:
-  Coroutine(std::unique_ptr<IEnumerator> routine, MonoBehaviour* owner);
+  Coroutine(std::unique_ptr<IEnumerator> routine, Reflect::Object* owner);
 
   // Runs the routine to its first yield now; null when it finished there.
-  static Reflect::Ref<Coroutine> Start(std::unique_ptr<IEnumerator> routine, MonoBehaviour* owner = nullptr);
+  static Reflect::Ref<Coroutine> Start(std::unique_ptr<IEnumerator> routine, Reflect::Object* owner = nullptr);
 
   Kind kind() const override { return Kind::Routine; }
   bool isDone() const { return done_; }
-  MonoBehaviour* owner() const;
+  Reflect::Object* owner() const;
   void Stop();
 
-  static void StopAllOf(const MonoBehaviour* owner);
+  static void StopAllOf(const Reflect::Object* owner);
   static void StopAll();
 
   // The frame's resumption points.
@@ -47,7 +46,7 @@ class Coroutine : public YieldInstruction {
   static void Resume(Kind point);
 
   std::unique_ptr<IEnumerator> routine_;
-  Reflect::Handle<MonoBehaviour> owner_;
+  Reflect::Handle<Reflect::Object> owner_;
   bool owned_ = false;
   bool done_ = false;
   bool running_ = false;

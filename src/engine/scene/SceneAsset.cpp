@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/scene/AssetFormatError.h"
-#include "engine/scene/SceneSettings.h"
+#include "engine/core/SceneSettings.h"
 #include "engine/scene/TemplateReader.h"
 
 namespace Engine {

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/TemplateReader.h"
 #include "engine/frame/Time.h"
+#include "engine/core/SceneList.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -27,23 +28,9 @@ struct PendingLoad {
   long frame;
 };
 
-struct Store {
-  std::vector<std::unique_ptr<Scene>> scenes;  // loaded, in load order
-  std::unique_ptr<Scene> dontDestroyOnLoad;
-  Scene* active = nullptr;
-  std::map<int, SceneManager::ActiveSceneChangedHandler> handlers;
-  int nextId = 1;
-  std::vector<PendingLoad> pending;
-};
-
-Store& store() {
-  static auto* s = new Store();
-  return *s;
-}
-
-void notifyActiveChanged(Scene* previous, Scene* next) {
-  auto handlers = store().handlers;
-  for (auto& [id, handler] : handlers) Guard([&] { handler(previous, next); });
+std::vector<PendingLoad>& pending() {
+  static auto* loads = new std::vector<PendingLoad>();
+  return *loads;
 }
 
 std::unique_ptr<SceneAsset> readScene(std::string_view path) {
@@ -58,21 +45,17 @@ std::unique_ptr<SceneAsset> readScene(std::string_view path) {
 }  // namespace
 
 Scene* SceneManager::Load(const SceneAsset& asset, std::string_view path, LoadSceneMode mode) {
-  Store& s = store();
+  Scene* previous = SceneList::activeOrNull();
   std::vector<std::unique_ptr<Scene>> unloaded;
   if (mode == LoadSceneMode::Single) {
-    unloaded = std::move(s.scenes);
-    s.scenes.clear();
+    unloaded = SceneList::TakeAll();
     for (auto& old : unloaded) old->DestroyObjectsForUnload();
   }
-  auto owned = std::make_unique<Scene>(asset.name(), std::string(path));
-  Scene* scene = owned.get();
-  s.scenes.push_back(std::move(owned));
+  Scene* scene = SceneList::Add(std::make_unique<Scene>(asset.name(), std::string(path)));
   TemplateReader reader(asset.sourceName());
   reader.AssignFields(SceneSettings::StaticType(), &scene->settings(), asset.settings(), "settings");
-  Scene* previous = s.active;
-  bool becomesActive = mode == LoadSceneMode::Single || s.active == nullptr;
-  if (becomesActive) s.active = scene;
+  bool becomesActive = mode == LoadSceneMode::Single || SceneList::activeOrNull() == nullptr;
+  if (becomesActive) SceneList::SetActive(scene, false);
   {
     AwakeBatch batch;
     try {
@@ -80,12 +63,11 @@ Scene* SceneManager::Load(const SceneAsset& asset, std::string_view path, LoadSc
     } catch (...) {
       // A scene that failed half-way is not left loaded; its objects go
       // before the batch would awaken them.
-      std::erase_if(s.scenes, [scene](const auto& x) { return x.get() == scene; });
-      if (becomesActive) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+      SceneList::Take(scene);
       throw;
     }
   }
-  if (becomesActive) notifyActiveChanged(previous, scene);
+  if (becomesActive) SceneList::NotifyActiveChanged(previous, scene);
   return scene;
 }
 
@@ -100,14 +82,13 @@ Scene* SceneManager::LoadSceneFromText(std::string_view text, std::string_view p
 Reflect::Ref<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view path, LoadSceneMode mode) {
   auto operation = Reflect::MakeRef<AsyncOperation>();
   operation->SetProgress(0.9f);
-  store().pending.push_back({operation, readScene(path), std::string(path), mode, Time::frameCount()});
+  pending().push_back({operation, readScene(path), std::string(path), mode, Time::frameCount()});
   return operation;
 }
 
 void SceneManager::CompletePendingLoads() {
-  Store& s = store();
   std::vector<PendingLoad> due;
-  std::erase_if(s.pending, [&](PendingLoad& p) {
+  std::erase_if(pending(), [&](PendingLoad& p) {
     if (p.frame >= Time::frameCount()) return false;
     due.push_back(std::move(p));
     return true;
@@ -119,110 +100,68 @@ void SceneManager::CompletePendingLoads() {
 }
 
 bool SceneManager::UnloadScene(Scene* scene) {
-  Store& s = store();
-  auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [scene](const auto& x) { return x.get() == scene; });
-  if (it == s.scenes.end()) {
+  if (!SceneList::Contains(scene)) {
     Debug::LogError("UnloadScene: the scene is not loaded");
     return false;
   }
-  if (s.scenes.size() == 1) {
+  if (SceneList::count() == 1) {
     Debug::LogError("Unloading the last loaded scene " + scene->name() + " is not supported");
     return false;
   }
-  std::unique_ptr<Scene> owned = std::move(*it);
-  s.scenes.erase(it);
+  bool wasActive = SceneList::activeOrNull() == scene;
+  std::unique_ptr<Scene> owned = SceneList::Take(scene);
   owned->DestroyObjectsForUnload();
-  if (s.active == scene) {
-    s.active = s.scenes.front().get();
-    notifyActiveChanged(scene, s.active);
-  }
+  if (wasActive) SceneList::NotifyActiveChanged(scene, SceneList::activeOrNull());
   return true;
 }
 
 Scene* SceneManager::CreateScene(std::string_view name) {
   if (GetSceneByName(name) != nullptr)
     throw std::invalid_argument("a scene named '" + std::string(name) + "' is loaded already");
-  Store& s = store();
-  s.scenes.push_back(std::make_unique<Scene>(std::string(name), ""));
-  Scene* scene = s.scenes.back().get();
-  if (s.active == nullptr) SetActiveScene(scene);
+  Scene* scene = SceneList::Add(std::make_unique<Scene>(std::string(name), ""));
+  if (SceneList::activeOrNull() == nullptr) SceneList::SetActive(scene);
   return scene;
 }
 
-Scene* SceneManager::GetActiveScene() {
-  if (store().active == nullptr) CreateScene("Untitled");
-  return store().active;
-}
+Scene* SceneManager::GetActiveScene() { return SceneList::Active(); }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-  Store& s = store();
-  bool loaded = std::any_of(s.scenes.begin(), s.scenes.end(), [scene](const auto& x) { return x.get() == scene; });
-  if (!loaded) {
+  if (!SceneList::Contains(scene)) {
     Debug::LogError("SetActiveScene: the scene is not loaded");
     return false;
   }
-  if (s.active == scene) return true;
-  Scene* previous = s.active;
-  s.active = scene;
-  notifyActiveChanged(previous, scene);
+  SceneList::SetActive(scene);
   return true;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(store().scenes.size()); }
+int SceneManager::sceneCount() { return SceneList::count(); }
 
 Scene* SceneManager::GetSceneAt(int index) {
   if (index < 0 || index >= sceneCount()) throw std::out_of_range("scene index " + std::to_string(index) + " out of range");
-  return store().scenes[index].get();
+  return SceneList::At(index);
 }
 
-Scene* SceneManager::GetSceneByName(std::string_view name) {
-  for (auto& s : store().scenes)
-    if (s->name() == name) return s.get();
-  return nullptr;
-}
+Scene* SceneManager::GetSceneByName(std::string_view name) { return SceneList::ByName(name); }
 
-Scene* SceneManager::GetSceneByPath(std::string_view path) {
-  for (auto& s : store().scenes)
-    if (s->path() == path) return s.get();
-  return nullptr;
-}
+Scene* SceneManager::GetSceneByPath(std::string_view path) { return SceneList::ByPath(path); }
 
-Scene* SceneManager::dontDestroyOnLoadScene() {
-  auto& scene = store().dontDestroyOnLoad;
-  if (!scene) scene = std::make_unique<Scene>("DontDestroyOnLoad", "");
-  return scene.get();
-}
+Scene* SceneManager::dontDestroyOnLoadScene() { return SceneList::survivors(); }
 
-void SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) {
-  if (object == nullptr || scene == nullptr || object->scene() == scene) return;
-  if (object->transform()->parent() != nullptr) {
-    Debug::LogError("MoveGameObjectToScene: '" + object->name() + "' is not a root object");
-    return;
-  }
-  std::unique_ptr<GameObject> owned = object->transform()->Detach();
-  scene->roots_.push_back(std::move(owned));
-  object->transform()->MoveToScene(scene);
-}
+void SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) { SceneList::MoveRoot(object, scene); }
 
-void SceneManager::MoveToDontDestroyOnLoad(GameObject* root) { MoveGameObjectToScene(root, dontDestroyOnLoadScene()); }
+void SceneManager::MoveToDontDestroyOnLoad(GameObject* root) { SceneList::MoveRoot(root, SceneList::survivors()); }
 
 int SceneManager::AddActiveSceneChangedHandler(ActiveSceneChangedHandler handler) {
-  int id = store().nextId++;
-  store().handlers.emplace(id, std::move(handler));
-  return id;
+  return SceneList::AddActiveSceneChangedHandler(std::move(handler));
 }
 
-void SceneManager::RemoveActiveSceneChangedHandler(int id) { store().handlers.erase(id); }
+void SceneManager::RemoveActiveSceneChangedHandler(int id) { SceneList::RemoveActiveSceneChangedHandler(id); }
 
 void SceneManager::UnloadAll() {
-  Store& s = store();
-  s.pending.clear();
-  s.active = nullptr;
-  auto scenes = std::move(s.scenes);
-  s.scenes.clear();
-  for (auto& scene : scenes) scene->DestroyObjectsForUnload();
-  if (s.dontDestroyOnLoad) s.dontDestroyOnLoad->DestroyObjectsForUnload();
-  s.dontDestroyOnLoad.reset();
+  pending().clear();
+  SceneList::SetActive(nullptr, false);
+  for (auto& scene : SceneList::TakeAll()) scene->DestroyObjectsForUnload();
+  SceneList::DestroySurvivors();
 }
 
 void SceneManager::Bind(Reflect::ClassBuilder<SceneManager>& b) {

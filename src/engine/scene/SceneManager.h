@@ -1,7 +1,7 @@
 #pragma once
-// The loaded scenes, the active one (where new objects go) and the scene of
-// objects that survive scene loads. Scenes are read from the JSON scene format
-// (docs/formats.md).
+// Loads and unloads scenes, read from the JSON scene format (docs/formats.md),
+// and answers for the SceneList: the loaded scenes, the active one and the
+// scene of objects that survive scene loads.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,7 +9,8 @@
 
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/LoadSceneMode.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneList.h"
 #include "reflect/Ref.h"
 
 namespace Engine {
@@ -19,7 +20,7 @@ class SceneAsset;
 
 class SceneManager {
  public:
-  using ActiveSceneChangedHandler = std::function<void(Scene* previous, Scene* next)>;
+  using ActiveSceneChangedHandler = SceneList::ActiveSceneChangedHandler;
 
   // Reads the scene file at `path` (a file, or else a name in the built-in
   // resources) and loads it at once. Single mode unloads every other scene

@@ -7,7 +7,7 @@
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/BaseComponent.h"
 #include "framework/log/GameFrameworkLog.h"

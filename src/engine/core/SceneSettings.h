@@ -2,7 +2,7 @@
 // A scene's render settings: fog and ambient light. Loaded from the scene file's
 // "settings" object through the class registry.
 #include "engine/math/Color.h"
-#include "engine/scene/FogMode.h"
+#include "engine/core/FogMode.h"
 #include "reflect/RefCounted.h"
 #include "reflect/Registry.h"
 

@@ -1,4 +1,4 @@
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 
 #include "engine/core/GameObject.h"
 #include "reflect/Handle.h"

@@ -1,12 +1,12 @@
 #pragma once
 // A loaded scene: its root objects, which it owns, and its settings. Scenes
-// belong to the SceneManager; a scene stays valid (not loaded) for handles
+// belong to the SceneList; a scene stays valid (not loaded) for handles
 // until it is unloaded.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/scene/SceneSettings.h"
+#include "engine/core/SceneSettings.h"
 #include "reflect/Object.h"
 #include "reflect/Ref.h"
 #include "reflect/Registry.h"
@@ -33,6 +33,7 @@ class Scene : public Reflect::Object {
 
  private:
   friend class GameObject;
+  friend class SceneList;
   friend class SceneManager;
   friend class Transform;
 

@@ -1,4 +1,4 @@
-#include "engine/scene/SceneSettings.h"
+#include "engine/core/SceneSettings.h"
 
 namespace Engine {
 
