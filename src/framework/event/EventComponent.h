@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstddef>
 
+#include "engine/frame/FrameStep.h"
 #include "framework/event/EventHandler.h"
 #include "framework/event/EventPool.h"
 #include "framework/core/GameFrameworkComponent.h"
@@ -18,8 +19,6 @@ class EventComponent : public GameFrameworkComponent {
   REFLECT_CLASS(EventComponent, GameFrameworkComponent)
 
  public:
-  static constexpr int kDispatchOrder = 300;
-
   ~EventComponent() override;
 
   // Events queued and not yet delivered.
@@ -49,7 +48,7 @@ class EventComponent : public GameFrameworkComponent {
 
  private:
   EventPool pool_;
-  int dispatchStep_ = 0;
+  Engine::FrameStep dispatchStep_;
 };
 
 }  // namespace Framework

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame/FrameStep.h"
 #include "framework/core/GameFrameworkComponent.h"
 #include "framework/network/INetworkChannelHelper.h"
 #include "framework/network/NetworkChannel.h"
@@ -23,8 +24,6 @@ class NetworkComponent : public GameFrameworkComponent {
   REFLECT_CLASS(NetworkComponent, GameFrameworkComponent)
 
  public:
-  static constexpr int kDispatchOrder = 290;
-
   NetworkComponent();
   ~NetworkComponent() override;
 
@@ -50,7 +49,7 @@ class NetworkComponent : public GameFrameworkComponent {
   std::unique_ptr<NetworkThread> thread_;
   std::vector<std::unique_ptr<NetworkChannel>> channels_;  // in creation order
   std::vector<Reflect::Handle<NetworkChannel>> stepping_;
-  int step_ = 0;
+  Engine::FrameStep step_;
 };
 
 }  // namespace Framework
