@@ -4,8 +4,6 @@
 
 namespace Lua {
 
-void RegisterTypes() {
-  LuaCoroutine::BindStart();
-}
+void RegisterTypes() { LuaCoroutine::BindStart(); }
 
 }  // namespace Lua

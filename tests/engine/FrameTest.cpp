@@ -77,7 +77,8 @@ TEST(EngineFrame, StepsRemovedOrAddedWhileTheirPhaseRuns) {
   Engine::FrameStep first = PlayerLoop::AddStep(FramePhase::Update, 10, "first", [&] {
     order.push_back("first");
     second.Reset();
-    if (!added.active()) added = PlayerLoop::AddStep(FramePhase::Update, 30, "added", [&] { order.push_back("added"); });
+    if (!added.active())
+      added = PlayerLoop::AddStep(FramePhase::Update, 30, "added", [&] { order.push_back("added"); });
   });
   player.RunFrame();
   EXPECT_THAT(order, ElementsAre("first"));

@@ -15,7 +15,6 @@ class LayerRegistration : public testing::Environment {
   }
 };
 
-[[maybe_unused]] testing::Environment* const registration =
-    testing::AddGlobalTestEnvironment(new LayerRegistration());
+[[maybe_unused]] testing::Environment* const registration = testing::AddGlobalTestEnvironment(new LayerRegistration());
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The framework's events. Fire queues an event for the dispatch step, which
-// runs in the frame's Update phase after the components' updates (order 300):
-// an event fired before the step is delivered in the same frame, one fired by
-// a handler during the step in the next frame. FireNow delivers at once. After
+// runs in the frame's Update phase after the components' updates
+// (FrameStepOrder::Events): an event fired before the step is delivered in the
+// same frame, one fired by a handler during the step in the next frame. FireNow delivers at once. After
 // delivery the args go back to the reference pool. Main thread only; see
 // EventPool for what handlers may do while they are called.
 #include <concepts>

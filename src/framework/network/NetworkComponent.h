@@ -2,8 +2,8 @@
 // The framework's network channels by name, reached as ClientApp.Network. The
 // component owns its channels and the network thread they share, which starts
 // with the first channel. Its frame step runs in the Update phase just before
-// the event dispatch (order 290), so that the events it raises are delivered
-// in the same frame. Destroying a channel, or the component, shuts sockets and
+// the event dispatch (FrameStepOrder::NetworkDispatch), so that the events it
+// raises are delivered in the same frame. Destroying a channel, or the component, shuts sockets and
 // the thread down; nothing received is handled afterwards.
 #include <memory>
 #include <string>

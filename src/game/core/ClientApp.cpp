@@ -58,10 +58,11 @@ std::array<const Reflect::TypeInfo*, kSlotCount> ClientApp::slotTypes_{};
 
 const std::array<const char*, kSlotCount>& ClientApp::SlotProperties() {
   static const std::array<const char*, kSlotCount> properties = {
-      "Base",         "DataNode",   "DataTable", "Debugger", "Download",       "Entity",        "Event",
-      "Fsm",          "Localization", "Network", "ObjectPool", "Procedure",    "Resource",      "Scene",
-      "Setting",      "Sound",      "UI",        "WebRequest", "Lua",          "UINative",      "Timer",
-      "UIPackage",    "PreLoad",    "QualitySetting", "BehaviorAsset", "SDK",  "GEffect",
+      "Base",          "DataNode", "DataTable",    "Debugger",  "Download",   "Entity",
+      "Event",         "Fsm",      "Localization", "Network",   "ObjectPool", "Procedure",
+      "Resource",      "Scene",    "Setting",      "Sound",     "UI",         "WebRequest",
+      "Lua",           "UINative", "Timer",        "UIPackage", "PreLoad",    "QualitySetting",
+      "BehaviorAsset", "SDK",      "GEffect",
   };
   return properties;
 }
