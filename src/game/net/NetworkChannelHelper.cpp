@@ -7,7 +7,6 @@
 #include "framework/core/GameFrameworkException.h"
 #include "framework/event/ReferencePool.h"
 #include "framework/network/NetworkClosedEventArgs.h"
-#include "framework/network/NetworkComponent.h"
 #include "framework/network/NetworkConnectedEventArgs.h"
 #include "framework/network/NetworkCustomErrorEventArgs.h"
 #include "framework/network/NetworkErrorEventArgs.h"
