@@ -29,17 +29,21 @@
 
 #include "MedianReporter.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/ReferencePool.h"
 #include "framework/network/NetworkComponent.h"
+#include "game/GameTypes.h"
 #include "game/net/JsonPacket.h"
 #include "game/net/MessageFrame.h"
-#include "game/net/NetTypes.h"
 #include "game/net/NetworkChannelExtension.h"
 #include "game/net/NetworkChannelHelper.h"
 #include "game/script/CryptUtility.h"
+#include "lua/LuaTypes.h"
+#include "reflect/ReflectTypes.h"
 
 namespace {
 
@@ -248,7 +252,11 @@ void RawBurst(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Game::Runtime::RegisterNetTypes();
+  Reflect::RegisterTypes();
+  Engine::RegisterTypes();
+  Lua::RegisterTypes();
+  Framework::RegisterTypes();
+  Game::Runtime::RegisterTypes();
   std::vector<char*> args(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";
   args.insert(args.begin() + 1, interleave.data());

@@ -22,7 +22,6 @@
 #include "PackCommand.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/Player.h"
-#include "framework/FrameworkTypes.h"
 #include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
 #include "framework/resource/ReadWriteResources.h"
@@ -30,7 +29,11 @@
 #include "framework/resource/ServerFiles.h"
 #include "framework/resource/VersionList.h"
 #include "framework/webrequest/DownloadComponent.h"
+#include "engine/EngineTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
+#include "lua/LuaTypes.h"
+#include "reflect/ReflectTypes.h"
 #include "reflect/Json.h"
 #include "serve/ResourceServer.h"
 
@@ -61,6 +64,10 @@ struct Setup {
   std::vector<std::string> urls;
 
   Setup() {
+    Reflect::RegisterTypes();
+    Engine::RegisterTypes();
+    Lua::RegisterTypes();
+    Framework::RegisterTypes();
     Game::Runtime::RegisterTypes();
     std::mt19937 random(20240601);
     const fs::path source = folder / "content";

@@ -7,6 +7,12 @@ Game = {}
 Game.Runtime = {}
 Reflect = {}
 
+---@class Reflect.Object
+Reflect.Object = {}
+
+---@class Reflect.RefCounted: Reflect.Object
+Reflect.RefCounted = {}
+
 ---@class Engine.Vector2
 ---@field x number
 ---@field y number
@@ -234,9 +240,6 @@ Engine.FramePhase = {
   Destroy = 7,
 }
 
----@class Reflect.Object
-Reflect.Object = {}
-
 ---@class Engine.Object: Reflect.Object
 ---@field name string
 ---@field Destroy fun(p1: Engine.Object)
@@ -325,9 +328,6 @@ Engine.SceneAsset = {}
 ---@field bytes string
 ---@field text string
 Engine.TextAsset = {}
-
----@class Reflect.RefCounted: Reflect.Object
-Reflect.RefCounted = {}
 
 ---@class Engine.YieldInstruction: Reflect.RefCounted
 Engine.YieldInstruction = {}

@@ -8,7 +8,11 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/EngineTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
+#include "lua/LuaTypes.h"
+#include "reflect/ReflectTypes.h"
 #include "lua/ApiDocs.h"
 
 namespace GameTool {
@@ -30,6 +34,10 @@ void write(const std::filesystem::path& path, const std::string& text) {
 }
 
 int generate(const Options& o) {
+  Reflect::RegisterTypes();
+  Engine::RegisterTypes();
+  Lua::RegisterTypes();
+  Framework::RegisterTypes();
   Game::Runtime::RegisterTypes();
   write(o.markdown, Lua::ApiDocs::Markdown());
   write(o.annotations, Lua::ApiDocs::Annotations());

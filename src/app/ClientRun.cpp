@@ -11,7 +11,11 @@
 #include "engine/device/Screen.h"
 #include "framework/core/GameEntry.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "engine/EngineTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
+#include "lua/LuaTypes.h"
+#include "reflect/ReflectTypes.h"
 #include "game/core/BuildConfig.h"
 
 namespace App {
@@ -28,6 +32,15 @@ void configureEngine(const ClientOptions& options) {
   Engine::Screen::SetSize(options.screenWidth, options.screenHeight);
 }
 
+// Each layer registers its types once, in layer order, before any object exists.
+void registerLayers() {
+  Reflect::RegisterTypes();
+  Engine::RegisterTypes();
+  Lua::RegisterTypes();
+  Framework::RegisterTypes();
+  Game::Runtime::RegisterTypes();
+}
+
 void loadStartScene() {
   std::string text;
   if (!Engine::Resources::ReadText(kStartScene, text))
@@ -40,8 +53,7 @@ void loadStartScene() {
 void enterFromPlainScripts() {
   auto* procedures = Framework::GameEntry::GetComponent<Framework::ProcedureComponent>();
   if (procedures == nullptr) throw std::runtime_error("the start scene holds no procedure component");
-  const Reflect::TypeInfo::Field* entrance = procedures->GetType().FindField("m_EntranceProcedureTypeName");
-  entrance->set(static_cast<Reflect::Object*>(procedures), Reflect::Variant("Game.Runtime.ProcedurePCLua"));
+  procedures->SetEntranceProcedure("Game.Runtime.ProcedurePCLua");
 }
 
 }  // namespace
@@ -49,7 +61,7 @@ void enterFromPlainScripts() {
 int RunClient(const ClientOptions& options) {
   if (!options.workdir.empty()) std::filesystem::current_path(options.workdir);
   if (!options.config.empty()) Game::Runtime::BuildConfig::SetCurrent(Game::Runtime::BuildConfig::Load(options.config));
-  Game::Runtime::RegisterTypes();
+  registerLayers();
   configureEngine(options);
   Engine::Player player(Engine::PlayerOptions{options.fixedDt, options.unpaced, options.fps});
   loadStartScene();

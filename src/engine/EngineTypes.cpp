@@ -41,9 +41,6 @@
 namespace Engine {
 
 void RegisterTypes() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   using Reflect::Registry;
   constexpr const char* ns = "Engine";
 
@@ -93,7 +90,6 @@ void RegisterTypes() {
   Registry::Register<SceneAsset>(ns, "SceneAsset");
   Registry::Register<TextAsset>(ns, "TextAsset");
 
-  Registry::Register<Reflect::RefCounted>("Reflect", "RefCounted");
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");
   Registry::Register<WaitForFixedUpdate>(ns, "WaitForFixedUpdate");

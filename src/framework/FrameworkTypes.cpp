@@ -1,6 +1,5 @@
 #include "framework/FrameworkTypes.h"
 
-#include "engine/EngineTypes.h"
 #include "framework/core/BaseComponent.h"
 #include "framework/localization/DefaultLocalizationHelper.h"
 #include "framework/event/EventComponent.h"
@@ -48,7 +47,6 @@ namespace Framework {
 
 void RegisterTypes() {
   using Reflect::Registry;
-  Engine::RegisterTypes();
   constexpr const char* ns = "Framework";
 
   Registry::RegisterEnum<GameFrameworkLogLevel>(ns, "GameFrameworkLogLevel",

@@ -3,7 +3,7 @@
 namespace Framework {
 
 // Registers every framework type with the class registry (namespace
-// "Framework"), after the engine's. Calling it again does nothing.
+// "Framework"), after Engine::RegisterTypes. Calling it again does nothing.
 void RegisterTypes();
 
 }  // namespace Framework

@@ -1,8 +1,5 @@
 #include "game/GameTypes.h"
 
-#include "engine/EngineTypes.h"
-#include "framework/FrameworkTypes.h"
-#include "lua/LuaTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/entity/EntityTypes.h"
 #include "game/net/NetTypes.h"
@@ -13,9 +10,6 @@
 namespace Game::Runtime {
 
 void RegisterTypes() {
-  Engine::RegisterTypes();
-  Framework::RegisterTypes();
-  Lua::RegisterTypes();
   RegisterCoreTypes();
   RegisterScriptTypes();
   RegisterNetTypes();

@@ -3,7 +3,7 @@
 namespace Lua {
 
 // Registers what this layer adds to the class registry (Engine.Coroutine.Start
-// for script routines), after the engine's own types; calling it again does
+// for script routines), after Engine::RegisterTypes; calling it again does
 // nothing.
 void RegisterTypes();
 

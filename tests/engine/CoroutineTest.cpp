@@ -66,7 +66,8 @@ TEST_F(EngineCoroutines, SecondsFollowScaledTimeAndRealtimeSecondsDoNot) {
 TEST_F(EngineCoroutines, PhysicsAndEndOfFrameWaitsResumeAtTheirPoints) {
   std::vector<std::string> order;
   host->onUpdate = [&](Probe&) { order.push_back("update"); };
-  Engine::PlayerLoop::AddStep(Engine::FramePhase::EndOfFrame, 0, "end step", [&] { order.push_back("end step"); });
+  Engine::FrameStep endStep =
+      Engine::PlayerLoop::AddStep(Engine::FramePhase::EndOfFrame, 0, "end step", [&] { order.push_back("end step"); });
   host->StartCoroutine([](std::vector<std::string>* order) -> Engine::Routine {
     co_yield MakeRef<Engine::WaitForFixedUpdate>();
     order->push_back("after physics");

@@ -64,8 +64,8 @@ TEST_F(EngineLog, EachLevelReachesTheHandlerWithTheEngineLogTypeValues) {
 TEST_F(EngineLog, MessagesFromOtherThreadsArriveOnTheMainThreadAtTheNextFrameStart) {
   Engine::Player player({.fixedDt = 0.02, .unpaced = true});
   std::vector<std::string> seenBeforeTimeStep;
-  Engine::PlayerLoop::AddStep(Engine::FramePhase::Time, -1, "before time",
-                              [&] { seenBeforeTimeStep = messages(); });
+  Engine::FrameStep before = Engine::PlayerLoop::AddStep(Engine::FramePhase::Time, -1, "before time",
+                                                         [&] { seenBeforeTimeStep = messages(); });
   std::thread worker([] {
     Debug::Log("from worker 1");
     Debug::LogError("from worker 2");

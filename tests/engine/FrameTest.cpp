@@ -2,11 +2,16 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Probe.h"
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/Player.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
@@ -22,19 +27,22 @@ TEST(EngineFrame, PhasesRunInOrderWithStepsAroundTheEngineWork) {
   Probe::Register();
   Engine::Player player({.fixedDt = 0.02, .unpaced = true});
   std::vector<std::string> order;
-  auto step = [&order](std::string name) { return [&order, name] { order.push_back(name); }; };
-  PlayerLoop::AddStep(FramePhase::Update, 300, "dispatch", step("dispatch"));
-  PlayerLoop::AddStep(FramePhase::Update, 100, "tweens", step("tweens"));
-  PlayerLoop::AddStep(FramePhase::Update, 200, "behaviors", step("behaviors"));
-  PlayerLoop::AddStep(FramePhase::Update, -5, "early", step("early"));
-  PlayerLoop::AddStep(FramePhase::Update, 100, "tweens-2", step("tweens-2"));
-  PlayerLoop::AddStep(FramePhase::Destroy, 0, "destroy", step("destroy"));
-  PlayerLoop::AddStep(FramePhase::EndOfFrame, 0, "end", step("end"));
-  PlayerLoop::AddStep(FramePhase::Render, 0, "render", step("render"));
-  PlayerLoop::AddStep(FramePhase::LateUpdate, 0, "late", step("late"));
-  PlayerLoop::AddStep(FramePhase::FixedUpdate, 0, "physics", step("physics"));
-  PlayerLoop::AddStep(FramePhase::Input, 0, "input", step("input"));
-  PlayerLoop::AddStep(FramePhase::Time, 0, "time", step("time"));
+  std::vector<Engine::FrameStep> steps;
+  auto add = [&](FramePhase phase, int at, std::string name) {
+    steps.push_back(PlayerLoop::AddStep(phase, at, name, [&order, name] { order.push_back(name); }));
+  };
+  add(FramePhase::Update, 300, "dispatch");
+  add(FramePhase::Update, 100, "tweens");
+  add(FramePhase::Update, 200, "behaviors");
+  add(FramePhase::Update, -5, "early");
+  add(FramePhase::Update, 100, "tweens-2");
+  add(FramePhase::Destroy, 0, "destroy");
+  add(FramePhase::EndOfFrame, 0, "end");
+  add(FramePhase::Render, 0, "render");
+  add(FramePhase::LateUpdate, 0, "late");
+  add(FramePhase::FixedUpdate, 0, "physics");
+  add(FramePhase::Input, 0, "input");
+  add(FramePhase::Time, 0, "time");
   auto* g = new Engine::GameObject("g");
   g->AddComponent<Probe>()->onUpdate = [&order](Probe&) { order.push_back("component"); };
   player.RunFrame();
@@ -49,11 +57,11 @@ TEST(EngineFrame, AThrowingStepIsLoggedTheFrameGoesOnAndItRunsAgain) {
     if (type == Engine::LogType::Exception) exceptions.push_back(message);
   });
   int failing = 0, after = 0;
-  PlayerLoop::AddStep(FramePhase::Update, 100, "failing", [&] {
+  Engine::FrameStep failingStep = PlayerLoop::AddStep(FramePhase::Update, 100, "failing", [&] {
     ++failing;
     throw std::runtime_error("step broke");
   });
-  PlayerLoop::AddStep(FramePhase::Update, 200, "after", [&] { ++after; });
+  Engine::FrameStep afterStep = PlayerLoop::AddStep(FramePhase::Update, 200, "after", [&] { ++after; });
   player.RunFrame();
   player.RunFrame();
   EXPECT_EQ(failing, 2);
@@ -64,20 +72,100 @@ TEST(EngineFrame, AThrowingStepIsLoggedTheFrameGoesOnAndItRunsAgain) {
 TEST(EngineFrame, StepsRemovedOrAddedWhileTheirPhaseRuns) {
   Engine::Player player({.fixedDt = 0.02, .unpaced = true});
   std::vector<std::string> order;
-  int second = 0;
-  int added = 0;
-  second = PlayerLoop::AddStep(FramePhase::Update, 20, "second", [&] { order.push_back("second"); });
-  PlayerLoop::AddStep(FramePhase::Update, 10, "first", [&] {
+  Engine::FrameStep second = PlayerLoop::AddStep(FramePhase::Update, 20, "second", [&] { order.push_back("second"); });
+  Engine::FrameStep added;
+  Engine::FrameStep first = PlayerLoop::AddStep(FramePhase::Update, 10, "first", [&] {
     order.push_back("first");
-    PlayerLoop::RemoveStep(second);
-    if (added == 0) added = PlayerLoop::AddStep(FramePhase::Update, 30, "added", [&] { order.push_back("added"); });
+    second.Reset();
+    if (!added.active())
+      added = PlayerLoop::AddStep(FramePhase::Update, 30, "added", [&] { order.push_back("added"); });
   });
   player.RunFrame();
   EXPECT_THAT(order, ElementsAre("first"));
-  EXPECT_FALSE(PlayerLoop::HasStep(second));
+  EXPECT_FALSE(second.active());
   player.RunFrame();
   EXPECT_THAT(order, ElementsAre("first", "first", "added"));
-  PlayerLoop::RemoveStep(12345);  // unknown ids are ignored
+}
+
+TEST(EngineFrame, AStepMayEndItselfAndTheStepsItsCapturesOwn) {
+  Engine::Player player({.fixedDt = 0.02, .unpaced = true});
+  std::vector<std::string> order;
+  auto inner = std::make_shared<Engine::FrameStep>(
+      PlayerLoop::AddStep(FramePhase::Update, 30, "inner", [&] { order.push_back("inner"); }));
+  // The outer step's function holds the last owner of the inner step.
+  Engine::FrameStep outer = PlayerLoop::AddStep(FramePhase::Update, 20, "outer", [&order, inner] {
+    order.push_back("outer " + std::to_string(inner.use_count()));
+  });
+  inner.reset();
+  Engine::FrameStep self;
+  self = PlayerLoop::AddStep(FramePhase::Update, 10, "self", [&, label = std::string("self, after its end")] {
+    self.Reset();
+    outer.Reset();
+    order.push_back(label);  // the function outlives its removal until the phase ends
+  });
+  player.RunFrame();
+  player.RunFrame();
+  EXPECT_THAT(order, ElementsAre("self, after its end", "inner"));
+  EXPECT_FALSE(self.active());
+  EXPECT_FALSE(outer.active());
+}
+
+TEST(EngineFrame, TheHandleRemovesItsStepWhenDestroyedResetMovedFromOrAssignedOver) {
+  Engine::Player player({.fixedDt = 0.02, .unpaced = true});
+  std::vector<std::string> ran;
+  auto add = [&](std::string name) {
+    return PlayerLoop::AddStep(FramePhase::Update, 0, name, [&ran, name] { ran.push_back(name); });
+  };
+  Engine::FrameStep reset = add("reset");
+  Engine::FrameStep moved = add("moved");
+  Engine::FrameStep overwritten = add("overwritten");
+  {
+    Engine::FrameStep scoped = add("scoped");
+    player.RunFrame();
+  }
+  reset.Reset();
+  Engine::FrameStep target = std::move(moved);
+  overwritten = add("replacement");
+  player.RunFrame();
+  EXPECT_THAT(ran, ElementsAre("reset", "moved", "overwritten", "scoped", "moved", "replacement"));
+  EXPECT_FALSE(reset.active());
+  EXPECT_FALSE(moved.active());
+  EXPECT_TRUE(target.active());
+
+  moved.Reset();  // an emptied handle owns nothing: the moved step stays
+  Engine::FrameStep().Reset();
+  ran.clear();
+  player.RunFrame();
+  EXPECT_THAT(ran, ElementsAre("moved", "replacement"));
+}
+
+// Every step named in the table, added in reverse, runs after the components'
+// updates in the frame's documented order.
+TEST(EngineFrame, TheNamedStepOrdersRunTheUpdateStepsInTheFramesOrder) {
+  Probe::Register();
+  Engine::Player player({.fixedDt = 0.02, .unpaced = true});
+  namespace Order = Engine::FrameStepOrder;
+  const std::vector<std::pair<std::string, int>> table = {
+      {"timers", Order::Timers},
+      {"web requests", Order::WebRequests},
+      {"downloads", Order::Downloads},
+      {"resources", Order::Resources},
+      {"tweens", Order::Tweens},
+      {"behavior trees", Order::BehaviorTrees},
+      {"network key snapshot", Order::NetworkKeySnapshot},
+      {"network dispatch", Order::NetworkDispatch},
+      {"events", Order::Events},
+  };
+  std::vector<std::string> order;
+  std::vector<Engine::FrameStep> steps;
+  for (auto it = table.rbegin(); it != table.rend(); ++it)
+    steps.push_back(PlayerLoop::AddStep(FramePhase::Update, it->second, it->first,
+                                        [&order, name = it->first] { order.push_back(name); }));
+  (new Engine::GameObject("g"))->AddComponent<Probe>()->onUpdate = [&order](Probe&) { order.push_back("component"); };
+  player.RunFrame();
+  std::vector<std::string> expected = {"component"};
+  for (const auto& [name, at] : table) expected.push_back(name);
+  EXPECT_EQ(order, expected);
 }
 
 TEST(EngineFrame, FixedStepTimeAdvancesExactlyAndTimeScaleStretchesOnlyScaledTime) {
@@ -141,7 +229,7 @@ TEST(EngineFrame, PhysicsStepsPerFrameFollowTheAccumulator) {
     int steps = 0;
     float fixedTimeSeen = 0;
     bool inStep = false;
-    int id = PlayerLoop::AddStep(FramePhase::FixedUpdate, 0, "count", [&] {
+    Engine::FrameStep counting = PlayerLoop::AddStep(FramePhase::FixedUpdate, 0, "count", [&] {
       ++steps;
       fixedTimeSeen = Engine::Time::fixedTime();
       inStep = Engine::Time::inFixedTimeStep();
@@ -157,7 +245,6 @@ TEST(EngineFrame, PhysicsStepsPerFrameFollowTheAccumulator) {
       EXPECT_TRUE(inStep);
     }
     EXPECT_FALSE(Engine::Time::inFixedTimeStep());
-    PlayerLoop::RemoveStep(id);
   }
 }
 
@@ -184,7 +271,7 @@ TEST(EnginePlayer, RunStopsAfterMaxFramesAndOnlyOnePlayerAtATime) {
   EXPECT_THROW(Engine::Player second, std::logic_error);
   player.Run(7);
   EXPECT_EQ(Engine::Time::frameCount(), 7);
-  PlayerLoop::AddStep(FramePhase::Update, 0, "nested", [&] { player.RunFrame(); });
+  Engine::FrameStep nested = PlayerLoop::AddStep(FramePhase::Update, 0, "nested", [&] { player.RunFrame(); });
   std::vector<std::string> exceptions;
   Engine::Debug::AddLogHandler([&](const std::string& m, const std::string&, Engine::LogType t) {
     if (t == Engine::LogType::Exception) exceptions.push_back(m);

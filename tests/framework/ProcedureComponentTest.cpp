@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,40 @@ TEST_F(FrameworkProcedureComponent, DestroyingTheComponentShutsTheCurrentProcedu
 
   EXPECT_EQ(Framework::GameEntry::GetComponent<Framework::ProcedureComponent>(), nullptr);
   EXPECT_EQ(ProcTest::timeline, (std::vector<std::string>{"2 menu update", "2 late update", "2 menu shutdown"}));
+}
+
+TEST_F(FrameworkProcedureComponent, TheEntranceSetterEntersAnotherListedProcedure) {
+  LoadStartScene(R"(["ProcTest.ProcedureSplash", "ProcTest.ProcedureMenu"])", "ProcTest.ProcedureSplash");
+  auto* procedures = Framework::GameEntry::GetComponent<Framework::ProcedureComponent>();
+  procedures->SetEntranceProcedure("ProcTest.ProcedureMenu");
+  EXPECT_EQ(procedures->EntranceProcedureTypeName(), "ProcTest.ProcedureMenu");
+  player.RunFrame();
+  EXPECT_EQ(procedures->CurrentProcedure(), procedures->GetProcedure<ProcTest::ProcedureMenu>());
+}
+
+TEST_F(FrameworkProcedureComponent, TheEntranceSetterRefusesAnUnlistedNameAndALateChoice) {
+  LoadStartScene(R"(["ProcTest.ProcedureSplash", "ProcTest.ProcedureMenu"])", "ProcTest.ProcedureSplash");
+  auto* procedures = Framework::GameEntry::GetComponent<Framework::ProcedureComponent>();
+  for (const char* name : {"Game.Runtime.ProcedurePCLua", "ProcTest.Marker", ""}) {
+    SCOPED_TRACE(name);
+    try {
+      procedures->SetEntranceProcedure(name);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), "Entrance procedure '" + std::string(name) +
+                                           "' is invalid: it is not among the available procedures "
+                                           "(ProcTest.ProcedureSplash, ProcTest.ProcedureMenu).");
+    }
+    EXPECT_EQ(procedures->EntranceProcedureTypeName(), "ProcTest.ProcedureSplash") << "the choice stays";
+  }
+  player.RunFrame();
+  EXPECT_EQ(procedures->CurrentProcedure(), procedures->GetProcedure<ProcTest::ProcedureSplash>());
+  try {
+    procedures->SetEntranceProcedure("ProcTest.ProcedureMenu");
+    ADD_FAILURE() << "accepted after the start";
+  } catch (const std::logic_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Entrance procedure 'ProcTest.ProcedureMenu' is chosen too late: the procedures already run.");
+  }
+  EXPECT_EQ(procedures->EntranceProcedureTypeName(), "ProcTest.ProcedureSplash");
 }

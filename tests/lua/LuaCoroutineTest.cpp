@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "LuaFixture.h"
+#include "engine/EngineTypes.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
 #include "engine/frame/Time.h"
 #include "lua/LuaTypes.h"
+#include "reflect/ReflectTypes.h"
 
 using ::testing::HasSubstr;
 
@@ -14,6 +16,8 @@ namespace {
 class LuaCoroutineTest : public ::testing::Test {
  protected:
   LuaCoroutineTest() {
+    Reflect::RegisterTypes();
+    Engine::RegisterTypes();
     Lua::RegisterTypes();
     env = std::make_unique<Lua::LuaEnv>();
     handler = Engine::Debug::AddLogHandler([this](const std::string& message, const std::string& trace, Engine::LogType type) {

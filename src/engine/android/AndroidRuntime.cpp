@@ -5,7 +5,6 @@
 
 #include "engine/android/AndroidJavaException.h"
 #include "engine/device/Application.h"
-#include "engine/EngineTypes.h"
 #include "engine/core/Guard.h"
 #include "reflect/Callable.h"
 
@@ -22,10 +21,7 @@ struct Runtime {
 };
 
 Runtime& runtime() {
-  static auto* r = [] {
-    RegisterTypes();  // Java objects cross as registered records
-    return new Runtime();
-  }();
+  static auto* r = new Runtime();
   return *r;
 }
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
-#include "engine/EngineTypes.h"
 #include "engine/core/FreeBinding.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Scene.h"
@@ -31,7 +30,6 @@ std::vector<Reflect::Handle<Component>> handlesOf(const std::vector<std::unique_
 }  // namespace
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
-  RegisterTypes();
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   transform_->gameObject_ = this;

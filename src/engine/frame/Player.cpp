@@ -8,7 +8,6 @@
 #include "engine/core/BehaviourList.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
-#include "engine/EngineTypes.h"
 #include "engine/core/Object.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/scene/SceneManager.h"
@@ -28,7 +27,6 @@ Player::Player(PlayerOptions options) : options_(options) {
   if (currentPlayer() != nullptr) throw std::logic_error("only one Engine::Player may exist at a time");
   if (options_.fixedDt < 0) throw std::invalid_argument("the fixed frame step must not be negative");
   currentPlayer() = this;
-  RegisterTypes();
   Debug::SetMainThread();
   if (Application::targetFrameRate() <= 0 && options_.fps > 0) Application::SetTargetFrameRate(options_.fps);
 }

@@ -35,33 +35,45 @@ void insertOrdered(std::vector<Step>& steps, Step step) {
   steps.insert(at, std::move(step));
 }
 
+// The removed steps' functions, taken out before their vectors change: a
+// function's captures may own other steps, whose removal comes back here.
+std::vector<std::function<void()>> takeRemoved(std::vector<Step>& steps) {
+  std::vector<std::function<void()>> dropped;
+  for (Step& s : steps)
+    if (s.removed) dropped.emplace_back().swap(s.run);
+  std::erase_if(steps, [](const Step& s) { return s.removed; });
+  return dropped;
+}
+
 void mergeAdded(int phase) {
   Loop& l = loop();
-  std::erase_if(l.phases[phase], [](const Step& s) { return s.removed; });
-  for (Step& s : l.added[phase])
-    if (!s.removed) insertOrdered(l.phases[phase], std::move(s));
+  auto dropped = takeRemoved(l.phases[phase]);
+  auto droppedAdded = takeRemoved(l.added[phase]);
+  for (Step& s : l.added[phase]) insertOrdered(l.phases[phase], std::move(s));
   l.added[phase].clear();
 }
 
 }  // namespace
 
-int PlayerLoop::AddStep(FramePhase phase, int order, std::string name, std::function<void()> step) {
+FrameStep PlayerLoop::AddStep(FramePhase phase, int order, std::string name, std::function<void()> step) {
   Loop& l = loop();
   int p = static_cast<int>(phase);
   Step s{l.nextId++, order, std::move(name), std::move(step)};
   int id = s.id;
   if (l.running[p]) l.added[p].push_back(std::move(s));
   else insertOrdered(l.phases[p], std::move(s));
-  return id;
+  return FrameStep(id);
 }
 
 void PlayerLoop::RemoveStep(int id) {
   Loop& l = loop();
+  std::vector<std::function<void()>> dropped;
   for (int p = 0; p < kFramePhaseCount; ++p) {
     for (auto* steps : {&l.phases[p], &l.added[p]})
       for (Step& s : *steps)
         if (s.id == id) s.removed = true;
-    if (!l.running[p]) std::erase_if(l.phases[p], [](const Step& s) { return s.removed; });
+    if (!l.running[p])
+      for (auto& run : takeRemoved(l.phases[p])) dropped.push_back(std::move(run));
   }
 }
 

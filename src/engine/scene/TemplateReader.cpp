@@ -6,7 +6,6 @@
 #include "engine/scene/AssetFormatError.h"
 #include "engine/core/Behaviour.h"
 #include "engine/log/Debug.h"
-#include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/scene/SceneManager.h"
@@ -34,7 +33,7 @@ std::string reasonOf(const Reflect::FieldError& e) {
 
 }  // namespace
 
-TemplateReader::TemplateReader(std::string source) : source_(std::move(source)) { RegisterTypes(); }
+TemplateReader::TemplateReader(std::string source) : source_(std::move(source)) {}
 
 void TemplateReader::Fail(const std::string& path, const std::string& reason) const {
   throw AssetFormatError(source_ + ": " + (path.empty() ? reason : path + ": " + reason));

@@ -1,20 +1,20 @@
 #include "framework/event/EventComponent.h"
 
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 
 namespace Framework {
 
-EventComponent::~EventComponent() { Engine::PlayerLoop::RemoveStep(dispatchStep_); }
+EventComponent::~EventComponent() = default;
 
 void EventComponent::Awake() {
   GameFrameworkComponent::Awake();
-  dispatchStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, kDispatchOrder, "Framework.EventComponent",
-                                              [this] { pool_.Dispatch(); });
+  dispatchStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::Events,
+                                              "Framework.EventComponent", [this] { pool_.Dispatch(); });
 }
 
 void EventComponent::OnDestroy() {
-  Engine::PlayerLoop::RemoveStep(dispatchStep_);
-  dispatchStep_ = 0;
+  dispatchStep_.Reset();
   pool_.Shutdown();
   GameFrameworkComponent::OnDestroy();
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The framework's events. Fire queues an event for the dispatch step, which
-// runs in the frame's Update phase after the components' updates (order 300):
-// an event fired before the step is delivered in the same frame, one fired by
-// a handler during the step in the next frame. FireNow delivers at once. After
+// runs in the frame's Update phase after the components' updates
+// (FrameStepOrder::Events): an event fired before the step is delivered in the
+// same frame, one fired by a handler during the step in the next frame. FireNow delivers at once. After
 // delivery the args go back to the reference pool. Main thread only; see
 // EventPool for what handlers may do while they are called.
 #include <concepts>
 #include <cstddef>
 
+#include "engine/frame/FrameStep.h"
 #include "framework/event/EventHandler.h"
 #include "framework/event/EventPool.h"
 #include "framework/core/GameFrameworkComponent.h"
@@ -18,8 +19,6 @@ class EventComponent : public GameFrameworkComponent {
   REFLECT_CLASS(EventComponent, GameFrameworkComponent)
 
  public:
-  static constexpr int kDispatchOrder = 300;
-
   ~EventComponent() override;
 
   // Events queued and not yet delivered.
@@ -49,7 +48,7 @@ class EventComponent : public GameFrameworkComponent {
 
  private:
   EventPool pool_;
-  int dispatchStep_ = 0;
+  Engine::FrameStep dispatchStep_;
 };
 
 }  // namespace Framework

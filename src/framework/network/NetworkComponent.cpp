@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
 #include "framework/core/GameFrameworkException.h"
@@ -13,19 +14,18 @@ namespace Framework {
 NetworkComponent::NetworkComponent() = default;
 
 NetworkComponent::~NetworkComponent() {
-  Engine::PlayerLoop::RemoveStep(step_);
+  step_.Reset();
   DestroyAll();
 }
 
 void NetworkComponent::Awake() {
   GameFrameworkComponent::Awake();
-  step_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, kDispatchOrder, "Framework.NetworkComponent",
-                                      [this] { Step(); });
+  step_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::NetworkDispatch,
+                                      "Framework.NetworkComponent", [this] { Step(); });
 }
 
 void NetworkComponent::OnDestroy() {
-  Engine::PlayerLoop::RemoveStep(step_);
-  step_ = 0;
+  step_.Reset();
   DestroyAll();
   GameFrameworkComponent::OnDestroy();
 }

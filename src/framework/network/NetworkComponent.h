@@ -2,13 +2,14 @@
 // The framework's network channels by name, reached as ClientApp.Network. The
 // component owns its channels and the network thread they share, which starts
 // with the first channel. Its frame step runs in the Update phase just before
-// the event dispatch (order 290), so that the events it raises are delivered
-// in the same frame. Destroying a channel, or the component, shuts sockets and
+// the event dispatch (FrameStepOrder::NetworkDispatch), so that the events it
+// raises are delivered in the same frame. Destroying a channel, or the component, shuts sockets and
 // the thread down; nothing received is handled afterwards.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/frame/FrameStep.h"
 #include "framework/core/GameFrameworkComponent.h"
 #include "framework/network/INetworkChannelHelper.h"
 #include "framework/network/NetworkChannel.h"
@@ -23,8 +24,6 @@ class NetworkComponent : public GameFrameworkComponent {
   REFLECT_CLASS(NetworkComponent, GameFrameworkComponent)
 
  public:
-  static constexpr int kDispatchOrder = 290;
-
   NetworkComponent();
   ~NetworkComponent() override;
 
@@ -50,7 +49,7 @@ class NetworkComponent : public GameFrameworkComponent {
   std::unique_ptr<NetworkThread> thread_;
   std::vector<std::unique_ptr<NetworkChannel>> channels_;  // in creation order
   std::vector<Reflect::Handle<NetworkChannel>> stepping_;
-  int step_ = 0;
+  Engine::FrameStep step_;
 };
 
 }  // namespace Framework

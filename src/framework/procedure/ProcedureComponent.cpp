@@ -1,6 +1,8 @@
 #include "framework/procedure/ProcedureComponent.h"
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/log/Debug.h"
 #include "engine/core/FreeBinding.h"
@@ -49,6 +51,18 @@ const Reflect::TypeInfo* ProcedureComponent::CreateProcedures() {
 Engine::Routine ProcedureComponent::EnterAtEndOfFrame(const Reflect::TypeInfo* entrance) {
   co_yield Reflect::MakeRef<Engine::WaitForEndOfFrame>();
   manager_.StartProcedure(*entrance);
+}
+
+void ProcedureComponent::SetEntranceProcedure(const std::string& typeName) {
+  if (manager_.ProcedureFsm() != nullptr)
+    throw std::logic_error("Entrance procedure '" + typeName + "' is chosen too late: the procedures already run.");
+  if (std::ranges::find(m_AvailableProcedureTypeNames, typeName) == m_AvailableProcedureTypeNames.end()) {
+    std::string available;
+    for (const std::string& name : m_AvailableProcedureTypeNames) available += (available.empty() ? "" : ", ") + name;
+    throw std::invalid_argument("Entrance procedure '" + typeName +
+                                "' is invalid: it is not among the available procedures (" + available + ").");
+  }
+  m_EntranceProcedureTypeName = typeName;
 }
 
 void ProcedureComponent::Update() { manager_.Update(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime()); }

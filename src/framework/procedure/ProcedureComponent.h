@@ -36,6 +36,12 @@ class ProcedureComponent : public GameFrameworkComponent {
   }
   ProcedureOwner* ProcedureFsm() const { return manager_.ProcedureFsm(); }
 
+  const std::string& EntranceProcedureTypeName() const { return m_EntranceProcedureTypeName; }
+  // Chooses another of the available procedures to enter, before the component
+  // starts. Throws std::invalid_argument naming a type that is not available,
+  // std::logic_error once the procedures are created.
+  void SetEntranceProcedure(const std::string& typeName);
+
   static void Bind(Reflect::ClassBuilder<ProcedureComponent>& b);
 
  protected:

@@ -9,6 +9,7 @@
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/core/FreeBinding.h"
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
 #include "framework/core/BaseComponent.h"
@@ -101,17 +102,16 @@ ResourceComponent::ResourceComponent()
     : worker_(std::make_unique<ResourceWorker>(
           std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4))) {}
 
-ResourceComponent::~ResourceComponent() { Engine::PlayerLoop::RemoveStep(pumpStep_); }
+ResourceComponent::~ResourceComponent() = default;
 
 void ResourceComponent::Awake() {
   GameFrameworkComponent::Awake();
-  pumpStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, kPumpOrder, "Framework.ResourceComponent",
-                                          [this] { Pump(); });
+  pumpStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::Resources,
+                                          "Framework.ResourceComponent", [this] { Pump(); });
 }
 
 void ResourceComponent::OnDestroy() {
-  Engine::PlayerLoop::RemoveStep(pumpStep_);
-  pumpStep_ = 0;
+  pumpStep_.Reset();
   updater_.reset();
   GameFrameworkComponent::OnDestroy();
 }

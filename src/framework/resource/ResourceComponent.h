@@ -30,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/frame/FrameStep.h"
 #include "engine/core/Object.h"
 #include "framework/core/GameFrameworkComponent.h"
 #include "framework/resource/CheckVersionListResult.h"
@@ -48,7 +49,6 @@ class ResourceComponent : public GameFrameworkComponent {
   REFLECT_CLASS(ResourceComponent, GameFrameworkComponent)
 
  public:
-  static constexpr int kPumpOrder = 120;
   static constexpr const char* kPackFileName = "resources.pack";
 
   using LoadAssetSuccessCallback =
@@ -155,7 +155,7 @@ class ResourceComponent : public GameFrameworkComponent {
   LoadedAssets assets_;
   std::unordered_map<std::string, std::vector<LoadRequest>> loading_;
   std::vector<std::pair<long, std::function<void()>>> later_;
-  int pumpStep_ = 0;
+  Engine::FrameStep pumpStep_;
   // Last: destroyed first, so no job outlives what it refers to.
   std::unique_ptr<ResourceWorker> worker_;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 
 namespace Framework {
@@ -77,17 +78,16 @@ struct DownloadComponent::Active {
 
 DownloadComponent::DownloadComponent() : queue_(std::make_unique<TransferQueue>(TransferQueue::Settings{})) {}
 
-DownloadComponent::~DownloadComponent() { Engine::PlayerLoop::RemoveStep(pumpStep_); }
+DownloadComponent::~DownloadComponent() = default;
 
 void DownloadComponent::Awake() {
   GameFrameworkComponent::Awake();
-  pumpStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, kPumpOrder, "Framework.DownloadComponent",
-                                          [this] { Pump(); });
+  pumpStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::Downloads,
+                                          "Framework.DownloadComponent", [this] { Pump(); });
 }
 
 void DownloadComponent::OnDestroy() {
-  Engine::PlayerLoop::RemoveStep(pumpStep_);
-  pumpStep_ = 0;
+  pumpStep_.Reset();
   RemoveAllDownloads();
   GameFrameworkComponent::OnDestroy();
 }

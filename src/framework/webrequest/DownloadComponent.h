@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/frame/FrameStep.h"
 #include "framework/core/GameFrameworkComponent.h"
 #include "framework/webrequest/DownloadSpeed.h"
 #include "framework/webrequest/TransferQueue.h"
@@ -31,8 +32,6 @@ class DownloadComponent : public GameFrameworkComponent {
   REFLECT_CLASS(DownloadComponent, GameFrameworkComponent)
 
  public:
-  static constexpr int kPumpOrder = 110;
-
   struct Callbacks {
     // The length the file has at the start: the bytes a resume keeps.
     std::function<void(int serialId, std::int64_t currentLength)> start;
@@ -77,7 +76,7 @@ class DownloadComponent : public GameFrameworkComponent {
   std::map<int, std::shared_ptr<Active>> active_;
   DownloadSpeed speed_;
   float currentSpeed_ = 0;
-  int pumpStep_ = 0;
+  Engine::FrameStep pumpStep_;
 };
 
 }  // namespace Framework

@@ -8,6 +8,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/core/FreeBinding.h"
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 #include "framework/event/EventComponent.h"
 #include "framework/core/GameEntry.h"
@@ -75,17 +76,16 @@ struct WebRequestComponent::Pending {
 
 WebRequestComponent::WebRequestComponent() : queue_(std::make_unique<TransferQueue>(TransferQueue::Settings{})) {}
 
-WebRequestComponent::~WebRequestComponent() { Engine::PlayerLoop::RemoveStep(pumpStep_); }
+WebRequestComponent::~WebRequestComponent() = default;
 
 void WebRequestComponent::Awake() {
   GameFrameworkComponent::Awake();
-  pumpStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, kPumpOrder, "Framework.WebRequestComponent",
-                                          [this] { Pump(); });
+  pumpStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::WebRequests,
+                                          "Framework.WebRequestComponent", [this] { Pump(); });
 }
 
 void WebRequestComponent::OnDestroy() {
-  Engine::PlayerLoop::RemoveStep(pumpStep_);
-  pumpStep_ = 0;
+  pumpStep_.Reset();
   queue_->RemoveAll();
   GameFrameworkComponent::OnDestroy();
 }

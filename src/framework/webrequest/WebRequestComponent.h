@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/frame/FrameStep.h"
 #include "framework/core/GameFrameworkComponent.h"
 #include "framework/webrequest/TransferQueue.h"
 #include "reflect/Bytes.h"
@@ -27,8 +28,6 @@ class WebRequestComponent : public GameFrameworkComponent {
   REFLECT_CLASS(WebRequestComponent, GameFrameworkComponent)
 
  public:
-  static constexpr int kPumpOrder = 100;
-
   WebRequestComponent();
   ~WebRequestComponent() override;
 
@@ -65,7 +64,7 @@ class WebRequestComponent : public GameFrameworkComponent {
   int m_WebRequestAgentCount = 4;
   std::string m_CaFile;
   std::unique_ptr<TransferQueue> queue_;
-  int pumpStep_ = 0;
+  Engine::FrameStep pumpStep_;
 };
 
 }  // namespace Framework

@@ -1,6 +1,8 @@
 #include "game/core/ClientApp.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/android/AndroidJavaClass.h"
 #include "engine/android/AndroidJavaObject.h"
@@ -22,7 +24,6 @@
 #include "game/scene/SceneExtension.h"
 #include "game/script/LuaComponent.h"
 #include "game/timer/TimerComponent.h"
-#include "reflect/Registry.h"
 
 namespace Game::Runtime {
 namespace {
@@ -46,45 +47,39 @@ Framework::GameFrameworkComponent* componentAt() {
 
 template <std::size_t... I>
 void bindComponentProperties(Reflect::ClassBuilder<ClientApp>& b, std::index_sequence<I...>) {
-  (b.StaticProperty(ClientApp::Slots()[I].property, &componentAt<static_cast<ClientApp::Slot>(I)>), ...);
+  (b.StaticProperty(ClientApp::SlotProperties()[I], &componentAt<static_cast<ClientApp::Slot>(I)>), ...);
 }
 
 }  // namespace
 
 std::array<Reflect::Handle<Framework::GameFrameworkComponent>, kSlotCount> ClientApp::components_;
 
-const std::array<ClientApp::SlotInfo, kSlotCount>& ClientApp::Slots() {
-  static const std::array<SlotInfo, kSlotCount> slots = {{
-      {"Base", "Framework.BaseComponent"},
-      {"DataNode", "Framework.DataNodeComponent"},
-      {"DataTable", "Framework.DataTableComponent"},
-      {"Debugger", "Framework.DebuggerComponent"},
-      {"Download", "Framework.DownloadComponent"},
-      {"Entity", "Framework.EntityComponent"},
-      {"Event", "Framework.EventComponent"},
-      {"Fsm", "Framework.FsmComponent"},
-      {"Localization", "Framework.LocalizationComponent"},
-      {"Network", "Framework.NetworkComponent"},
-      {"ObjectPool", "Framework.ObjectPoolComponent"},
-      {"Procedure", "Framework.ProcedureComponent"},
-      {"Resource", "Framework.ResourceComponent"},
-      {"Scene", "Framework.SceneComponent"},
-      {"Setting", "Framework.SettingComponent"},
-      {"Sound", "Framework.SoundComponent"},
-      {"UI", "Framework.UIComponent"},
-      {"WebRequest", "Framework.WebRequestComponent"},
-      {"Lua", "Game.Runtime.LuaComponent"},
-      {"UINative", "Game.Runtime.UINativeComponent"},
-      {"Timer", "Game.Runtime.TimerComponent"},
-      {"UIPackage", "Game.Runtime.UIPackageManager"},
-      {"PreLoad", "Game.Runtime.PreLoadComponent"},
-      {"QualitySetting", "Game.Runtime.QualitySettingComponent"},
-      {"BehaviorAsset", "Game.Runtime.BehaviorAsset"},
-      {"SDK", "Game.Runtime.SDKComponent"},
-      {"GEffect", "Game.Runtime.GlobalEffect"},
-  }};
-  return slots;
+std::array<const Reflect::TypeInfo*, kSlotCount> ClientApp::slotTypes_{};
+
+const std::array<const char*, kSlotCount>& ClientApp::SlotProperties() {
+  static const std::array<const char*, kSlotCount> properties = {
+      "Base",          "DataNode", "DataTable",    "Debugger",  "Download",   "Entity",
+      "Event",         "Fsm",      "Localization", "Network",   "ObjectPool", "Procedure",
+      "Resource",      "Scene",    "Setting",      "Sound",     "UI",         "WebRequest",
+      "Lua",           "UINative", "Timer",        "UIPackage", "PreLoad",    "QualitySetting",
+      "BehaviorAsset", "SDK",      "GEffect",
+  };
+  return properties;
 }
+
+void ClientApp::RegisterSlot(Slot slot, const Reflect::TypeInfo& componentType) {
+  const char* property = SlotProperties()[static_cast<std::size_t>(slot)];
+  if (!componentType.IsA(Framework::GameFrameworkComponent::StaticType()))
+    throw std::invalid_argument(std::string("ClientApp slot '") + property + "' takes a framework component, not '" +
+                                componentType.FullName() + "'");
+  const Reflect::TypeInfo*& held = slotTypes_[static_cast<std::size_t>(slot)];
+  if (held != nullptr && held != &componentType)
+    throw std::logic_error(std::string("ClientApp slot '") + property + "' already holds '" + held->FullName() +
+                           "', not '" + componentType.FullName() + "'");
+  held = &componentType;
+}
+
+const Reflect::TypeInfo* ClientApp::SlotType(Slot slot) { return slotTypes_[static_cast<std::size_t>(slot)]; }
 
 void ClientApp::Bind(Reflect::ClassBuilder<ClientApp>& b) {
   b.Field("SystemScreenBrightness", &ClientApp::SystemScreenBrightness)
@@ -151,10 +146,8 @@ void ClientApp::Start() {
 }
 
 void ClientApp::InitGameComponents() {
-  for (std::size_t i = 0; i < kSlotCount; ++i) {
-    const Reflect::TypeInfo* type = Reflect::Registry::Find(Slots()[i].typeName);
-    components_[i] = type ? Framework::GameEntry::GetComponent(*type) : nullptr;
-  }
+  for (std::size_t i = 0; i < kSlotCount; ++i)
+    components_[i] = slotTypes_[i] ? Framework::GameEntry::GetComponent(*slotTypes_[i]) : nullptr;
 }
 
 // All arithmetic in single precision: the chosen sizes depend on float rounding

@@ -40,11 +40,15 @@ class ClientApp : public Engine::MonoBehaviour {
     Procedure, Resource, Scene, Setting, Sound, UI, WebRequest, Lua, UINative, Timer, UIPackage, PreLoad,
     QualitySetting, BehaviorAsset, SDK, GEffect, Count
   };
-  struct SlotInfo {
-    const char* property;
-    const char* typeName;  // the component's registered type
-  };
-  static const std::array<SlotInfo, static_cast<std::size_t>(Slot::Count)>& Slots();
+  // The script property of each slot, in slot order.
+  static const std::array<const char*, static_cast<std::size_t>(Slot::Count)>& SlotProperties();
+  // Gives the slot its component type; the subsystem that owns the component
+  // calls it while registering its types, and a slot no subsystem fills stays
+  // empty. Throws std::invalid_argument for a type that is no framework
+  // component, std::logic_error for a slot that already holds another type.
+  static void RegisterSlot(Slot slot, const Reflect::TypeInfo& componentType);
+  // The slot's component type; null for an empty slot.
+  static const Reflect::TypeInfo* SlotType(Slot slot);
 
   static void Bind(Reflect::ClassBuilder<ClientApp>& b);
 
@@ -89,6 +93,7 @@ class ClientApp : public Engine::MonoBehaviour {
  private:
   static std::array<Reflect::Handle<Framework::GameFrameworkComponent>, static_cast<std::size_t>(Slot::Count)>
       components_;
+  static std::array<const Reflect::TypeInfo*, static_cast<std::size_t>(Slot::Count)> slotTypes_;
 };
 
 }  // namespace Game::Runtime

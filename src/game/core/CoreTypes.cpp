@@ -1,6 +1,14 @@
 #include "game/core/CoreTypes.h"
 
-#include "framework/FrameworkTypes.h"
+#include "framework/core/BaseComponent.h"
+#include "framework/event/EventComponent.h"
+#include "framework/fsm/FsmComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SettingComponent.h"
+#include "framework/webrequest/DownloadComponent.h"
+#include "framework/webrequest/WebRequestComponent.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/ClientApp.h"
 #include "game/core/JsonHelper.h"
@@ -15,11 +23,11 @@
 #include "game/core/StringUtility.h"
 #include "game/core/XMLUtility.h"
 #include "game/core/YieldHelper.h"
+#include "reflect/Registry.h"
 
 namespace Game::Runtime {
 
 void RegisterCoreTypes() {
-  Framework::RegisterTypes();
   constexpr const char* ns = "Game.Runtime";
   Reflect::Registry::Register<AssetUtility>(ns, "AssetUtility");
   Reflect::Registry::Register<MathUtillty>(ns, "MathUtillty");
@@ -35,6 +43,17 @@ void RegisterCoreTypes() {
   Reflect::Registry::Register<ClientApp>(ns, "ClientApp");
   Reflect::Registry::Register<ProcedureBase>(ns, "ProcedureBase");
   Reflect::Registry::Register<ProcedureTest>(ns, "ProcedureTest");
+
+  using Slot = ClientApp::Slot;
+  ClientApp::RegisterSlot(Slot::Base, Framework::BaseComponent::StaticType());
+  ClientApp::RegisterSlot(Slot::Download, Framework::DownloadComponent::StaticType());
+  ClientApp::RegisterSlot(Slot::Event, Framework::EventComponent::StaticType());
+  ClientApp::RegisterSlot(Slot::Fsm, Framework::FsmComponent::StaticType());
+  ClientApp::RegisterSlot(Slot::Localization, Framework::LocalizationComponent::StaticType());
+  ClientApp::RegisterSlot(Slot::Procedure, Framework::ProcedureComponent::StaticType());
+  ClientApp::RegisterSlot(Slot::Resource, Framework::ResourceComponent::StaticType());
+  ClientApp::RegisterSlot(Slot::Setting, Framework::SettingComponent::StaticType());
+  ClientApp::RegisterSlot(Slot::WebRequest, Framework::WebRequestComponent::StaticType());
 }
 
 }  // namespace Game::Runtime

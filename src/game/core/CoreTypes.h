@@ -1,8 +1,8 @@
 #pragma once
 // The application core's list of registered types: asset paths, the small
-// helpers, the localization records and the framework helpers of this program.
-// Registers the framework's types first: the helpers derive from them.
-// Calling it again does nothing.
+// helpers, the localization records and the framework helpers of this program;
+// and the application root's slots of the framework's components. Calling it
+// again does nothing.
 namespace Game::Runtime {
 
 void RegisterCoreTypes();

@@ -1,6 +1,5 @@
 #include "game/entity/EntityTypes.h"
 
-#include "framework/FrameworkTypes.h"
 #include "game/entity/WebRequestEvent.h"
 #include "game/entity/WebRequestEventRegister.h"
 #include "reflect/Registry.h"
@@ -9,7 +8,6 @@ namespace Game::Runtime {
 
 void RegisterEntityTypes() {
   using Reflect::Registry;
-  Framework::RegisterTypes();
   constexpr const char* ns = "Game.Runtime";
   Registry::Register<WebRequestEvent>(ns, "WebRequestEvent");
   Registry::Register<WebRequestEventRegister>(ns, "WebRequestEventRegister");

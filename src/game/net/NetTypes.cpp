@@ -1,6 +1,7 @@
 #include "game/net/NetTypes.h"
 
-#include "framework/FrameworkTypes.h"
+#include "framework/network/NetworkComponent.h"
+#include "game/core/ClientApp.h"
 #include "game/net/BytesPacket.h"
 #include "game/net/JsonPacket.h"
 #include "game/net/JsonPacketHandler.h"
@@ -13,7 +14,6 @@ namespace Game::Runtime {
 
 void RegisterNetTypes() {
   using Reflect::Registry;
-  Framework::RegisterTypes();
   constexpr const char* ns = "Game.Runtime";
   Registry::Register<PacketHeader>(ns, "PacketHeader");
   Registry::Register<JsonPacket>(ns, "JsonPacket");
@@ -21,6 +21,7 @@ void RegisterNetTypes() {
   Registry::Register<JsonPacketHandler>(ns, "JsonPacketHandler");
   Registry::Register<NetworkChannelHelper>(ns, "NetworkChannelHelper");
   Registry::Register<NetworkChannelExtension>(ns, "NetworkChannelExtension");
+  ClientApp::RegisterSlot(ClientApp::Slot::Network, Framework::NetworkComponent::StaticType());
 }
 
 }  // namespace Game::Runtime

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 #include "framework/core/GameFrameworkException.h"
 #include "framework/event/ReferencePool.h"
 #include "framework/network/NetworkClosedEventArgs.h"
-#include "framework/network/NetworkComponent.h"
 #include "framework/network/NetworkConnectedEventArgs.h"
 #include "framework/network/NetworkCustomErrorEventArgs.h"
 #include "framework/network/NetworkErrorEventArgs.h"
@@ -41,7 +41,7 @@ const std::array<NetworkChannelHelper::Subscription, 5>& NetworkChannelHelper::S
 NetworkChannelHelper::NetworkChannelHelper()
     : mainThreadKey_(CryptUtility::NetMsgPassWord()), networkThreadKey_(mainThreadKey_) {}
 
-NetworkChannelHelper::~NetworkChannelHelper() { Engine::PlayerLoop::RemoveStep(keyStep_); }
+NetworkChannelHelper::~NetworkChannelHelper() = default;
 
 int NetworkChannelHelper::PacketHeaderLength() const { return MessageFrame::kHeaderLength; }
 
@@ -59,13 +59,12 @@ void NetworkChannelHelper::Initialize(Framework::NetworkChannel* channel) {
     events->Subscribe(s.eventId(), Framework::EventHandler::Of(this, s.handler));
   // No decoding has started yet, so the decoders' copy can be set here.
   mainThreadKey_ = networkThreadKey_ = CryptUtility::NetMsgPassWord();
-  keyStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Framework::NetworkComponent::kDispatchOrder - 1,
+  keyStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::NetworkKeySnapshot,
                                          "Game.Runtime.NetworkChannelHelper", [this] { RefreshKey(); });
 }
 
 void NetworkChannelHelper::Shutdown() {
-  Engine::PlayerLoop::RemoveStep(keyStep_);
-  keyStep_ = 0;
+  keyStep_.Reset();
   if (Framework::EventComponent* events = m_EventComponent.Get())
     for (const Subscription& s : Subscriptions()) {
       Framework::EventHandler handler = Framework::EventHandler::Of(this, s.handler);

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "engine/frame/FrameStep.h"
 #include "framework/event/EventComponent.h"
 #include "framework/network/INetworkChannelHelper.h"
 #include "framework/network/NetworkChannel.h"
@@ -58,7 +59,7 @@ class NetworkChannelHelper : public Framework::INetworkChannelHelper {
   std::string mainThreadKey_;
   std::string networkThreadKey_;   // the decoders' copy
   std::string networkThreadText_;  // the decoders' room for the next body
-  int keyStep_ = 0;
+  Engine::FrameStep keyStep_;
 };
 
 }  // namespace Game::Runtime

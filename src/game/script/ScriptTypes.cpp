@@ -1,7 +1,6 @@
 #include "game/script/ScriptTypes.h"
 
-#include "framework/FrameworkTypes.h"
-#include "game/core/CoreTypes.h"
+#include "game/core/ClientApp.h"
 #include "game/script/CryptUtility.h"
 #include "game/script/LuaComponent.h"
 #include "game/script/LuaEventArgs.h"
@@ -17,8 +16,6 @@ namespace Game::Runtime {
 
 void RegisterScriptTypes() {
   using Reflect::Registry;
-  // The procedures stand on the program's procedure base.
-  RegisterCoreTypes();
   constexpr const char* ns = "Game.Runtime";
   Registry::Register<CryptUtility>(ns, "CryptUtility");
   Registry::Register<LuaEventArgs>(ns, "LuaEventArgs");
@@ -29,6 +26,7 @@ void RegisterScriptTypes() {
   Registry::Register<LuaComponent>(ns, "LuaComponent");
   Registry::Register<ProcedureLua>(ns, "ProcedureLua");
   Registry::Register<ProcedurePCLua>(ns, "ProcedurePCLua");
+  ClientApp::RegisterSlot(ClientApp::Slot::Lua, LuaComponent::StaticType());
 }
 
 }  // namespace Game::Runtime

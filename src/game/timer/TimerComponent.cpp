@@ -3,19 +3,20 @@
 #include <exception>
 
 #include "engine/log/Debug.h"
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
 
 namespace Game::Runtime {
 
-TimerComponent::~TimerComponent() { Engine::PlayerLoop::RemoveStep(tickStep_); }
+TimerComponent::~TimerComponent() = default;
 
 void TimerComponent::Awake() {
   GameFrameworkComponent::Awake();
   helper.init();
   unscaledTimeHelper.init();
-  tickStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, kTickOrder, "Game.Runtime.TimerComponent",
-                                          [this] { Tick(); });
+  tickStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::Timers,
+                                          "Game.Runtime.TimerComponent", [this] { Tick(); });
 }
 
 void TimerComponent::Tick() {

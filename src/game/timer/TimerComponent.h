@@ -7,6 +7,7 @@
 // Delete, one from AddUnscaled only to DeleteUnscaled.
 #include <functional>
 
+#include "engine/frame/FrameStep.h"
 #include "framework/core/GameFrameworkComponent.h"
 #include "game/timer/TimerHelper.h"
 
@@ -16,8 +17,6 @@ class TimerComponent : public Framework::GameFrameworkComponent {
   REFLECT_CLASS(TimerComponent, Framework::GameFrameworkComponent)
 
  public:
-  static constexpr int kTickOrder = 50;
-
   ~TimerComponent() override;
 
   int Add(int delay, int cycle, std::function<bool(int)> handler) {
@@ -40,7 +39,7 @@ class TimerComponent : public Framework::GameFrameworkComponent {
   TimerHelper helper;
   TimerHelper unscaledTimeHelper;
   int tiemrCount = 0;  // live timers of `helper` before this frame's tick; for display
-  int tickStep_ = 0;
+  Engine::FrameStep tickStep_;
 };
 
 }  // namespace Game::Runtime

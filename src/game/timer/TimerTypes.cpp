@@ -1,14 +1,14 @@
 #include "game/timer/TimerTypes.h"
 
-#include "framework/FrameworkTypes.h"
+#include "game/core/ClientApp.h"
 #include "game/timer/TimerComponent.h"
 #include "reflect/Registry.h"
 
 namespace Game::Runtime {
 
 void RegisterTimerTypes() {
-  Framework::RegisterTypes();
   Reflect::Registry::Register<TimerComponent>("Game.Runtime", "TimerComponent");
+  ClientApp::RegisterSlot(ClientApp::Slot::Timer, TimerComponent::StaticType());
 }
 
 }  // namespace Game::Runtime

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
+#include <utility>
+
 #include "engine/android/AndroidRuntime.h"
 #include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
@@ -77,6 +81,57 @@ TEST_F(ClientAppScene, StartFetchesTheComponentsTheSceneHolds) {
   EXPECT_EQ(ClientApp::Component(ClientApp::Slot::Lua), nullptr);
   EXPECT_EQ(ClientApp::runPlatform, Engine::Application::platform());
   EXPECT_EQ(ClientApp::GenericVersion(), "8de72986");
+}
+
+// The subsystems fill their slots while registering; the others stay empty.
+TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
+  using Slot = ClientApp::Slot;
+  const std::pair<Slot, const char*> filled[] = {
+      {Slot::Base, "Framework.BaseComponent"},
+      {Slot::Download, "Framework.DownloadComponent"},
+      {Slot::Event, "Framework.EventComponent"},
+      {Slot::Fsm, "Framework.FsmComponent"},
+      {Slot::Localization, "Framework.LocalizationComponent"},
+      {Slot::Network, "Framework.NetworkComponent"},
+      {Slot::Procedure, "Framework.ProcedureComponent"},
+      {Slot::Resource, "Framework.ResourceComponent"},
+      {Slot::Setting, "Framework.SettingComponent"},
+      {Slot::WebRequest, "Framework.WebRequestComponent"},
+      {Slot::Lua, "Game.Runtime.LuaComponent"},
+      {Slot::Timer, "Game.Runtime.TimerComponent"},
+  };
+  std::set<Slot> seen;
+  for (const auto& [slot, typeName] : filled) {
+    SCOPED_TRACE(typeName);
+    ASSERT_NE(ClientApp::SlotType(slot), nullptr);
+    EXPECT_EQ(ClientApp::SlotType(slot)->FullName(), typeName);
+    seen.insert(slot);
+  }
+  for (std::size_t i = 0; i < static_cast<std::size_t>(Slot::Count); ++i) {
+    if (seen.contains(static_cast<Slot>(i))) continue;
+    EXPECT_EQ(ClientApp::SlotType(static_cast<Slot>(i)), nullptr) << ClientApp::SlotProperties()[i];
+  }
+}
+
+TEST(ClientAppSlots, ASlotTakesOneFrameworkComponentType) {
+  using Slot = ClientApp::Slot;
+  ClientApp::RegisterSlot(Slot::Timer, TimerComponent::StaticType());  // again: nothing changes
+  EXPECT_EQ(ClientApp::SlotType(Slot::Timer), &TimerComponent::StaticType());
+  try {
+    ClientApp::RegisterSlot(Slot::Timer, Framework::EventComponent::StaticType());
+    ADD_FAILURE() << "a second type was accepted";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "ClientApp slot 'Timer' already holds 'Game.Runtime.TimerComponent', not 'Framework.EventComponent'");
+  }
+  try {
+    ClientApp::RegisterSlot(Slot::DataNode, ClientApp::StaticType());
+    ADD_FAILURE() << "a non-component was accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "ClientApp slot 'DataNode' takes a framework component, not 'Game.Runtime.ClientApp'");
+  }
+  EXPECT_EQ(ClientApp::SlotType(Slot::Timer), &TimerComponent::StaticType());
+  EXPECT_EQ(ClientApp::SlotType(Slot::DataNode), nullptr);
 }
 
 TEST_F(ClientAppScene, BrightnessIsRecordedOnceOnTheAndroidUiThread) {

@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/Player.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
@@ -148,12 +149,11 @@ TEST_F(TimerComponentTest, FailingGameTimeHandlerIsLoggedAndRealTimeStillTicks) 
 TEST_F(TimerComponentTest, TicksAfterComponentUpdatesAndBeforeLaterSteps) {
   std::vector<std::string> journal;
   (new Engine::GameObject("Recorder"))->AddComponent<UpdateRecorder>()->journal = &journal;
-  int tweens =
-      Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, 100, "tweens", [&] { journal.push_back("tweens"); });
+  Engine::FrameStep tweens = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::Tweens,
+                                                         "tweens", [&] { journal.push_back("tweens"); });
   timer->Add(0, 1, [&](int) { return journal.push_back("timer"), true; });
   frames(2);
   EXPECT_EQ(journal, (std::vector<std::string>{"update", "tweens", "update", "timer", "tweens"}));
-  Engine::PlayerLoop::RemoveStep(tweens);
 }
 
 TEST_F(TimerComponentTest, DestroyingTheComponentDropsItsTimers) {

@@ -1,0 +1,23 @@
+#pragma once
+// The order numbers of every step that a higher layer registers into the
+// Update phase, in one table so that a new step slots between the others
+// without seeing their code. Steps run by ascending number after the
+// components' updates (the engine's work, order 0): timers tick; web requests,
+// downloads and resource loads report; tweens advance; behavior trees tick;
+// the network key is taken for the frame; the framework dispatches the decoded
+// network packets, then the events queued so far.
+namespace Engine::FrameStepOrder {
+
+inline constexpr int Timers = 50;
+inline constexpr int WebRequests = 100;
+inline constexpr int Downloads = 110;
+inline constexpr int Resources = 120;
+inline constexpr int Tweens = 200;
+inline constexpr int BehaviorTrees = 250;
+// Before the dispatch, so that packets decoded this frame and the handlers
+// that read them agree on one key.
+inline constexpr int NetworkKeySnapshot = 289;
+inline constexpr int NetworkDispatch = 290;
+inline constexpr int Events = 300;
+
+}  // namespace Engine::FrameStepOrder
