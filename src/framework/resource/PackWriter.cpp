@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/resource/AtomicFile.h"
+#include "engine/files/AtomicFile.h"
 #include "framework/resource/Crc32.h"
 #include "framework/resource/ResourceError.h"
 
@@ -32,7 +32,7 @@ void PackWriter::Write(const std::filesystem::path& path, const VersionList& lis
                           "' do not match the version list");
     pack.append(bytes.begin(), bytes.end());
   }
-  AtomicFile::Write(path, pack);
+  Engine::AtomicFile::Write(path, pack);
 }
 
 }  // namespace Framework
