@@ -5,10 +5,21 @@
 
 namespace Reflect {
 
+namespace {
+
+std::string join(const std::string& path, std::string_view key) {
+  return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+}  // namespace
+
 JsonReader JsonReader::operator[](std::string_view key) const {
   Members();
-  std::string path = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-  return JsonReader(tree_->Get(key), std::move(path));
+  return JsonReader(tree_->Get(key), join(path_, key));
+}
+
+JsonReader JsonReader::Member(const VariantMap::value_type& member) const {
+  return JsonReader(member.second, join(path_, member.first));
 }
 
 std::size_t JsonReader::Size() const {

@@ -30,6 +30,9 @@ class JsonReader {
   JsonReader operator[](std::size_t index) const;
 
   const VariantMap& Members() const;
+  // One of Members() as a reader; unlike operator[] it keeps apart members
+  // that repeat a key.
+  JsonReader Member(const VariantMap::value_type& member) const;
   const std::string& String() const;
   bool Bool() const;
   double Number() const;

@@ -84,4 +84,15 @@ TEST(JsonReader, AbsentAndNullEntriesAreNotGivenAndNumbersWiden) {
   EXPECT_EQ(root.Members().size(), 5u);
 }
 
+TEST(JsonReader, MembersThatRepeatAKeyAreReadEachWithItsOwnValue) {
+  const Variant tree = Reflect::Json::Parse(R"({"k": {"a": 1, "a": "two"}})");
+  const JsonReader k = JsonReader(tree)["k"];
+  std::vector<std::string> seen;
+  for (const auto& member : k.Members()) {
+    JsonReader entry = k.Member(member);
+    seen.push_back(entry.Path() + "=" + entry.Value().KindName());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"k.a=integer", "k.a=string"}));
+}
+
 }  // namespace

@@ -100,8 +100,9 @@ Variant valueFromJson(const Reflect::TypeInfo& type, const JsonReader& entry) {
       Variant made = constructor.invoke(nullptr, {});
       std::memcpy(storage.data(), made.AsValue().Data(), storage.size());
     }
-  for (const auto& [key, v] : entry.Members()) {
-    JsonReader member = entry[key];
+  for (const auto& pair : entry.Members()) {
+    const std::string& key = pair.first;
+    JsonReader member = entry.Member(pair);
     const Reflect::TypeInfo::Field* field = type.FindField(key);
     if (field == nullptr || field->isStatic || !field->set) member.Fail(type.FullName() + " has no field " + key);
     try {
@@ -148,7 +149,7 @@ TemplateNode TemplateReader::ReadNode(const JsonReader& entry) const {
 
 // Children recurse on the C stack, bounded by the parser's depth limit.
 TemplateNode TemplateReader::readNode(const JsonReader& entry) const {
-  entry.Members();
+  entry.Members();  // fails unless the entry is an object
   TemplateNode node;
   if (JsonReader name = entry["name"]; name.IsGiven()) node.name = name.String();
   if (JsonReader tag = entry["tag"]; tag.IsGiven()) node.tag = tag.String();
@@ -188,8 +189,9 @@ Variant TemplateReader::CheckFields(const Reflect::TypeInfo& type, const JsonRea
 
 Variant TemplateReader::checkFields(const Reflect::TypeInfo& type, const JsonReader& fields) const {
   Reflect::VariantMap out;
-  for (const auto& [key, value] : fields.Members()) {
-    JsonReader entry = fields[key];
+  for (const auto& pair : fields.Members()) {
+    const std::string& key = pair.first;
+    JsonReader entry = fields.Member(pair);
     const Reflect::TypeInfo::Field* field = type.FindField(key);
     if (field == nullptr || field->isStatic) {
       Debug::LogWarning(source_ + ": " + entry.Path() + ": " + type.FullName() + " has no field '" + key + "'; ignored");
