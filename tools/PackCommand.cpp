@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/resource/AtomicFile.h"
+#include "engine/files/AtomicFile.h"
 #include "framework/resource/Compression.h"
 #include "framework/resource/Crc32.h"
 #include "framework/resource/FileBytes.h"
@@ -68,7 +68,7 @@ void writePrivate(const fs::path& path, const std::string& text) {
   bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   if (fd >= 0 && ::close(fd) != 0) written = false;
   if (!written) throw std::runtime_error("cannot write " + tmp.string() + ": " + std::strerror(errno));
-  Framework::AtomicFile::Replace(tmp, path);
+  Engine::AtomicFile::Replace(tmp, path);
 }
 
 Ed25519PrivateKey signingKey(const PackOptions& o) {
@@ -83,7 +83,7 @@ Ed25519PrivateKey signingKey(const PackOptions& o) {
   if (fs::exists(path, ec)) return loadKey(path);
   Ed25519PrivateKey key = Ed25519PrivateKey::Generate();
   writePrivate(path, key.ToPem());
-  Framework::AtomicFile::Write(path.string() + ".pub", key.PublicKey().ToBase64() + "\n");
+  Engine::AtomicFile::Write(path.string() + ".pub", key.PublicKey().ToBase64() + "\n");
   std::cerr << "game-tool: generated a development key pair for version lists: " << path.string() << " and "
             << path.string() << ".pub\n";
   return key;
@@ -189,7 +189,7 @@ void writeRecord(const fs::path& path, std::int32_t version, const Framework::Ve
   set("versionListHashCode", f.hashCode);
   set("versionListZipLength", f.zipLength);
   set("versionListZipHashCode", f.zipHashCode);
-  Framework::AtomicFile::Write(path, Reflect::Json::Write(Variant(std::move(fields)), true) + "\n");
+  Engine::AtomicFile::Write(path, Reflect::Json::Write(Variant(std::move(fields)), true) + "\n");
 }
 
 }  // namespace
@@ -215,7 +215,7 @@ void Pack(const PackOptions& o) {
                         static_cast<std::int64_t>(zip.size()),
                         Framework::Crc32::Of(zip),
                         {file.name}};
-      Framework::AtomicFile::Write(o.out / Framework::ServerFiles::ResourceFile(info), zip);
+      Engine::AtomicFile::Write(o.out / Framework::ServerFiles::ResourceFile(info), zip);
       total += info.length;
       totalZip += info.zipLength;
       resources.push_back(std::move(info));
@@ -228,7 +228,7 @@ void Pack(const PackOptions& o) {
   const VersionListWriter::File file = VersionListWriter::Write(list, key);
   std::vector<Bytes> ordered;
   for (const ResourceInfo& r : list.Resources()) ordered.push_back(std::move(contents.at(r.name)));
-  Framework::AtomicFile::Write(o.out / Framework::ServerFiles::VersionListFile(o.internalResourceVersion),
+  Engine::AtomicFile::Write(o.out / Framework::ServerFiles::VersionListFile(o.internalResourceVersion),
                                file.compressed);
   PackWriter::Write(o.out / Framework::ResourceComponent::kPackFileName, list, file.text, ordered);
   writeRecord(o.out / "version-record.json", o.internalResourceVersion, file.figures);

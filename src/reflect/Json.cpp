@@ -1,13 +1,16 @@
 #include "reflect/Json.h"
 
-#include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "reflect/JsonError.h"
 #include "reflect/TypeInfo.h"
@@ -15,31 +18,91 @@
 namespace Reflect {
 namespace {
 
-Variant fromJson(const rapidjson::Value& v) {
-  switch (v.GetType()) {
-    case rapidjson::kNullType: return {};
-    case rapidjson::kFalseType: return false;
-    case rapidjson::kTrueType: return true;
-    case rapidjson::kStringType: return std::string(v.GetString(), v.GetStringLength());
-    case rapidjson::kNumberType:
-      if (v.IsInt64()) return v.GetInt64();
-      return v.GetDouble();
-    case rapidjson::kArrayType: {
-      VariantList list;
-      list.reserve(v.Size());
-      for (const auto& item : v.GetArray()) list.push_back(fromJson(item));
-      return Variant(std::move(list));
-    }
-    case rapidjson::kObjectType: {
-      VariantMap map;
-      map.reserve(v.MemberCount());
-      for (const auto& m : v.GetObject())
-        map.emplace_back(std::string(m.name.GetString(), m.name.GetStringLength()), fromJson(m.value));
-      return Variant(std::move(map));
-    }
+// Builds the tree as rapidjson reports it, with its own stack instead of the
+// C stack, so a deep text costs heap and meets the depth limit, never a crash.
+class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+ public:
+  bool Null() { return Add(Variant()); }
+  bool Bool(bool b) { return Add(Variant(b)); }
+  bool Int(int i) { return Add(Variant(i)); }
+  bool Uint(unsigned u) { return Add(Variant(static_cast<std::int64_t>(u))); }
+  bool Int64(std::int64_t i) { return Add(Variant(i)); }
+  bool Uint64(std::uint64_t u) {
+    if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      return Add(Variant(static_cast<std::int64_t>(u)));
+    return Add(Variant(static_cast<double>(u)));
   }
-  return {};
-}
+  bool Double(double d) {
+    if (!std::isfinite(d)) return Refuse("number out of range");
+    return Add(Variant(d));
+  }
+  bool String(const char* text, rapidjson::SizeType length, bool) {
+    if (holdsSurrogate(text, length)) return Refuse("unpaired surrogate in a string");
+    return Add(Variant(std::string(text, length)));
+  }
+  bool Key(const char* text, rapidjson::SizeType length, bool) {
+    if (holdsSurrogate(text, length)) return Refuse("unpaired surrogate in a key");
+    stack_.back().key.assign(text, length);
+    return true;
+  }
+  bool StartObject() { return Open(true); }
+  bool StartArray() { return Open(false); }
+  bool EndObject(rapidjson::SizeType) { return Close(); }
+  bool EndArray(rapidjson::SizeType) { return Close(); }
+
+  Variant Take() { return std::move(top_); }
+  // Why the builder stopped the parse; empty when it did not.
+  const std::string& Refusal() const { return refusal_; }
+
+ private:
+  struct Level {
+    bool isMap;
+    VariantList list;
+    VariantMap map;
+    std::string key;
+  };
+
+  // rapidjson passes "\uDC00" through as the bytes ED B0 80 (and raw bytes
+  // as they stand): UTF-8 never holds U+D800..U+DFFF.
+  static bool holdsSurrogate(const char* text, rapidjson::SizeType length) {
+    for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, 0xED, text + length - p))) != nullptr; ++p)
+      if (p + 1 < text + length && (static_cast<unsigned char>(p[1]) & 0xE0) == 0xA0) return true;
+    return false;
+  }
+
+  bool Refuse(std::string reason) {
+    refusal_ = std::move(reason);
+    return false;
+  }
+
+  bool Open(bool isMap) {
+    if (stack_.size() == Json::kMaxDepth)
+      return Refuse("nesting deeper than " + std::to_string(Json::kMaxDepth) + " levels");
+    stack_.push_back({isMap, {}, {}, {}});
+    return true;
+  }
+
+  bool Close() {
+    Level done = std::move(stack_.back());
+    stack_.pop_back();
+    return done.isMap ? Add(Variant(std::move(done.map))) : Add(Variant(std::move(done.list)));
+  }
+
+  bool Add(Variant v) {
+    if (stack_.empty()) {
+      top_ = std::move(v);
+    } else if (Level& open = stack_.back(); open.isMap) {
+      open.map.emplace_back(std::move(open.key), std::move(v));
+    } else {
+      open.list.push_back(std::move(v));
+    }
+    return true;
+  }
+
+  std::vector<Level> stack_;
+  Variant top_;
+  std::string refusal_;
+};
 
 template <class Writer>
 void writeFields(Writer& w, const TypeInfo& type, void* self);
@@ -110,12 +173,17 @@ void writeFields(Writer& w, const TypeInfo& type, void* self) {
 }  // namespace
 
 Variant Json::Parse(std::string_view text) {
-  rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
-  if (doc.HasParseError())
-    throw JsonError("invalid JSON at offset " + std::to_string(doc.GetErrorOffset()) + ": " +
-                    rapidjson::GetParseError_En(doc.GetParseError()));
-  return fromJson(doc);
+  // No full-precision flag: rapidjson 1.1.0's exact path misreads "0e308" and
+  // reads out of bounds on long mantissas; the normal path is within one ulp.
+  rapidjson::Reader reader;
+  rapidjson::MemoryStream stream(text.data(), text.size());
+  TreeBuilder builder;
+  rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+  if (result.IsError()) {
+    std::string reason = builder.Refusal().empty() ? rapidjson::GetParseError_En(result.Code()) : builder.Refusal();
+    throw JsonError("invalid JSON at offset " + std::to_string(result.Offset()) + ": " + reason);
+  }
+  return builder.Take();
 }
 
 std::string Json::Write(const Variant& value, bool pretty) {

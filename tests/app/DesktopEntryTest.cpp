@@ -113,11 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"caught\tfalse", "bad argument #1 to 'Add'"}},
         Case{"UnreadableListedFileIsReportedAndSkipped",
              {{"main.lua.bytes", "print('main still runs')\n"}},
-             "missing.lua.bytes\n../outside.lua.bytes\nmain.lua.bytes\n",
+             "missing.lua.bytes\n../outside.lua.bytes\nC:outside.lua.bytes\n.\nmain.lua.bytes\n",
              5,
              0,
              {"cannot read script", "missing.lua.bytes", "refused script path '../outside.lua.bytes'",
-              "main still runs"}}),
+              "refused script path 'C:outside.lua.bytes': it is an absolute path",
+              "refused script path '.': it has an empty or \".\" part", "main still runs"}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

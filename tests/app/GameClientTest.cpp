@@ -74,6 +74,23 @@ TEST_F(GameClient, NamesTheFileAndFieldOfACorruptStartScene) {
   EXPECT_NE(r.output.find("m_GameSpeed"), std::string::npos) << r.output;
 }
 
+// Deep nesting once overflowed the stack before any corrupt-file handling ran.
+TEST_F(GameClient, StartsPastADeeplyNestedSettingFileAndNamesADeeplyNestedStartScene) {
+  fs::create_directories(temp_ / "persistent");
+  std::ofstream(temp_ / "persistent" / "GameFrameworkSetting.json") << std::string(200000, '[');
+  Result r = run(kClient, Args("--frames 10 --fixed-dt 0.02 --unpaced"));
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("is corrupt (invalid JSON at offset 512: nesting deeper than 512 levels)"), std::string::npos)
+      << r.output;
+  EXPECT_TRUE(fs::exists(temp_ / "persistent" / "GameFrameworkSetting.json.corrupt"));
+
+  fs::path client = ClientWithStartScene(std::string(200000, '['));
+  r = run(client, Args("--frames 3 --unpaced --fixed-dt 0.02"));
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find("Start.unity: invalid JSON at offset 512: nesting deeper than 512 levels"), std::string::npos)
+      << r.output;
+}
+
 TEST_F(GameClient, ReportsAMissingStartScene) {
   fs::path client = ClientWithStartScene("");
   Result r = run(client, Args("--frames 3 --unpaced --fixed-dt 0.02"));

@@ -196,6 +196,31 @@ TEST_F(EngineScenes, ACorruptFileNamesTheFileAndTheEntry) {
   }
 }
 
+// A file of nothing but "[" once overflowed the stack; now it fails like any corrupt file.
+TEST_F(EngineScenes, ADeeplyNestedFileFailsWithAClearError) {
+  std::string path = folder.Write("Deep.unity", std::string(200000, '['));
+  try {
+    SceneManager::LoadScene(path);
+    ADD_FAILURE() << "no error";
+  } catch (const Engine::AssetFormatError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Deep.unity: invalid JSON at offset 512: nesting deeper than 512 levels"));
+  }
+  EXPECT_EQ(SceneManager::GetSceneByName("Deep"), nullptr);
+  EXPECT_THROW(Engine::ObjectTemplate::Parse(std::string(200000, '{'), "deep.prefab"), Engine::AssetFormatError);
+
+  // Children as deep as the limit allows still build.
+  std::string chain = R"({"name": "n")";
+  const int levels = 200;
+  for (int i = 0; i < levels; ++i) chain += R"(, "children": [{"name": "n")";
+  for (int i = 0; i < levels; ++i) chain += "}]";
+  chain += "}";
+  auto deep = Engine::ObjectTemplate::Parse(chain, "chain.prefab");
+  Engine::GameObject* root = deep->Instantiate();
+  int depth = 0;
+  for (Engine::Transform* t = root->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+  EXPECT_EQ(depth, levels);
+}
+
 TEST_F(EngineScenes, BuiltInResourcesAreFoundByNameAndCached) {
   folder.Write("loading_model.prefab", R"({"name": "loading", "components": [{"type": "Test.Probe"}]})");
   folder.Write("texts/hello.txt", "hello");

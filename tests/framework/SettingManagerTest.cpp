@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "framework/core/GameFrameworkException.h"
@@ -77,14 +79,30 @@ TEST_F(FrameworkSettingManager, SaveReplacesTheFileOnlyWhenTheNewOneIsComplete) 
   const std::string saved = readFile(file);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "GameFrameworkSetting.json.tmp"));
 
-  // The temporary file cannot be written while a folder stands in its place.
-  std::filesystem::create_directory(folder.Path() / "GameFrameworkSetting.json.tmp");
+  // The disk fills up while the new file is written.
   settings.SetInt("Level", 2);
-  EXPECT_FALSE(settings.Save());
+  settings.SetString("Notes", std::string(64 * 1024, 'n'));
+  {
+    TestSupport::FileSizeLimit full(1024);
+    EXPECT_FALSE(settings.Save());
+  }
+  std::vector<std::filesystem::path> left(std::filesystem::directory_iterator(folder.Path()), {});
+  EXPECT_EQ(left, std::vector<std::filesystem::path>{file});
 
   EXPECT_EQ(readFile(file), saved);
   EXPECT_TRUE(settings.IsDirty());
   EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, "GameFrameworkSetting.json"));
+}
+
+TEST_F(FrameworkSettingManager, ADeeplyNestedFileIsSetAsideLikeAnyCorruptFile) {
+  std::ofstream(file, std::ios::binary) << std::string(200000, '[');
+  Framework::SettingManager settings(file);
+  EXPECT_FALSE(settings.Load());
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, "nesting deeper than 512 levels"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(readFile(folder.Path() / "GameFrameworkSetting.json.corrupt"), std::string(200000, '['));
+  settings.SetInt("Level", 3);
+  EXPECT_TRUE(settings.Save());
 }
 
 TEST_F(FrameworkSettingManager, CorruptFileIsReportedAndKeptAside) {

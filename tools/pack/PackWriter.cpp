@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/resource/AtomicFile.h"
+#include "engine/files/AtomicFile.h"
 #include "framework/resource/Crc32.h"
 #include "framework/resource/PackFormat.h"
 #include "framework/resource/ResourceError.h"
@@ -36,7 +36,7 @@ void PackWriter::Write(const std::filesystem::path& path, const Framework::Versi
                           "' do not match the version list");
     pack.append(bytes.begin(), bytes.end());
   }
-  Framework::AtomicFile::Write(path, pack);
+  Engine::AtomicFile::Write(path, pack);
 }
 
 }  // namespace GameTool

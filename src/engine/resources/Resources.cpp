@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/device/Application.h"
+#include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/TextAsset.h"
 
@@ -30,18 +31,6 @@ struct Cache {
 Cache& cache() {
   static auto* c = new Cache();
   return *c;
-}
-
-// Names come from content and scripts: only plain relative paths may reach the
-// file system.
-bool safeName(std::string_view name) {
-  if (name.empty() || name.find('\0') != std::string_view::npos || name.find('\\') != std::string_view::npos)
-    return false;
-  fs::path p{std::string(name)};
-  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-  for (const auto& part : p)
-    if (part == "..") return false;
-  return true;
 }
 
 bool readFile(const fs::path& file, std::string& out) {
@@ -108,8 +97,8 @@ std::string Resources::root() {
 }
 
 Object* Resources::Load(std::string_view name) {
-  if (!safeName(name)) {
-    Debug::LogError("Resources.Load: '" + std::string(name) + "' is not a relative asset name");
+  if (std::string_view why = SafePath::Refusal(name); !why.empty()) {
+    Debug::LogError("Resources.Load: '" + SafePath::Shown(name) + "' is not a relative asset name (" + std::string(why) + ")");
     return nullptr;
   }
   Cache& c = cache();
@@ -136,8 +125,8 @@ Object* Resources::Load(std::string_view name) {
 }
 
 bool Resources::ReadText(std::string_view name, std::string& out) {
-  if (!safeName(name)) {
-    Debug::LogError("Resources: '" + std::string(name) + "' is not a relative asset name");
+  if (std::string_view why = SafePath::Refusal(name); !why.empty()) {
+    Debug::LogError("Resources: '" + SafePath::Shown(name) + "' is not a relative asset name (" + std::string(why) + ")");
     return false;
   }
   return readFile(fs::path(root()) / std::string(name), out);

@@ -23,7 +23,8 @@ std::unique_ptr<ObjectTemplate> ObjectTemplate::Load(const std::string& path) {
 
 std::unique_ptr<ObjectTemplate> ObjectTemplate::Parse(std::string_view text, std::string sourceName) {
   TemplateReader reader(sourceName);
-  TemplateNode root = reader.ReadNode(reader.ParseJson(text), "");
+  Reflect::Variant tree = reader.ParseJson(text);
+  TemplateNode root = reader.ReadNode(Reflect::JsonReader(tree));
   return std::make_unique<ObjectTemplate>(std::move(root), std::move(sourceName));
 }
 

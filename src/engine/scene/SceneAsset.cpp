@@ -22,20 +22,19 @@ std::unique_ptr<SceneAsset> SceneAsset::Parse(std::string_view text, std::string
   TemplateReader reader(sourceName);
   Reflect::Variant tree = reader.ParseJson(text);
   if (tree.Kind() != Reflect::VariantKind::Map) reader.Fail("", "scene object expected, got " + tree.KindName());
+  Reflect::JsonReader root(tree);
   auto scene = std::make_unique<SceneAsset>();
   scene->sourceName_ = sourceName;
-  const Reflect::Variant& name = tree.Get("name");
-  if (!name.IsNil() && name.Kind() != Reflect::VariantKind::String) reader.Fail("name", "string expected, got " + name.KindName());
-  scene->SetName(name.IsNil() ? std::filesystem::path(sourceName).stem().string() : name.AsString());
-  const Reflect::Variant& settings = tree.Get("settings");
-  scene->settings_ = settings.IsNil() ? Reflect::Variant(Reflect::VariantMap{})
-                                      : reader.CheckFields(SceneSettings::StaticType(), settings, "settings");
-  const Reflect::Variant& objects = tree.Get("objects");
-  if (!objects.IsNil()) {
-    if (objects.Kind() != Reflect::VariantKind::List) reader.Fail("objects", "list expected, got " + objects.KindName());
-    const auto& list = objects.AsList();
-    for (std::size_t i = 0; i < list.size(); ++i)
-      scene->objects_.push_back(reader.ReadNode(list[i], "objects[" + std::to_string(i) + "]"));
+  try {
+    Reflect::JsonReader name = root["name"];
+    scene->SetName(name.IsGiven() ? name.String() : std::filesystem::path(sourceName).stem().string());
+    Reflect::JsonReader settings = root["settings"];
+    scene->settings_ = settings.IsGiven() ? reader.CheckFields(SceneSettings::StaticType(), settings)
+                                          : Reflect::Variant(Reflect::VariantMap{});
+    if (Reflect::JsonReader objects = root["objects"]; objects.IsGiven())
+      for (std::size_t i = 0; i < objects.Size(); ++i) scene->objects_.push_back(reader.ReadNode(objects[i]));
+  } catch (const Reflect::FieldError& e) {
+    reader.Fail(e);
   }
   return scene;
 }

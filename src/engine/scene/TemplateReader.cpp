@@ -14,16 +14,16 @@
 #include "reflect/FieldError.h"
 #include "reflect/Json.h"
 #include "reflect/JsonError.h"
+#include "reflect/JsonReader.h"
 #include "reflect/RecordMapper.h"
 #include "reflect/Registry.h"
 
 namespace Engine {
 namespace {
 
+using Reflect::JsonReader;
 using Reflect::Variant;
 using Reflect::VariantKind;
-
-std::string join(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 
 std::string reasonOf(const Reflect::FieldError& e) {
   std::string prefix = "field '" + e.Field() + "': ";
@@ -49,101 +49,40 @@ Variant TemplateReader::ParseJson(std::string_view text) const {
 
 namespace {
 
-const Variant& member(const Variant& map, const char* key) { return map.Get(key); }
-
-}  // namespace
-
-TemplateNode TemplateReader::ReadNode(const Variant& tree, const std::string& path) const {
-  if (tree.Kind() != VariantKind::Map) Fail(path, "object expected, got " + tree.KindName());
-  TemplateNode node;
-  auto text = [&](const char* key, std::string& out) {
-    const Variant& v = member(tree, key);
-    if (v.IsNil()) return;
-    if (v.Kind() != VariantKind::String) Fail(join(path, key), "string expected, got " + v.KindName());
-    out = v.AsString();
-  };
-  text("name", node.name);
-  text("tag", node.tag);
-  if (const Variant& active = member(tree, "active"); !active.IsNil()) {
-    if (active.Kind() != VariantKind::Bool) Fail(join(path, "active"), "boolean expected, got " + active.KindName());
-    node.active = active.AsBool();
-  }
-  if (const Variant& layer = member(tree, "layer"); !layer.IsNil()) {
-    if (layer.Kind() == VariantKind::String) {
-      node.layer = LayerMask::NameToLayer(layer.AsString());
-      if (node.layer < 0) Fail(join(path, "layer"), "no layer is named '" + layer.AsString() + "'");
-    } else if (layer.Kind() == VariantKind::Int) {
-      if (layer.AsInt() < 0 || layer.AsInt() > 31)
-        Fail(join(path, "layer"), "layer " + std::to_string(layer.AsInt()) + " is not in 0..31");
-      node.layer = static_cast<int>(layer.AsInt());
-    } else {
-      Fail(join(path, "layer"), "layer number or name expected, got " + layer.KindName());
-    }
-  }
-  if (const Variant& transform = member(tree, "transform"); !transform.IsNil()) {
-    std::string at = join(path, "transform");
-    if (transform.Kind() != VariantKind::Map) Fail(at, "object expected, got " + transform.KindName());
-    auto vector = [&](const char* key, Vector3& out) {
-      const Variant& v = member(transform, key);
-      if (v.IsNil()) return;
-      std::string where = join(at, key);
-      if (v.Kind() != VariantKind::List || v.AsList().size() != 3) Fail(where, "a list of 3 numbers expected");
-      for (int i = 0; i < 3; ++i) {
-        const Variant& n = v.AsList()[i];
-        if (n.Kind() != VariantKind::Int && n.Kind() != VariantKind::Float)
-          Fail(where + "[" + std::to_string(i) + "]", "number expected, got " + n.KindName());
-        out[i] = static_cast<float>(n.AsFloat());
-      }
-    };
-    vector("position", node.position);
-    vector("rotation", node.rotation);
-    vector("scale", node.scale);
-  }
-  if (const Variant& components = member(tree, "components"); !components.IsNil()) {
-    std::string at = join(path, "components");
-    if (components.Kind() != VariantKind::List) Fail(at, "list expected, got " + components.KindName());
-    const auto& list = components.AsList();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      std::string where = at + "[" + std::to_string(i) + "]";
-      const Variant& entry = list[i];
-      if (entry.Kind() != VariantKind::Map) Fail(where, "object expected, got " + entry.KindName());
-      const Variant& typeName = member(entry, "type");
-      if (typeName.Kind() != VariantKind::String) Fail(join(where, "type"), "component type name expected");
-      const Reflect::TypeInfo* type = Reflect::Registry::Find(typeName.AsString());
-      if (type == nullptr) Fail(join(where, "type"), "unknown component type '" + typeName.AsString() + "'");
-      if (!type->IsA(Engine::Component::StaticType()))
-        Fail(join(where, "type"), "'" + typeName.AsString() + "' is not a component");
-      if (type->IsA(Transform::StaticType()))
-        Fail(join(where, "type"), "the transform is given by \"transform\", not as a component");
-      if (!type->CanCreate()) Fail(join(where, "type"), "'" + typeName.AsString() + "' cannot be created by name");
-      TemplateNode::Component component;
-      component.type = type;
-      component.path = join(where, "fields");
-      if (const Variant& enabled = member(entry, "enabled"); !enabled.IsNil()) {
-        if (enabled.Kind() != VariantKind::Bool) Fail(join(where, "enabled"), "boolean expected, got " + enabled.KindName());
-        component.enabled = enabled.AsBool();
-      }
-      const Variant& fields = member(entry, "fields");
-      component.fields = fields.IsNil() ? Variant(Reflect::VariantMap{}) : CheckFields(*type, fields, component.path);
-      node.components.push_back(std::move(component));
-    }
-  }
-  if (const Variant& children = member(tree, "children"); !children.IsNil()) {
-    std::string at = join(path, "children");
-    if (children.Kind() != VariantKind::List) Fail(at, "list expected, got " + children.KindName());
-    const auto& list = children.AsList();
-    for (std::size_t i = 0; i < list.size(); ++i)
-      node.children.push_back(ReadNode(list[i], at + "[" + std::to_string(i) + "]"));
-  }
-  return node;
+// The transform's three vectors: a list of 3 numbers each.
+void readVector(const JsonReader& entry, Vector3& out) {
+  if (!entry.IsGiven()) return;
+  if (entry.Value().Kind() != VariantKind::List || entry.Size() != 3) entry.Fail("a list of 3 numbers expected");
+  for (std::size_t i = 0; i < 3; ++i) out[static_cast<int>(i)] = static_cast<float>(entry[i].Number());
 }
 
-namespace {
+int readLayer(const JsonReader& entry) {
+  const Variant& layer = entry.Value();
+  if (layer.Kind() == VariantKind::String) {
+    int named = LayerMask::NameToLayer(layer.AsString());
+    if (named < 0) entry.Fail("no layer is named '" + layer.AsString() + "'");
+    return named;
+  }
+  if (layer.Kind() != VariantKind::Int) entry.Expected("layer number or name");
+  if (layer.AsInt() < 0 || layer.AsInt() > 31) entry.Fail("layer " + std::to_string(layer.AsInt()) + " is not in 0..31");
+  return static_cast<int>(layer.AsInt());
+}
+
+const Reflect::TypeInfo* readComponentType(const JsonReader& entry) {
+  if (entry.Value().Kind() != VariantKind::String) entry.Fail("component type name expected");
+  const std::string& name = entry.String();
+  const Reflect::TypeInfo* type = Reflect::Registry::Find(name);
+  if (type == nullptr) entry.Fail("unknown component type '" + name + "'");
+  if (!type->IsA(Engine::Component::StaticType())) entry.Fail("'" + name + "' is not a component");
+  if (type->IsA(Transform::StaticType())) entry.Fail("the transform is given by \"transform\", not as a component");
+  if (!type->CanCreate()) entry.Fail("'" + name + "' cannot be created by name");
+  return type;
+}
 
 // A value type written in JSON: a list of constructor arguments or a map of
 // its fields.
-Variant valueFromJson(const TemplateReader& reader, const Reflect::TypeInfo& type, const Variant& json,
-                      const std::string& path) {
+Variant valueFromJson(const Reflect::TypeInfo& type, const JsonReader& entry) {
+  const Variant& json = entry.Value();
   if (json.Kind() == VariantKind::List) {
     std::span<const Variant> args(json.AsList());
     for (const auto& constructor : type.Constructors()) {
@@ -152,7 +91,7 @@ Variant valueFromJson(const TemplateReader& reader, const Reflect::TypeInfo& typ
       for (std::size_t i = 0; i < args.size() && fits; ++i) fits = constructor.params[i]->Accepts(args[i]);
       if (fits) return constructor.invoke(nullptr, args);
     }
-    reader.Fail(path, type.FullName() + " cannot be made from " + std::to_string(args.size()) + " values");
+    entry.Fail(type.FullName() + " cannot be made from " + std::to_string(args.size()) + " values");
   }
   std::vector<std::byte> storage(type.ValueSize());
   for (const auto& constructor : type.Constructors())
@@ -160,15 +99,15 @@ Variant valueFromJson(const TemplateReader& reader, const Reflect::TypeInfo& typ
       Variant made = constructor.invoke(nullptr, {});
       std::memcpy(storage.data(), made.AsValue().Data(), storage.size());
     }
-  for (const auto& [key, v] : json.AsMap()) {
+  for (const auto& pair : entry.Members()) {
+    const std::string& key = pair.first;
+    JsonReader member = entry.Member(pair);
     const Reflect::TypeInfo::Field* field = type.FindField(key);
-    if (field == nullptr || field->isStatic || !field->set) reader.Fail(join(path, key), type.FullName() + " has no field " + key);
+    if (field == nullptr || field->isStatic || !field->set) member.Fail(type.FullName() + " has no field " + key);
     try {
-      field->set(storage.data(), Reflect::RecordMapper::Build(*field->type, v, join(path, key)));
-    } catch (const Reflect::FieldError& e) {
-      reader.Fail(e.Field(), reasonOf(e));
+      field->set(storage.data(), member.Build(*field->type));
     } catch (const Reflect::ConversionError& e) {
-      reader.Fail(join(path, key), e.what());
+      member.Fail(e.what());
     }
   }
   return Variant(Reflect::ValueBox(&type, storage.data(), storage.size()));
@@ -176,21 +115,20 @@ Variant valueFromJson(const TemplateReader& reader, const Reflect::TypeInfo& typ
 
 // Entries that JSON cannot hold directly: values written as lists or maps,
 // enumerations written by name.
-Variant prepare(const TemplateReader& reader, const Reflect::TypeRef& type, const Variant& json, const std::string& path) {
+Variant prepare(const Reflect::TypeRef& type, const JsonReader& entry) {
+  const Variant& json = entry.Value();
   const Reflect::TypeInfo* target = type.Type();
   if (type.kind == Reflect::TypeKind::Value && target != nullptr &&
       (json.Kind() == VariantKind::List || json.Kind() == VariantKind::Map))
-    return valueFromJson(reader, *target, json, path);
+    return valueFromJson(*target, entry);
   if (type.kind == Reflect::TypeKind::Enum && target != nullptr && json.Kind() == VariantKind::String) {
     for (const auto& e : target->EnumValues())
       if (e.name == json.AsString()) return Variant(e.value);
-    reader.Fail(path, target->FullName() + " has no value '" + json.AsString() + "'");
+    entry.Fail(target->FullName() + " has no value '" + json.AsString() + "'");
   }
   if (type.kind == Reflect::TypeKind::List && type.element != nullptr && json.Kind() == VariantKind::List) {
     Reflect::VariantList out;
-    const auto& items = json.AsList();
-    for (std::size_t i = 0; i < items.size(); ++i)
-      out.push_back(prepare(reader, *type.element, items[i], path + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < entry.Size(); ++i) out.push_back(prepare(*type.element, entry[i]));
     return Variant(std::move(out));
   }
   return json;
@@ -198,24 +136,72 @@ Variant prepare(const TemplateReader& reader, const Reflect::TypeRef& type, cons
 
 }  // namespace
 
-Variant TemplateReader::CheckFields(const Reflect::TypeInfo& type, const Variant& fields, const std::string& path) const {
-  if (fields.Kind() != VariantKind::Map) Fail(path, "object expected, got " + fields.KindName());
+void TemplateReader::Fail(const Reflect::FieldError& e) const { Fail(e.Field(), reasonOf(e)); }
+
+TemplateNode TemplateReader::ReadNode(const JsonReader& entry) const {
+  try {
+    return readNode(entry);
+  } catch (const Reflect::FieldError& e) {
+    Fail(e);
+  }
+}
+
+// Children recurse on the C stack, bounded by the parser's depth limit.
+TemplateNode TemplateReader::readNode(const JsonReader& entry) const {
+  entry.Members();  // fails unless the entry is an object
+  TemplateNode node;
+  if (JsonReader name = entry["name"]; name.IsGiven()) node.name = name.String();
+  if (JsonReader tag = entry["tag"]; tag.IsGiven()) node.tag = tag.String();
+  if (JsonReader active = entry["active"]; active.IsGiven()) node.active = active.Bool();
+  if (JsonReader layer = entry["layer"]; layer.IsGiven()) node.layer = readLayer(layer);
+  if (JsonReader transform = entry["transform"]; transform.IsGiven()) {
+    transform.Members();
+    readVector(transform["position"], node.position);
+    readVector(transform["rotation"], node.rotation);
+    readVector(transform["scale"], node.scale);
+  }
+  if (JsonReader components = entry["components"]; components.IsGiven()) {
+    for (std::size_t i = 0; i < components.Size(); ++i) {
+      JsonReader item = components[i];
+      item.Members();
+      TemplateNode::Component component;
+      component.type = readComponentType(item["type"]);
+      JsonReader fields = item["fields"];
+      component.path = fields.Path();
+      if (JsonReader enabled = item["enabled"]; enabled.IsGiven()) component.enabled = enabled.Bool();
+      component.fields = fields.IsGiven() ? checkFields(*component.type, fields) : Variant(Reflect::VariantMap{});
+      node.components.push_back(std::move(component));
+    }
+  }
+  if (JsonReader children = entry["children"]; children.IsGiven())
+    for (std::size_t i = 0; i < children.Size(); ++i) node.children.push_back(readNode(children[i]));
+  return node;
+}
+
+Variant TemplateReader::CheckFields(const Reflect::TypeInfo& type, const JsonReader& fields) const {
+  try {
+    return checkFields(type, fields);
+  } catch (const Reflect::FieldError& e) {
+    Fail(e);
+  }
+}
+
+Variant TemplateReader::checkFields(const Reflect::TypeInfo& type, const JsonReader& fields) const {
   Reflect::VariantMap out;
-  for (const auto& [key, value] : fields.AsMap()) {
-    std::string at = join(path, key);
+  for (const auto& pair : fields.Members()) {
+    const std::string& key = pair.first;
+    JsonReader entry = fields.Member(pair);
     const Reflect::TypeInfo::Field* field = type.FindField(key);
     if (field == nullptr || field->isStatic) {
-      Debug::LogWarning(source_ + ": " + at + ": " + type.FullName() + " has no field '" + key + "'; ignored");
+      Debug::LogWarning(source_ + ": " + entry.Path() + ": " + type.FullName() + " has no field '" + key + "'; ignored");
       continue;
     }
-    if (!field->set) Fail(at, "read-only");
-    Variant prepared = prepare(*this, *field->type, value, at);
+    if (!field->set) entry.Fail("read-only");
+    Variant prepared = prepare(*field->type, entry);
     try {
-      Reflect::RecordMapper::Build(*field->type, prepared, at);
-    } catch (const Reflect::FieldError& e) {
-      Fail(e.Field(), reasonOf(e));
+      JsonReader(prepared, entry.Path()).Build(*field->type);
     } catch (const Reflect::ConversionError& e) {
-      Fail(at, e.what());
+      entry.Fail(e.what());
     }
     out.emplace_back(key, std::move(prepared));
   }

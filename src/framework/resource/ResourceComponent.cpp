@@ -17,7 +17,7 @@
 #include "framework/core/GameEntry.h"
 #include "framework/core/GameFrameworkException.h"
 #include "framework/resource/AssetFactory.h"
-#include "framework/resource/AtomicFile.h"
+#include "engine/files/AtomicFile.h"
 #include "framework/resource/Crc32.h"
 #include "framework/resource/FileBytes.h"
 #include "framework/resource/PackReader.h"
@@ -411,7 +411,7 @@ void ResourceComponent::UpdateVersionList(std::int64_t versionListLength, std::i
           throw ResourceError(uri + ": the version list is of internal resource version " +
                               std::to_string(list->InternalResourceVersion()) + ", " + std::to_string(expected) +
                               " was asked for");
-        AtomicFile::Write(folder.VersionListPath(), text);
+        Engine::AtomicFile::Write(folder.VersionListPath(), text);
       } catch (const std::exception& e) {
         error = e.what();
       }

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "framework/event/ReferencePool.h"
-#include "framework/resource/AtomicFile.h"
+#include "engine/files/AtomicFile.h"
 #include "framework/resource/Compression.h"
 #include "framework/resource/Crc32.h"
 #include "framework/resource/FileBytes.h"
@@ -36,7 +36,7 @@ std::string verifyAndStore(const ResourceInfo& info, const fs::path& part, const
       throw differs("compressed hash code", zipHash, info.zipHashCode);
     Reflect::Bytes bytes = Compression::Decompress(compressed, info.length, info.name);
     if (std::int32_t hash = Crc32::Of(bytes); hash != info.hashCode) throw differs("hash code", hash, info.hashCode);
-    AtomicFile::Write(path, bytes);
+    Engine::AtomicFile::Write(path, bytes);
   } catch (const std::exception& e) {
     error = e.what();
   }

@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/files/AtomicFile.h"
+#include "engine/files/FileError.h"
 #include "engine/log/Debug.h"
 #include "framework/core/GameFrameworkException.h"
 #include "reflect/Json.h"
@@ -88,23 +90,10 @@ bool SettingManager::Save() {
   }
   Reflect::VariantMap map(settings_.begin(), settings_.end());
   std::string text = Reflect::Json::Write(Reflect::Variant(std::move(map)), true);
-  std::filesystem::path temp = withSuffix(file_, ".tmp");
-  std::error_code ec;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      Engine::Debug::LogError("Setting file '" + temp.string() + "' can not be written.");
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, file_, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    Engine::Debug::LogError("Setting file '" + file_.string() + "' can not be replaced (" + ec.message() + ").");
+  try {
+    Engine::AtomicFile::Write(file_, text);
+  } catch (const Engine::FileError& e) {
+    Engine::Debug::LogError("Setting file '" + file_.string() + "' can not be saved (" + e.what() + ").");
     return false;
   }
   dirty_ = false;

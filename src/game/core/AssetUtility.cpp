@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/device/Application.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/FileError.h"
+#include "engine/files/SafePath.h"
 #include "engine/math/Quaternion.h"
 
 namespace Game::Runtime {
@@ -29,43 +30,18 @@ std::string fill(std::string_view pattern, std::string_view assetName) {
 // Names come from scripts, so they must not reach outside the folder they are
 // meant for.
 void checkName(const char* operation, std::string_view name) {
-  auto refuse = [&](const std::string& why) {
-    throw std::invalid_argument(std::string(operation) + ": file name '" + std::string(name.substr(0, name.find('\0'))) +
-                                "' refused: " + why);
-  };
-  if (name.empty()) refuse("it is empty");
-  if (name.find('\0') != std::string_view::npos) refuse("it holds a NUL character");
-  if (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':'))
-    refuse("it is an absolute path");
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find_first_of("/\\", start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") refuse("it climbs out of its folder with \"..\"");
-    start = end + 1;
-  }
+  std::string_view why = Engine::SafePath::Refusal(name);
+  if (!why.empty())
+    throw std::invalid_argument(std::string(operation) + ": file name '" + Engine::SafePath::Shown(name) +
+                                "' refused: " + std::string(why));
 }
 
+// The folder must exist: a script's name does not create folders.
 void writeReplacing(const char* operation, const fs::path& target, std::string_view text) {
-  fs::path temporary = target;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error(std::string(operation) + ": cannot create " + temporary.string());
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw std::runtime_error(std::string(operation) + ": cannot write " + temporary.string());
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw std::runtime_error(std::string(operation) + ": cannot replace " + target.string() + ": " + ec.message());
+  try {
+    Engine::AtomicFile::Write(target, text, Engine::AtomicFile::Folders::MustExist);
+  } catch (const Engine::FileError& e) {
+    throw std::runtime_error(std::string(operation) + ": " + e.what());
   }
 }
 

@@ -37,9 +37,10 @@ class AssetUtility {
   static Reflect::Bytes CleanUTF8Bom(const Reflect::Bytes& bytes);
 
   // Replaces persistent data folder + "/" + `name` in one step, so a reader
-  // never sees half a file. Throws std::invalid_argument for a name that is
-  // absolute, climbs out with "..", or holds NUL; std::runtime_error when the
-  // file cannot be written.
+  // never sees half a file; the folder must exist. Throws
+  // std::invalid_argument for a name that Engine::SafePath refuses (absolute,
+  // "..", NUL, backslash, ...); std::runtime_error when the file cannot be
+  // written.
   static void SaveFile(std::string_view name, std::string_view text);
 
   static Engine::Vector3 CalcAngle(Engine::Vector3 from_, Engine::Vector3 to_);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/files/Utf8.h"
 #include "game/core/BuildConfig.h"
 
 namespace Game::Runtime {
@@ -35,18 +36,9 @@ bool isAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Bytes in the well-formed UTF-8 sequence starting at text[i]; 0 when none does.
-std::size_t sequenceLength(std::string_view text, std::size_t i) {
-  auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-  if (n == 0 || i + n > text.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-  return n;
-}
-
-// A text as ASCII: one "?" per character outside ASCII, and per stray byte
-// that starts no character. Copies only when there is something to replace.
+// A text as ASCII: one "?" per character outside ASCII, and one per ill-formed
+// part (where a UTF-8 decoder puts U+FFFD). Copies only when there is
+// something to replace.
 class AsciiText {
  public:
   explicit AsciiText(std::string_view text) : view_(text) {
@@ -59,7 +51,7 @@ class AsciiText {
         ++i;
       } else {
         copy_.push_back('?');
-        i += std::max<std::size_t>(1, sequenceLength(text, i));
+        i += Engine::Utf8::At(text, i).length;
       }
     }
     view_ = copy_;

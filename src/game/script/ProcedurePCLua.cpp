@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/files/SafePath.h"
 #include "engine/log/Debug.h"
 #include "game/core/ClientApp.h"
 #include "game/script/LuaComponent.h"
@@ -15,14 +16,6 @@ namespace Game::Runtime {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A list line names a file below the script folder, nothing else.
-bool staysInFolder(const std::string& line) {
-  if (line.find('\0') != std::string::npos) return false;
-  fs::path path(line);
-  if (path.is_absolute()) return false;
-  return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
-}
 
 bool readFile(const fs::path& path, Reflect::Bytes& out) {
   std::ifstream in(path, std::ios::binary);
@@ -50,8 +43,9 @@ void ProcedurePCLua::AddListedScripts() {
     if (line.empty()) continue;
     // Backslashes are folder separators of the list; replace them before the file is opened.
     std::replace(line.begin(), line.end(), '\\', '/');
-    if (!staysInFolder(line)) {
-      Engine::Debug::LogError("prefileList.bytes: refused script path '" + line + "'");
+    if (std::string_view why = Engine::SafePath::Refusal(line); !why.empty()) {
+      Engine::Debug::LogError("prefileList.bytes: refused script path '" + Engine::SafePath::Shown(line) + "': " +
+                              std::string(why));
       continue;
     }
     Reflect::Bytes bytes;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
 #include "engine/device/Application.h"
 #include "game/core/AssetUtility.h"
 #include "support/TempFolder.h"
@@ -128,10 +129,12 @@ TEST_F(AssetUtilityFiles, SaveFileSwapsTheFileSoAReaderKeepsTheOldText) {
 
 TEST_F(AssetUtilityFiles, SaveFileFailureKeepsTheOldFileAndReachesTheCaller) {
   writeFile(persistent_ / "state.json", "old");
-  fs::create_directories(persistent_ / "state.json.tmp");  // the temporary cannot be created
-  EXPECT_THROW(AssetUtility::SaveFile("state.json", "new"), std::runtime_error);
+  {
+    TestSupport::FileSizeLimit full(1024);
+    EXPECT_THROW(AssetUtility::SaveFile("state.json", std::string(64 * 1024, 'n')), std::runtime_error);
+  }
   EXPECT_EQ(readFile(persistent_ / "state.json"), "old");
-  EXPECT_TRUE(fs::is_directory(persistent_ / "state.json.tmp"));
+  EXPECT_EQ(entries(persistent_), std::vector<std::string>{"state.json"});  // no temporary behind
 
   EXPECT_THROW(AssetUtility::SaveFile("missing/state.json", "new"), std::runtime_error);
   EXPECT_FALSE(fs::exists(persistent_ / "missing"));

@@ -61,6 +61,11 @@ TEST(CryptUtilityAes, TextCharactersOutsideAsciiBecomeQuestionMarks) {
       {"\xE4\xB8\xAD\xE6\x96\x87", "??"},           // 中文
       {"\xF0\x9F\x98\x80!", "?!"},                  // one character beyond 16 bits
       {"a\xFF" "b", "a?b"},                         // a byte that starts no character
+      // Ill-formed UTF-8: one "?" where a decoder puts one U+FFFD.
+      {"\xC0\x80" "a", "??a"},                       // an overlong NUL: two stray bytes
+      {"\xED\xA0\x80" "a", "???a"},                  // an encoded surrogate is no character
+      {"\xE6\x96" "a", "?a"},                        // a character cut short
+      {"a\xF0\x9F\x98", "a?"},                       // cut short at the end
   };
   for (const Case& c : cases)
     EXPECT_EQ(CryptUtility::AESEncrypt(std::string_view(c.text), key), CryptUtility::AESEncrypt(BytesOf(c.ascii), key))

@@ -1,4 +1,4 @@
-#include "framework/resource/AtomicFile.h"
+#include "engine/files/AtomicFile.h"
 
 #include <unistd.h>
 
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "framework/resource/ResourceError.h"
+#include "engine/files/FileError.h"
 
-namespace Framework {
+namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,13 +29,13 @@ fs::path temporaryBeside(const fs::path& path) {
 
 }  // namespace
 
-void AtomicFile::Write(const fs::path& path, std::string_view bytes) {
+void AtomicFile::Write(const fs::path& path, std::string_view bytes, Folders folders) {
   std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (folders == Folders::Create && path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   const fs::path tmp = temporaryBeside(path);
   std::FILE* file = std::fopen(tmp.c_str(), "wb");
-  if (file == nullptr) throw ResourceError("cannot write " + path.string() + ": " + std::strerror(errno));
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (file == nullptr) throw FileError("cannot write " + path.string() + ": " + std::strerror(errno));
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
   int error = errno;
   if (std::fclose(file) != 0 && written) {
     written = false;
@@ -43,7 +43,7 @@ void AtomicFile::Write(const fs::path& path, std::string_view bytes) {
   }
   if (!written) {
     fs::remove(tmp, ec);
-    throw ResourceError("cannot write " + path.string() + ": " + std::strerror(error));
+    throw FileError("cannot write " + path.string() + ": " + std::strerror(error));
   }
   Replace(tmp, path);
 }
@@ -54,7 +54,7 @@ void AtomicFile::Replace(const fs::path& from, const fs::path& to) {
   if (!ec) return;
   std::error_code ignored;
   fs::remove(from, ignored);
-  throw ResourceError("cannot replace " + to.string() + ": " + ec.message());
+  throw FileError("cannot replace " + to.string() + ": " + ec.message());
 }
 
-}  // namespace Framework
+}  // namespace Engine
