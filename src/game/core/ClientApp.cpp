@@ -1,8 +1,10 @@
 #include "game/core/ClientApp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/android/AndroidJavaClass.h"
 #include "engine/android/AndroidJavaObject.h"
@@ -21,9 +23,6 @@
 #include "framework/webrequest/DownloadComponent.h"
 #include "framework/webrequest/WebRequestComponent.h"
 #include "game/core/BuildConfig.h"
-#include "game/scene/SceneExtension.h"
-#include "game/script/LuaComponent.h"
-#include "game/timer/TimerComponent.h"
 
 namespace Game::Runtime {
 namespace {
@@ -33,6 +32,11 @@ constexpr std::size_t kSlotCount = static_cast<std::size_t>(ClientApp::Slot::Cou
 std::string& genericVersion() {
   static std::string version = BuildConfig::Current().GenericVersion();
   return version;
+}
+
+std::vector<void (*)()>& awakeHooks() {
+  static auto* hooks = new std::vector<void (*)()>();
+  return *hooks;
 }
 
 template <class T>
@@ -79,6 +83,10 @@ void ClientApp::RegisterSlot(Slot slot, const Reflect::TypeInfo& componentType) 
   held = &componentType;
 }
 
+void ClientApp::AddAwakeHook(void (*hook)()) {
+  if (std::find(awakeHooks().begin(), awakeHooks().end(), hook) == awakeHooks().end()) awakeHooks().push_back(hook);
+}
+
 const Reflect::TypeInfo* ClientApp::SlotType(Slot slot) { return slotTypes_[static_cast<std::size_t>(slot)]; }
 
 void ClientApp::Bind(Reflect::ClassBuilder<ClientApp>& b) {
@@ -104,9 +112,7 @@ void ClientApp::Bind(Reflect::ClassBuilder<ClientApp>& b) {
       .StaticProperty("Download", &ClientApp::Download)
       .StaticProperty("Network", &ClientApp::Network)
       .StaticProperty("Resource", &ClientApp::Resource)
-      .StaticProperty("WebRequest", &ClientApp::WebRequest)
-      .StaticProperty("Lua", &ClientApp::Lua)
-      .StaticProperty("Timer", &ClientApp::Timer);
+      .StaticProperty("WebRequest", &ClientApp::WebRequest);
 }
 
 const std::string& ClientApp::GenericVersion() { return genericVersion(); }
@@ -130,11 +136,9 @@ Framework::ResourceComponent* ClientApp::Resource() { return fetched<Framework::
 Framework::WebRequestComponent* ClientApp::WebRequest() {
   return fetched<Framework::WebRequestComponent>(Slot::WebRequest);
 }
-LuaComponent* ClientApp::Lua() { return fetched<LuaComponent>(Slot::Lua); }
-TimerComponent* ClientApp::Timer() { return fetched<TimerComponent>(Slot::Timer); }
 
 void ClientApp::Awake() {
-  SceneExtension::ActiveScenePath = "Assets/Game/Start.unity";
+  for (auto hook : awakeHooks()) hook();
   runPlatform = Engine::Application::platform();
   DefaultFontName = "FANGZHENG";
 }

@@ -47,6 +47,17 @@ class ClientApp : public Engine::MonoBehaviour {
   // empty. Throws std::invalid_argument for a type that is no framework
   // component, std::logic_error for a slot that already holds another type.
   static void RegisterSlot(Slot slot, const Reflect::TypeInfo& componentType);
+  // The same for a component of the program, whose script property then has
+  // the component's own type.
+  template <Slot S, class C>
+  static void RegisterSlot() {
+    RegisterSlot(S, C::StaticType());
+    Reflect::ClassBuilder<ClientApp> b(const_cast<Reflect::TypeInfo&>(StaticType()));
+    b.StaticProperty(SlotProperties()[static_cast<std::size_t>(S)], &SlotComponent<S, C>);
+  }
+  // Functions to run each time the application root is created, for the
+  // process-wide defaults of subsystems above the root's own.
+  static void AddAwakeHook(void (*hook)());
   // The slot's component type; null for an empty slot.
   static const Reflect::TypeInfo* SlotType(Slot slot);
 
@@ -78,6 +89,7 @@ class ClientApp : public Engine::MonoBehaviour {
   static Framework::NetworkComponent* Network();
   static Framework::ResourceComponent* Resource();
   static Framework::WebRequestComponent* WebRequest();
+  // Defined by the subsystems that own them.
   static LuaComponent* Lua();
   static TimerComponent* Timer();
 
@@ -91,6 +103,11 @@ class ClientApp : public Engine::MonoBehaviour {
   void Start() override;
 
  private:
+  template <Slot S, class C>
+  static C* SlotComponent() {
+    return static_cast<C*>(Component(S));
+  }
+
   static std::array<Reflect::Handle<Framework::GameFrameworkComponent>, static_cast<std::size_t>(Slot::Count)>
       components_;
   static std::array<const Reflect::TypeInfo*, static_cast<std::size_t>(Slot::Count)> slotTypes_;

@@ -14,6 +14,8 @@
 
 namespace Game::Runtime {
 
+LuaComponent* ClientApp::Lua() { return static_cast<LuaComponent*>(Component(Slot::Lua)); }
+
 void RegisterScriptTypes() {
   using Reflect::Registry;
   constexpr const char* ns = "Game.Runtime";
@@ -26,7 +28,7 @@ void RegisterScriptTypes() {
   Registry::Register<LuaComponent>(ns, "LuaComponent");
   Registry::Register<ProcedureLua>(ns, "ProcedureLua");
   Registry::Register<ProcedurePCLua>(ns, "ProcedurePCLua");
-  ClientApp::RegisterSlot(ClientApp::Slot::Lua, LuaComponent::StaticType());
+  ClientApp::RegisterSlot<ClientApp::Slot::Lua, LuaComponent>();
 }
 
 }  // namespace Game::Runtime

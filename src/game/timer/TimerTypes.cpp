@@ -6,9 +6,11 @@
 
 namespace Game::Runtime {
 
+TimerComponent* ClientApp::Timer() { return static_cast<TimerComponent*>(Component(Slot::Timer)); }
+
 void RegisterTimerTypes() {
   Reflect::Registry::Register<TimerComponent>("Game.Runtime", "TimerComponent");
-  ClientApp::RegisterSlot(ClientApp::Slot::Timer, TimerComponent::StaticType());
+  ClientApp::RegisterSlot<ClientApp::Slot::Timer, TimerComponent>();
 }
 
 }  // namespace Game::Runtime
