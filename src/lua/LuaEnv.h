@@ -57,6 +57,11 @@ class LuaEnv {
   LuaTable Globals() const;
   LuaTable NewTable();
 
+  // The traceback ("stack traceback:\n\t...") of the script whose call into
+  // a registered operation is running, from the script's own frame out; ""
+  // when no script is calling.
+  std::string ScriptTraceback() const;
+
   // One incremental collection step; a full collection.
   void GcStep();
   void FullGc();
