@@ -1,28 +1,8 @@
 #include "framework/event/EventComponent.h"
 
-#include <memory>
-
 #include "engine/frame/PlayerLoop.h"
 
 namespace Framework {
-namespace {
-
-// Scripts subscribe functions: the same function twice is one subscription,
-// so a script may subscribe again without checking first.
-void subscribeScript(EventComponent* self, int id, std::shared_ptr<Reflect::Callable> handler) {
-  EventHandler h = EventHandler::Of(std::move(handler));
-  if (!self->Check(id, h)) self->Subscribe(id, std::move(h));
-}
-
-void unsubscribeScript(EventComponent* self, int id, std::shared_ptr<Reflect::Callable> handler) {
-  self->Unsubscribe(id, EventHandler::Of(std::move(handler)));
-}
-
-bool checkScript(EventComponent* self, int id, std::shared_ptr<Reflect::Callable> handler) {
-  return self->Check(id, EventHandler::Of(std::move(handler)));
-}
-
-}  // namespace
 
 EventComponent::~EventComponent() { Engine::PlayerLoop::RemoveStep(dispatchStep_); }
 
@@ -39,6 +19,19 @@ void EventComponent::OnDestroy() {
   GameFrameworkComponent::OnDestroy();
 }
 
+bool EventComponent::Check(int id, std::shared_ptr<Reflect::Callable> handler) const {
+  return Check(id, EventHandler::Of(std::move(handler)));
+}
+
+void EventComponent::Subscribe(int id, std::shared_ptr<Reflect::Callable> handler) {
+  EventHandler h = EventHandler::Of(std::move(handler));
+  if (!Check(id, h)) Subscribe(id, std::move(h));
+}
+
+void EventComponent::Unsubscribe(int id, std::shared_ptr<Reflect::Callable> handler) {
+  Unsubscribe(id, EventHandler::Of(std::move(handler)));
+}
+
 void EventComponent::Bind(Reflect::ClassBuilder<EventComponent>& b) {
   b.Property("EventCount", &EventComponent::EventCount)
       .Method("Count", &EventComponent::Count)
@@ -46,9 +39,12 @@ void EventComponent::Bind(Reflect::ClassBuilder<EventComponent>& b) {
                           &EventComponent::Fire))
       .Method("FireNow", static_cast<void (EventComponent::*)(Reflect::Object*, Reflect::Ref<GameEventArgs>)>(
                              &EventComponent::FireNow))
-      .Extension<EventComponent>("Subscribe", &subscribeScript)
-      .Extension<EventComponent>("Unsubscribe", &unsubscribeScript)
-      .Extension<EventComponent>("Check", &checkScript);
+      .Method("Subscribe",
+              static_cast<void (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>)>(&EventComponent::Subscribe))
+      .Method("Unsubscribe", static_cast<void (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>)>(
+                                 &EventComponent::Unsubscribe))
+      .Method("Check", static_cast<bool (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>) const>(
+                           &EventComponent::Check));
 }
 
 }  // namespace Framework
