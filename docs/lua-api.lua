@@ -550,25 +550,30 @@ Framework.INetworkChannelHelper = {}
 Framework.NetworkChannel = {}
 
 ---@class Framework.NetworkConnectedEventArgs: Framework.GameEventArgs
+---@field EventId integer
 ---@field NetworkChannel Framework.NetworkChannel
 Framework.NetworkConnectedEventArgs = {}
 
 ---@class Framework.NetworkClosedEventArgs: Framework.GameEventArgs
+---@field EventId integer
 ---@field NetworkChannel Framework.NetworkChannel
 Framework.NetworkClosedEventArgs = {}
 
 ---@class Framework.NetworkMissHeartBeatEventArgs: Framework.GameEventArgs
+---@field EventId integer
 ---@field NetworkChannel Framework.NetworkChannel
 ---@field MissCount integer
 Framework.NetworkMissHeartBeatEventArgs = {}
 
 ---@class Framework.NetworkErrorEventArgs: Framework.GameEventArgs
+---@field EventId integer
 ---@field NetworkChannel Framework.NetworkChannel
 ---@field ErrorCode Framework.NetworkErrorCode
 ---@field ErrorMessage string
 Framework.NetworkErrorEventArgs = {}
 
 ---@class Framework.NetworkCustomErrorEventArgs: Framework.GameEventArgs
+---@field EventId integer
 ---@field NetworkChannel Framework.NetworkChannel
 ---@field CustomErrorData any
 Framework.NetworkCustomErrorEventArgs = {}
@@ -663,6 +668,9 @@ Framework.BaseComponent = {}
 ---@field Count fun(self: Framework.EventComponent, p1: integer): integer
 ---@field Fire fun(self: Framework.EventComponent, p1: Reflect.Object, p2: Framework.GameEventArgs)
 ---@field FireNow fun(self: Framework.EventComponent, p1: Reflect.Object, p2: Framework.GameEventArgs)
+---@field Subscribe fun(self: Framework.EventComponent, p1: integer, p2: fun())
+---@field Unsubscribe fun(self: Framework.EventComponent, p1: integer, p2: fun())
+---@field Check fun(self: Framework.EventComponent, p1: integer, p2: fun()): boolean
 Framework.EventComponent = {}
 
 ---@class Framework.FsmComponent: Framework.GameFrameworkComponent
@@ -793,7 +801,8 @@ Game.Runtime.MathUtillty = {}
 Game.Runtime.StringUtility = {}
 
 ---@class Game.Runtime.XMLUtility
----@field Serialize fun(p1: any): string
+---@field Serialize (fun(p1: any): string)|(fun(p1: Game.Runtime.StringInfos[]): string)
+---@field UnSerialize fun(p1: string): any
 Game.Runtime.XMLUtility = {}
 
 ---@class Game.Runtime.StringItem: Reflect.RefCounted
@@ -827,10 +836,13 @@ Game.Runtime.YieldHelper = {}
 
 ---@class Game.Runtime.LogHelper: Framework.ILogHelper
 ---@field Log fun(self: Game.Runtime.LogHelper, p1: Framework.GameFrameworkLogLevel, p2: string)
+---@overload fun(): Game.Runtime.LogHelper
 Game.Runtime.LogHelper = {}
 
 ---@class Game.Runtime.JsonHelper: Framework.IJsonHelper
 ---@field ToJson fun(self: Game.Runtime.JsonHelper, p1: any): string
+---@field ToObject fun(self: Game.Runtime.JsonHelper, p1: any, p2: string): any
+---@overload fun(): Game.Runtime.JsonHelper
 Game.Runtime.JsonHelper = {}
 
 ---@class Game.Runtime.ClientApp: Engine.MonoBehaviour
@@ -896,15 +908,18 @@ Game.Runtime.CryptUtility = {}
 ---@field EventId integer
 ---@field LuaEventID integer
 ---@field UserData any
+---@field Acquire fun(): Game.Runtime.LuaEventArgs
 Game.Runtime.LuaEventArgs = {}
 
 ---@class Game.Runtime.LuaInitCompleteEventArgs: Framework.GameEventArgs
 ---@field EventId integer
+---@field Acquire fun(): Game.Runtime.LuaInitCompleteEventArgs
 Game.Runtime.LuaInitCompleteEventArgs = {}
 
 ---@class Game.Runtime.LuaInitProgressEventArgs: Framework.GameEventArgs
 ---@field EventId integer
 ---@field Progress integer
+---@field Acquire fun(): Game.Runtime.LuaInitProgressEventArgs
 ---@field Fill fun(self: Game.Runtime.LuaInitProgressEventArgs, p1: integer): Game.Runtime.LuaInitProgressEventArgs
 Game.Runtime.LuaInitProgressEventArgs = {}
 
@@ -912,12 +927,14 @@ Game.Runtime.LuaInitProgressEventArgs = {}
 ---@field EventId integer
 ---@field Progress integer
 ---@field MaxProgress integer
+---@field Acquire fun(): Game.Runtime.LuaLoadScriptsCompleteEventArgs
 ---@field Fill fun(self: Game.Runtime.LuaLoadScriptsCompleteEventArgs, p1: integer, p2: integer): Game.Runtime.LuaLoadScriptsCompleteEventArgs
 Game.Runtime.LuaLoadScriptsCompleteEventArgs = {}
 
 ---@class Game.Runtime.LuaLoadScriptsAllCompleteEventArgs: Framework.GameEventArgs
 ---@field EventId integer
 ---@field Progress integer
+---@field Acquire fun(): Game.Runtime.LuaLoadScriptsAllCompleteEventArgs
 ---@field Fill fun(self: Game.Runtime.LuaLoadScriptsAllCompleteEventArgs): Game.Runtime.LuaLoadScriptsAllCompleteEventArgs
 Game.Runtime.LuaLoadScriptsAllCompleteEventArgs = {}
 

@@ -14,6 +14,7 @@
 #include "lua/Guarded.h"
 #include "lua/Marshal.h"
 #include "lua/ObjectBinding.h"
+#include "lua/Vm.h"
 #include "reflect/ArgumentError.h"
 
 namespace Lua {
@@ -227,12 +228,16 @@ int callPlanned(lua_State* L, const Plan& plan, void* self, int first) {
 
 // obj:Op(...), and Class.Op(obj, ...) for an operation without static overloads.
 int callInstance(lua_State* L) {
+  Vm::ScriptCall call(L);
   const Plan& plan = upPlan(L);
   void* self = ObjectBinding::Self(L, 1, *plan.holder, plan.method->name.c_str());
   return callPlanned(L, plan, self, 2);
 }
 
-int callStatic(lua_State* L) { return callPlanned(L, upPlan(L), nullptr, 1); }
+int callStatic(lua_State* L) {
+  Vm::ScriptCall call(L);
+  return callPlanned(L, upPlan(L), nullptr, 1);
+}
 
 bool hasStatic(const Method& m) {
   for (const Overload& o : m.overloads)

@@ -13,4 +13,9 @@ Reflect::Variant LuaCallable::Call(std::span<const Reflect::Variant> args) {
   return Marshal::ToVariant(frame.State(), -1);
 }
 
+bool LuaCallable::SameAs(const Reflect::Callable& other) const {
+  const auto* script = dynamic_cast<const LuaCallable*>(&other);
+  return script != nullptr && script->function_ == function_;
+}
+
 }  // namespace Lua

@@ -13,6 +13,7 @@ class LuaCallable final : public Reflect::Callable {
  public:
   explicit LuaCallable(LuaFunction function) : function_(std::move(function)) {}
   Reflect::Variant Call(std::span<const Reflect::Variant> args) override;
+  bool SameAs(const Reflect::Callable& other) const override;
   const LuaFunction& Function() const { return function_; }
 
  private:

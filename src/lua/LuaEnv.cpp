@@ -27,7 +27,9 @@ std::string chunkNameOf(std::string_view name) {
   return chunkName.append(name);
 }
 
-// The loaders' searcher, consulted by require after package.preload.
+// The loaders' searcher, consulted by require after package.preload and last:
+// scripts come from the script store only, never from package.path or
+// package.cpath, so a module missing there is missing.
 int searchLoaders(lua_State* L) {
   std::string name = luaL_checkstring(L, 1);
   for (const Vm::Loader& loader : Vm::Of(L)->loaders) {
@@ -40,16 +42,16 @@ int searchLoaders(lua_State* L) {
     lua_pushstring(L, name.c_str());
     return 2;
   }
-  lua_pushfstring(L, "no script '%s' in the loaders", name.c_str());
-  return 1;
+  return luaL_error(L, "module '%s' not found in the script store", name.c_str());
 }
 
+// package.preload's searcher stays first; the file searchers go.
 void installSearcher(lua_State* L) {
   lua_getglobal(L, "package");
   lua_getfield(L, -1, "searchers");
   for (auto i = static_cast<lua_Integer>(lua_rawlen(L, -1)); i >= 2; --i) {
-    lua_rawgeti(L, -1, i);
-    lua_rawseti(L, -2, i + 1);
+    lua_pushnil(L);
+    lua_rawseti(L, -2, i);
   }
   lua_pushcfunction(L, Guarded<searchLoaders>);
   lua_rawseti(L, -2, 2);
@@ -139,6 +141,16 @@ LuaTable LuaEnv::NewTable() {
   StackGuard restore(L);
   lua_newtable(L);
   return LuaTable::FromStack(L, -1);
+}
+
+std::string LuaEnv::ScriptTraceback() const {
+  lua_State* caller = vm_->scriptCaller;
+  if (caller == nullptr || !vm_->Usable() || !lua_checkstack(caller, 2)) return {};
+  // Level 0 is the operation itself; the script's frames start above it.
+  luaL_traceback(caller, caller, nullptr, 1);
+  std::string trace = lua_tostring(caller, -1);
+  lua_pop(caller, 1);
+  return trace;
 }
 
 void LuaEnv::GcStep() { lua_gc(Checked(), LUA_GCSTEP, 0); }

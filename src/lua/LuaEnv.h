@@ -33,8 +33,9 @@ class LuaEnv {
   // throws ScriptError when it does not compile or fails.
   std::vector<Reflect::Variant> DoString(std::string_view code, std::string_view chunkName = "chunk",
                                          const LuaTable* env = nullptr);
-  // Consulted by `require` after the built-in modules, in the order added.
-  // The module's name is its chunk name.
+  // Consulted by `require` after the built-in modules, in the order added;
+  // nothing else is searched (no package.path, no package.cpath). The
+  // module's name is its chunk name.
   void AddLoader(Loader loader);
   // A module `require` finds before any loader, opened by `open` on first use.
   void AddBuiltin(std::string_view name, lua_CFunction open);
@@ -56,6 +57,11 @@ class LuaEnv {
   LuaFunction GetGlobalFunction(std::string_view name) const { return Global<LuaFunction>(name); }
   LuaTable Globals() const;
   LuaTable NewTable();
+
+  // The traceback ("stack traceback:\n\t...") of the script whose call into
+  // a registered operation is running, from the script's own frame out; ""
+  // when no script is calling.
+  std::string ScriptTraceback() const;
 
   // One incremental collection step; a full collection.
   void GcStep();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <lua.hpp>
@@ -59,7 +60,24 @@ class Vm {
     Vm* vm_;
   };
 
+  // A script's call into a registered operation, while it runs: what C++ does
+  // then (logging, say) is done for that script.
+  class ScriptCall {
+   public:
+    explicit ScriptCall(lua_State* thread) : vm_(Of(thread)), outer_(std::exchange(vm_->scriptCaller, thread)) {}
+    ScriptCall(const ScriptCall&) = delete;
+    ScriptCall& operator=(const ScriptCall&) = delete;
+    ~ScriptCall() { vm_->scriptCaller = outer_; }
+
+   private:
+    Vm* vm_;
+    lua_State* outer_;
+  };
+
   lua_State* L;
+  // The thread of the innermost script call into a registered operation that
+  // is running, or null.
+  lua_State* scriptCaller = nullptr;
   // The thread outermost function calls from C++ run on (see CallFrame), and
   // how many calls into the VM are running.
   lua_State* callThread = nullptr;

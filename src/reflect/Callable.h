@@ -13,6 +13,9 @@ class Callable {
   virtual ~Callable() = default;
   // The first result, or nil.
   virtual Variant Call(std::span<const Variant> args) = 0;
+  // Whether both call the same function: two wrappers taken from one script
+  // function at different times are the same subscriber.
+  virtual bool SameAs(const Callable& other) const { return this == &other; }
 };
 
 }  // namespace Reflect

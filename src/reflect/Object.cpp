@@ -23,4 +23,9 @@ std::uint32_t Object::HandleSlot() const {
   return slot_;
 }
 
+void Object::DropHandles() const {
+  if (slot_ != 0) ObjectTable::Release(slot_);
+  slot_ = 0;
+}
+
 }  // namespace Reflect

@@ -31,6 +31,10 @@ class Object {
 
   // The object's slot in the object table, taken on first use.
   std::uint32_t HandleSlot() const;
+  // Every handle taken so far reads as null from now on, though the object
+  // lives on; a record that is reused (a pooled event) is thereby not reached
+  // through references kept from its earlier use. New handles see it again.
+  void DropHandles() const;
 
  private:
   mutable std::uint32_t slot_ = 0;

@@ -32,7 +32,9 @@ ObjectRef::~ObjectRef() {
   if (strong_) strong_->ReleaseRef();
 }
 
-Object* ObjectRef::Get() const { return strong_ ? strong_ : handle_.Get(); }
+// A strong reference keeps its record alive, and still reads as null once the
+// record has dropped its handles.
+Object* ObjectRef::Get() const { return handle_.Get(); }
 
 ValueBox::ValueBox(const TypeInfo* type, const void* data, std::size_t size) : type_(type) {
   if (size <= kInline) {

@@ -29,7 +29,8 @@ using VariantList = std::vector<Variant>;
 using VariantMap = std::vector<std::pair<std::string, Variant>>;
 
 // An object as a variant holds it: weakly for owned objects, strongly for
-// reference-counted records.
+// reference-counted records. Either reads as null once its object is gone or
+// has dropped its handles (Object::DropHandles).
 class ObjectRef {
  public:
   ObjectRef() = default;

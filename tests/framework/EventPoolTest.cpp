@@ -65,9 +65,15 @@ struct Sender : Reflect::Object {};
 struct KeepingCallable : Reflect::Callable {
   Reflect::Variant Call(std::span<const Reflect::Variant> args) override {
     kept.assign(args.begin(), args.end());
+    if (auto* e = dynamic_cast<HitEventArgs*>(kept.back().AsObject())) {
+      during = e;
+      damageDuring = e->damage;
+    }
     return {};
   }
   std::vector<Reflect::Variant> kept;
+  HitEventArgs* during = nullptr;
+  int damageDuring = 0;
 };
 
 class FrameworkEventPool : public ::testing::Test {
@@ -252,7 +258,7 @@ TEST_F(FrameworkEventPool, DestroyedSubscriberIsDroppedAndDestroyedSenderArrives
   EXPECT_EQ(pool.Count(HitEventArgs::EventId()), 1u);
 }
 
-TEST_F(FrameworkEventPool, ScriptHandlerThatKeepsTheArgsKeepsThemIntact) {
+TEST_F(FrameworkEventPool, ArgsThatAScriptHandlerKeptReadAsNullAfterTheirDelivery) {
   auto script = std::make_shared<KeepingCallable>();
   pool.Subscribe(HitEventArgs::EventId(), Framework::EventHandler::Of(script));
   Sender sender;
@@ -262,10 +268,10 @@ TEST_F(FrameworkEventPool, ScriptHandlerThatKeepsTheArgsKeepsThemIntact) {
 
   ASSERT_EQ(script->kept.size(), 2u);
   EXPECT_EQ(script->kept[0].AsObject(), &sender);
-  auto* kept = dynamic_cast<HitEventArgs*>(script->kept[1].AsObject());
-  ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(kept->damage, 12);
-  EXPECT_NE(Framework::ReferencePool::Acquire<HitEventArgs>().Get(), kept);
+  EXPECT_EQ(script->damageDuring, 12);
+  EXPECT_EQ(script->kept[1].AsObject(), nullptr) << "valid during delivery only";
+  // Still referenced, so never handed out again for another event.
+  EXPECT_NE(Framework::ReferencePool::Acquire<HitEventArgs>().Get(), script->during);
 }
 
 TEST_F(FrameworkEventPool, ShutdownReturnsQueuedArgsAndDropsHandlers) {

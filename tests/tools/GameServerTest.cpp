@@ -200,6 +200,57 @@ TEST_F(GameServerTest, StartBindsAFreePortOnLoopbackAndATakenPortIsAClearError) 
   EXPECT_THAT(raised, ElementsAre(HasSubstr("error late: Can not connect to 127.0.0.1:" + std::to_string(port))));
 }
 
+// Each round connects a channel that the server closes after one answer; a
+// script's handlers hear of it through the Event component.
+TEST_F(GameServerTest, ScriptHandlersHearTheServerCloseTheChannel) {
+  GameServerOptions closing;
+  closing.closeAfter = 1;
+  Serve(closing);
+  std::vector<std::string> failures;  // the stack texts of the failed handler's reports
+  int failureLog = Engine::Debug::AddLogHandler([&](const std::string& message, const std::string& trace,
+                                                    Engine::LogType type) {
+    if (type == Engine::LogType::Exception && message.find("handler failed on purpose") != std::string::npos)
+      failures.push_back(trace);
+  });
+  Run(R"(
+    heard = {}
+    closedId = Framework.NetworkClosedEventArgs.EventId
+    function Boom(sender, e) error('handler failed on purpose') end
+    function Seen(sender, e) heard[#heard + 1] = e.NetworkChannel.Name kept = e end
+  )");
+  struct Round {
+    const char* channel;
+    const char* subscribe;
+    const char* heard;  // the names Seen has recorded after the channel closed
+  };
+  const Round rounds[] = {
+      // Seen twice is one subscription; Boom, subscribed first, does not stop it.
+      {"first", "ev:Subscribe(closedId, Boom) ev:Subscribe(closedId, Seen) ev:Subscribe(closedId, Seen)", "first"},
+      {"second", "ev:Unsubscribe(closedId, Seen)", "first"},
+  };
+  for (const Round& r : rounds) {
+    SCOPED_TRACE(r.channel);
+    Run(std::string("local ev = Game.Runtime.ClientApp.Event ") + r.subscribe);
+    Connect(r.channel);
+    Run(std::string(r.channel) + ":SendMessage('{}')");
+    ASSERT_TRUE(RunUntil([&] { return Raised(std::string("closed ") + r.channel); }));
+    Frames(1);
+    EXPECT_EQ(Run("return table.concat(heard, ',')")[0].AsString(), r.heard);
+  }
+  EXPECT_FALSE(Run("return Game.Runtime.ClientApp.Event:Check(closedId, Seen)")[0].AsBool());
+  EXPECT_TRUE(Run("return Game.Runtime.ClientApp.Event:Check(closedId, Boom)")[0].AsBool());
+
+  Engine::Debug::RemoveLogHandler(failureLog);
+  ASSERT_EQ(failures.size(), 2u) << "Boom ran and was reported in both rounds";
+  EXPECT_THAT(failures[0], HasSubstr("stack traceback:"));
+  EXPECT_THAT(failures[0], HasSubstr("in function 'Boom'"));
+
+  // The event outlived its delivery only as a null reference.
+  EXPECT_TRUE(Run("return kept:IsNull()")[0].AsBool());
+  EXPECT_THAT(ScriptErrorOf("return kept.NetworkChannel"),
+              HasSubstr("attempt to use a destroyed Framework.NetworkClosedEventArgs"));
+}
+
 TEST(GameServerOptions, TheServeCommandTakesTheGameServerOptions) {
   CLI::App serve;
   GameServerOptions options;

@@ -19,13 +19,32 @@ void EventComponent::OnDestroy() {
   GameFrameworkComponent::OnDestroy();
 }
 
+bool EventComponent::Check(int id, std::shared_ptr<Reflect::Callable> handler) const {
+  return Check(id, EventHandler::Of(std::move(handler)));
+}
+
+void EventComponent::Subscribe(int id, std::shared_ptr<Reflect::Callable> handler) {
+  EventHandler h = EventHandler::Of(std::move(handler));
+  if (!Check(id, h)) Subscribe(id, std::move(h));
+}
+
+void EventComponent::Unsubscribe(int id, std::shared_ptr<Reflect::Callable> handler) {
+  Unsubscribe(id, EventHandler::Of(std::move(handler)));
+}
+
 void EventComponent::Bind(Reflect::ClassBuilder<EventComponent>& b) {
   b.Property("EventCount", &EventComponent::EventCount)
       .Method("Count", &EventComponent::Count)
       .Method("Fire", static_cast<void (EventComponent::*)(Reflect::Object*, Reflect::Ref<GameEventArgs>)>(
                           &EventComponent::Fire))
       .Method("FireNow", static_cast<void (EventComponent::*)(Reflect::Object*, Reflect::Ref<GameEventArgs>)>(
-                             &EventComponent::FireNow));
+                             &EventComponent::FireNow))
+      .Method("Subscribe",
+              static_cast<void (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>)>(&EventComponent::Subscribe))
+      .Method("Unsubscribe", static_cast<void (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>)>(
+                                 &EventComponent::Unsubscribe))
+      .Method("Check", static_cast<bool (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>) const>(
+                           &EventComponent::Check));
 }
 
 }  // namespace Framework

@@ -7,6 +7,7 @@
 // EventPool for what handlers may do while they are called.
 #include <concepts>
 #include <cstddef>
+#include <memory>
 
 #include "engine/frame/FrameStep.h"
 #include "framework/event/EventHandler.h"
@@ -27,6 +28,11 @@ class EventComponent : public GameFrameworkComponent {
   bool Check(int id, const EventHandler& handler) const { return pool_.Check(id, handler); }
   void Subscribe(int id, EventHandler handler) { pool_.Subscribe(id, std::move(handler)); }
   void Unsubscribe(int id, const EventHandler& handler) { pool_.Unsubscribe(id, handler); }
+  // Script functions, called as handler(sender, e): the same function twice
+  // is one subscription, so subscribing again changes nothing.
+  bool Check(int id, std::shared_ptr<Reflect::Callable> handler) const;
+  void Subscribe(int id, std::shared_ptr<Reflect::Callable> handler);
+  void Unsubscribe(int id, std::shared_ptr<Reflect::Callable> handler);
   void Fire(Reflect::Object* sender, Reflect::Ref<GameEventArgs> e) { pool_.Fire(sender, std::move(e)); }
   void FireNow(Reflect::Object* sender, Reflect::Ref<GameEventArgs> e) { pool_.FireNow(sender, std::move(e)); }
   template <class T>

@@ -47,7 +47,7 @@ bool EventHandler::operator==(const EventHandler& other) const {
       return target_ == other.target_ && guard_ == other.guard_ && *methodType_ == *other.methodType_ &&
              std::memcmp(method_, other.method_, sizeof(method_)) == 0;
     case Kind::Function: return function_ == other.function_;
-    case Kind::Callable: return callable_ == other.callable_;
+    case Kind::Callable: return callable_ == other.callable_ || callable_->SameAs(*other.callable_);
   }
   return false;
 }

@@ -3,7 +3,8 @@
 // or a callable (a script function). Handlers compare equal when they name the
 // same function on the same target, so the handler that subscribed is the one
 // that unsubscribes: EventHandler::Of(this, &Self::OnX) twice gives equal
-// handlers; two callables are equal when they are the same callable object.
+// handlers; two callables are equal when they call the same function (one
+// script function handed over twice is one handler).
 //
 // A handler on a registered object holds it weakly: once the object is
 // destroyed the handler is dead and the event component drops it instead of

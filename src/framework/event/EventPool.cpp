@@ -84,6 +84,9 @@ void EventPool::Deliver(Reflect::Object* sender, Reflect::Ref<GameEventArgs> e) 
   }
   --delivering_;
   if (delivering_ == 0 && needsCompact_) Compact();
+  // The args are valid during their delivery only: a script that kept them
+  // finds them null instead of the data of whatever event reuses them.
+  e->DropHandles();
   ReferencePool::Release(std::move(e));
 }
 

@@ -6,7 +6,7 @@
 // (the new handler sees the next event) or unsubscribe any handler (it is not
 // called again, not even for the event being delivered). A handler that throws
 // is logged and the others still run. Every delivered event goes back to the
-// reference pool.
+// reference pool, and handles to it taken during its life read as null.
 #include <concepts>
 #include <cstddef>
 #include <memory>

@@ -5,7 +5,8 @@
 namespace Framework {
 
 void NetworkClosedEventArgs::Bind(Reflect::ClassBuilder<NetworkClosedEventArgs>& b) {
-  b.ReadOnlyField("NetworkChannel", &NetworkClosedEventArgs::NetworkChannel);
+  b.StaticProperty("EventId", &NetworkClosedEventArgs::EventId)
+      .ReadOnlyField("NetworkChannel", &NetworkClosedEventArgs::NetworkChannel);
 }
 
 }  // namespace Framework

@@ -5,7 +5,8 @@
 namespace Framework {
 
 void NetworkConnectedEventArgs::Bind(Reflect::ClassBuilder<NetworkConnectedEventArgs>& b) {
-  b.ReadOnlyField("NetworkChannel", &NetworkConnectedEventArgs::NetworkChannel);
+  b.StaticProperty("EventId", &NetworkConnectedEventArgs::EventId)
+      .ReadOnlyField("NetworkChannel", &NetworkConnectedEventArgs::NetworkChannel);
 }
 
 }  // namespace Framework

@@ -5,7 +5,8 @@
 namespace Framework {
 
 void NetworkCustomErrorEventArgs::Bind(Reflect::ClassBuilder<NetworkCustomErrorEventArgs>& b) {
-  b.ReadOnlyField("NetworkChannel", &NetworkCustomErrorEventArgs::NetworkChannel)
+  b.StaticProperty("EventId", &NetworkCustomErrorEventArgs::EventId)
+      .ReadOnlyField("NetworkChannel", &NetworkCustomErrorEventArgs::NetworkChannel)
       .ReadOnlyField("CustomErrorData", &NetworkCustomErrorEventArgs::CustomErrorData);
 }
 

@@ -5,7 +5,8 @@
 namespace Framework {
 
 void NetworkErrorEventArgs::Bind(Reflect::ClassBuilder<NetworkErrorEventArgs>& b) {
-  b.ReadOnlyField("NetworkChannel", &NetworkErrorEventArgs::NetworkChannel)
+  b.StaticProperty("EventId", &NetworkErrorEventArgs::EventId)
+      .ReadOnlyField("NetworkChannel", &NetworkErrorEventArgs::NetworkChannel)
       .ReadOnlyField("ErrorCode", &NetworkErrorEventArgs::ErrorCode)
       .ReadOnlyField("ErrorMessage", &NetworkErrorEventArgs::ErrorMessage);
 }

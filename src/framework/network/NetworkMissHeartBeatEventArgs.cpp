@@ -5,7 +5,8 @@
 namespace Framework {
 
 void NetworkMissHeartBeatEventArgs::Bind(Reflect::ClassBuilder<NetworkMissHeartBeatEventArgs>& b) {
-  b.ReadOnlyField("NetworkChannel", &NetworkMissHeartBeatEventArgs::NetworkChannel)
+  b.StaticProperty("EventId", &NetworkMissHeartBeatEventArgs::EventId)
+      .ReadOnlyField("NetworkChannel", &NetworkMissHeartBeatEventArgs::NetworkChannel)
       .ReadOnlyField("MissCount", &NetworkMissHeartBeatEventArgs::MissCount);
 }
 

@@ -4,6 +4,7 @@
 // loading model, fixes the render resolution and fetches every component into
 // the static properties through which the rest of the program reaches them.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,7 +72,8 @@ class ClientApp : public Engine::MonoBehaviour {
   static inline Reflect::Handle<Engine::ObjectTemplate> LoadingModel;
   static inline std::string runPlatform;
   static inline std::string CheckVersionUrl;
-  static inline std::string Version;
+  // None until a resource-mode procedure sets it.
+  static inline std::optional<std::string> Version;
   // The build's generic version tag, from the build configuration until replaced.
   static const std::string& GenericVersion();
   static void SetGenericVersion(std::string version);

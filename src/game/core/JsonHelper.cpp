@@ -1,11 +1,35 @@
 #include "game/core/JsonHelper.h"
 
+#include <any>
+#include <span>
 #include <stdexcept>
 
 #include "reflect/Json.h"
 #include "reflect/RecordMapper.h"
 
 namespace Game::Runtime {
+namespace {
+
+// Scripts name no C++ type, so the typed form is not theirs; the untyped one
+// fails as it does in C++.
+Reflect::Variant toObjectOfType(JsonHelper*, std::any, std::string) {
+  throw std::logic_error("ToObject(Type objectType, string json)");
+}
+
+// `Game.Runtime.JsonHelper()` gives scripts the process's one helper: it holds
+// no state, and scripts own no objects but records.
+Reflect::TypeInfo::Overload sharedInstance() {
+  Reflect::TypeInfo::Overload o;
+  o.result = &Reflect::Convert<JsonHelper*>::Type();
+  o.isStatic = true;
+  o.invoke = [](void*, std::span<const Reflect::Variant>) {
+    static auto* helper = new JsonHelper();  // never destroyed: handles to it may outlive static destruction
+    return Reflect::Variant::FromObject(helper);
+  };
+  return o;
+}
+
+}  // namespace
 
 std::string JsonHelper::ToJson(const Reflect::Variant& obj) { return Reflect::Json::Write(obj); }
 
@@ -29,7 +53,8 @@ std::any JsonHelper::ToObject(const std::type_info&, std::string_view) {
 }
 
 void JsonHelper::Bind(Reflect::ClassBuilder<JsonHelper>& b) {
-  b.Method("ToJson", &JsonHelper::ToJson);
+  b.Method("ToJson", &JsonHelper::ToJson).Extension<JsonHelper>("ToObject", &toObjectOfType);
+  b.Info().AddConstructor(sharedInstance());
 }
 
 }  // namespace Game::Runtime

@@ -1,9 +1,27 @@
 #include "game/core/LogHelper.h"
 
+#include <span>
+
 #include "engine/log/Debug.h"
 #include "framework/core/GameFrameworkException.h"
 
 namespace Game::Runtime {
+namespace {
+
+// `Game.Runtime.LogHelper()` gives scripts the process's one helper: it holds
+// no state, and scripts own no objects but records.
+Reflect::TypeInfo::Overload sharedInstance() {
+  Reflect::TypeInfo::Overload o;
+  o.result = &Reflect::Convert<LogHelper*>::Type();
+  o.isStatic = true;
+  o.invoke = [](void*, std::span<const Reflect::Variant>) {
+    static auto* helper = new LogHelper();  // never destroyed: handles to it may outlive static destruction
+    return Reflect::Variant::FromObject(helper);
+  };
+  return o;
+}
+
+}  // namespace
 
 void LogHelper::Log(Framework::GameFrameworkLogLevel level, const std::string& message) {
   using Framework::GameFrameworkLogLevel;
@@ -16,6 +34,9 @@ void LogHelper::Log(Framework::GameFrameworkLogLevel level, const std::string& m
   }
 }
 
-void LogHelper::Bind(Reflect::ClassBuilder<LogHelper>& b) { b.Method("Log", &LogHelper::Log); }
+void LogHelper::Bind(Reflect::ClassBuilder<LogHelper>& b) {
+  b.Method("Log", &LogHelper::Log);
+  b.Info().AddConstructor(sharedInstance());
+}
 
 }  // namespace Game::Runtime

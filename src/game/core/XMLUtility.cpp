@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/core/StringInfos.h"
 #include "reflect/ConversionError.h"
 
 namespace Game::Runtime {
@@ -233,6 +234,38 @@ Variant readNode(pugi::xml_node node, const TypeRef& type, const std::string& pa
   }
 }
 
+// The document of `xml`, parsed; throws naming where it is not XML.
+void load(pugi::xml_document& doc, std::string_view xml) {
+  // A text of spaces alone is a value, not layout.
+  pugi::xml_parse_result parsed =
+      doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
+  if (!parsed)
+    throw std::runtime_error("XML document: " + std::string(parsed.description()) + " at offset " +
+                             std::to_string(parsed.offset));
+}
+
+Variant readDocument(const pugi::xml_document& doc, const TypeRef& type) {
+  std::string expected = elementName(type);
+  pugi::xml_node root = doc.document_element();
+  if (expected != root.name())
+    throw std::runtime_error("XML document: root element <" + std::string(root.name()) + "> found, <" + expected +
+                             "> expected");
+  return readNode(root, type, expected);
+}
+
+// The record type registered under the short name `name`, or null.
+const TypeInfo* recordNamed(std::string_view name) {
+  const TypeInfo* found = nullptr;
+  for (const TypeInfo* t : Reflect::Registry::Types()) {
+    if (t->Category() != Reflect::TypeCategory::Record || !t->CanCreate() || t->Name() != name) continue;
+    if (found != nullptr)
+      throw std::runtime_error("XML document: <" + std::string(name) + "> names both " + found->FullName() +
+                               " and " + t->FullName());
+    found = t;
+  }
+  return found;
+}
+
 std::string serializeRecord(const Variant& record) {
   Reflect::Object* object = record.AsObject();
   if (object == nullptr || object->AsRefCounted() == nullptr)
@@ -240,6 +273,26 @@ std::string serializeRecord(const Variant& record) {
   const TypeInfo* type = &object->GetType();
   const TypeRef declared{TypeKind::Object, &type, nullptr, {}, nullptr};
   return XMLUtility::Write(declared, record);
+}
+
+std::string serializeDictionary(const std::vector<Reflect::Ref<StringInfos>>& dictionary) {
+  return XMLUtility::Serialize(dictionary);
+}
+
+// Scripts name no type: the root element does, a record by its type name or
+// "ArrayOf" and a record type name for a list of them.
+Variant unSerialize(const std::string& xmlString) {
+  pugi::xml_document doc;
+  load(doc, xmlString);
+  std::string_view root = doc.document_element().name();
+  constexpr std::string_view kArray = "ArrayOf";
+  bool isList = root.starts_with(kArray);
+  const TypeInfo* record = recordNamed(isList ? root.substr(kArray.size()) : root);
+  if (record == nullptr)
+    throw std::runtime_error("XML document: root element <" + std::string(root) + "> names no record type");
+  const TypeRef item{TypeKind::Object, &record, nullptr, {}, nullptr};
+  const TypeRef list{TypeKind::List, nullptr, &item, {}, nullptr};
+  return readDocument(doc, isList ? list : item);
 }
 
 }  // namespace
@@ -260,20 +313,14 @@ std::string XMLUtility::Write(const TypeRef& type, const Variant& value) {
 
 Variant XMLUtility::Read(const TypeRef& type, std::string_view xml) {
   pugi::xml_document doc;
-  // A text of spaces alone is a value, not layout.
-  pugi::xml_parse_result parsed =
-      doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
-  if (!parsed)
-    throw std::runtime_error("XML document: " + std::string(parsed.description()) + " at offset " +
-                             std::to_string(parsed.offset));
-  std::string expected = elementName(type);
-  pugi::xml_node root = doc.document_element();
-  if (expected != root.name())
-    throw std::runtime_error("XML document: root element <" + std::string(root.name()) + "> found, <" + expected +
-                             "> expected");
-  return readNode(root, type, expected);
+  load(doc, xml);
+  return readDocument(doc, type);
 }
 
-void XMLUtility::Bind(Reflect::ClassBuilder<XMLUtility>& b) { b.StaticMethod("Serialize", &serializeRecord); }
+void XMLUtility::Bind(Reflect::ClassBuilder<XMLUtility>& b) {
+  b.StaticMethod("Serialize", &serializeRecord)
+      .StaticMethod("Serialize", &serializeDictionary)
+      .StaticMethod("UnSerialize", &unSerialize);
+}
 
 }  // namespace Game::Runtime

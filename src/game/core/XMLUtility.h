@@ -29,7 +29,8 @@ class XMLUtility {
   static std::string Write(const Reflect::TypeRef& type, const Reflect::Variant& value);
   static Reflect::Variant Read(const Reflect::TypeRef& type, std::string_view xml);
 
-  // Scripts get Serialize of a record; reading needs the C++ type to build.
+  // Scripts get Serialize of a record or of a dictionary (a list of
+  // StringInfos), and UnSerialize by the type the root element names.
   static void Bind(Reflect::ClassBuilder<XMLUtility>& b);
 };
 

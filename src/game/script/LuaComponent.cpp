@@ -10,7 +10,6 @@
 #include "framework/event/ReferencePool.h"
 #include "game/core/AssetUtility.h"
 #include "game/script/LuaEventArgs.h"
-#include "lua/LuaCallable.h"
 #include "lua/RapidJson.h"
 #include "lua/ScriptError.h"
 #include "reflect/Registry.h"
@@ -35,10 +34,7 @@ std::string quoted(const std::string& name) {
 std::string requireText(const std::string& fn) { return "require(" + quoted(fn) + ")"; }
 
 bool sameHandler(const LuaComponent::ScriptHandler& a, const LuaComponent::ScriptHandler& b) {
-  if (a == b) return true;
-  auto* la = dynamic_cast<const Lua::LuaCallable*>(a.get());
-  auto* lb = dynamic_cast<const Lua::LuaCallable*>(b.get());
-  return la && lb && la->Function() == lb->Function();
+  return a == b || (a && b && a->SameAs(*b));
 }
 
 bool isTable(const Reflect::Variant& v) {
@@ -198,7 +194,13 @@ void LuaComponent::OnLuaEvent(Reflect::Object*, Framework::GameEventArgs& e) {
 }
 
 void LuaComponent::OnLogMessageReceived(const std::string& message, const std::string& stackTrace, int type) {
-  if (luaOnLogMessageReceived) luaOnLogMessageReceived(message, stackTrace, type);
+  if (!luaOnLogMessageReceived) return;
+  // A plain message logged while a script calls in is that script's: its
+  // traceback says where it came from.
+  if (stackTrace.empty() && lua_ && !lua_->IsDisposed())
+    luaOnLogMessageReceived(message, lua_->ScriptTraceback(), type);
+  else
+    luaOnLogMessageReceived(message, stackTrace, type);
 }
 
 void LuaComponent::CallGlobal(const char* name, std::optional<bool> argument) {

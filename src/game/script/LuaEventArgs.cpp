@@ -1,5 +1,7 @@
 #include "game/script/LuaEventArgs.h"
 
+#include "framework/event/ReferencePool.h"
+
 namespace Game::Runtime {
 
 LuaEventArgs& LuaEventArgs::Fill(int luaEventid, std::any userData) {
@@ -15,6 +17,7 @@ void LuaEventArgs::Clear() {
 
 void LuaEventArgs::Bind(Reflect::ClassBuilder<LuaEventArgs>& b) {
   b.StaticProperty("EventId", &LuaEventArgs::EventId)
+      .StaticMethod("Acquire", +[] { return Framework::ReferencePool::Acquire<LuaEventArgs>(); })
       .Field("LuaEventID", &LuaEventArgs::LuaEventID)
       .Field("UserData", &LuaEventArgs::UserData);
 }

@@ -1,5 +1,7 @@
 #include "game/script/LuaInitProgressEventArgs.h"
 
+#include "framework/event/ReferencePool.h"
+
 namespace Game::Runtime {
 
 LuaInitProgressEventArgs* LuaInitProgressEventArgs::Fill(int progress) {
@@ -9,6 +11,7 @@ LuaInitProgressEventArgs* LuaInitProgressEventArgs::Fill(int progress) {
 
 void LuaInitProgressEventArgs::Bind(Reflect::ClassBuilder<LuaInitProgressEventArgs>& b) {
   b.StaticProperty("EventId", &LuaInitProgressEventArgs::EventId)
+      .StaticMethod("Acquire", +[] { return Framework::ReferencePool::Acquire<LuaInitProgressEventArgs>(); })
       .Field("Progress", &LuaInitProgressEventArgs::Progress)
       .Method("Fill", &LuaInitProgressEventArgs::Fill);
 }

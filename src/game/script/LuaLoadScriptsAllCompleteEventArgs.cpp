@@ -1,5 +1,7 @@
 #include "game/script/LuaLoadScriptsAllCompleteEventArgs.h"
 
+#include "framework/event/ReferencePool.h"
+
 namespace Game::Runtime {
 
 LuaLoadScriptsAllCompleteEventArgs* LuaLoadScriptsAllCompleteEventArgs::Fill() {
@@ -8,6 +10,7 @@ LuaLoadScriptsAllCompleteEventArgs* LuaLoadScriptsAllCompleteEventArgs::Fill() {
 
 void LuaLoadScriptsAllCompleteEventArgs::Bind(Reflect::ClassBuilder<LuaLoadScriptsAllCompleteEventArgs>& b) {
   b.StaticProperty("EventId", &LuaLoadScriptsAllCompleteEventArgs::EventId)
+      .StaticMethod("Acquire", +[] { return Framework::ReferencePool::Acquire<LuaLoadScriptsAllCompleteEventArgs>(); })
       .Field("Progress", &LuaLoadScriptsAllCompleteEventArgs::Progress)
       .Method("Fill", &LuaLoadScriptsAllCompleteEventArgs::Fill);
 }

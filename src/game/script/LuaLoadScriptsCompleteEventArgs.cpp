@@ -1,5 +1,7 @@
 #include "game/script/LuaLoadScriptsCompleteEventArgs.h"
 
+#include "framework/event/ReferencePool.h"
+
 namespace Game::Runtime {
 
 LuaLoadScriptsCompleteEventArgs* LuaLoadScriptsCompleteEventArgs::Fill(int progress, int maxProgress) {
@@ -10,6 +12,7 @@ LuaLoadScriptsCompleteEventArgs* LuaLoadScriptsCompleteEventArgs::Fill(int progr
 
 void LuaLoadScriptsCompleteEventArgs::Bind(Reflect::ClassBuilder<LuaLoadScriptsCompleteEventArgs>& b) {
   b.StaticProperty("EventId", &LuaLoadScriptsCompleteEventArgs::EventId)
+      .StaticMethod("Acquire", +[] { return Framework::ReferencePool::Acquire<LuaLoadScriptsCompleteEventArgs>(); })
       .Field("Progress", &LuaLoadScriptsCompleteEventArgs::Progress)
       .Field("MaxProgress", &LuaLoadScriptsCompleteEventArgs::MaxProgress)
       .Method("Fill", &LuaLoadScriptsCompleteEventArgs::Fill);
