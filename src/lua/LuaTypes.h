@@ -2,9 +2,8 @@
 
 namespace Lua {
 
-// Registers what this layer adds to the class registry (Engine.Coroutine.Start
-// for script routines), after the engine's own types; calling it again does
-// nothing.
+// Registers the engine's types and how script functions become the routines
+// Engine.Coroutine.Start runs; calling it again does nothing.
 void RegisterTypes();
 
 }  // namespace Lua

@@ -1,6 +1,5 @@
 #include "engine/core/LayerMask.h"
 
-#include "engine/core/FreeBinding.h"
 #include "reflect/ClassBuilder.h"
 
 #include <array>
@@ -42,8 +41,7 @@ void LayerMask::SetLayerName(int layer, std::string name) {
 }
 
 void LayerMask::Bind(Reflect::ClassBuilder<LayerMask>& b) {
-  detail::BindValueConstructor<LayerMask>(b);
-  detail::BindValueConstructor<LayerMask, int>(b);
+  b.Constructor<>().Constructor<int>({"value"});
   b.Field("value", &LayerMask::value)
       .Method("Contains", &LayerMask::Contains)
       .StaticMethod("NameToLayer", &LayerMask::NameToLayer)

@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/log/Debug.h"
-#include "engine/core/FreeBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -202,7 +201,7 @@ void Transform::Bind(Reflect::ClassBuilder<Transform>& b) {
       .Property("forward", &Transform::forward, &Transform::SetForward)
       .Property("right", &Transform::right)
       .Property("up", &Transform::up)
-      .Method("SetParent", &Transform::SetParent)
+      .Method("SetParent", &Transform::SetParent, {"parent", {"worldPositionStays", true}})
       .Method("GetChild", &Transform::GetChild)
       .Method("Find", &Transform::Find)
       .Method("IsChildOf", &Transform::IsChildOf)
@@ -216,16 +215,13 @@ void Transform::Bind(Reflect::ClassBuilder<Transform>& b) {
       .Method("InverseTransformDirection", &Transform::InverseTransformDirection)
       .Method("TransformVector", &Transform::TransformVector)
       .Method("InverseTransformVector", &Transform::InverseTransformVector)
-      .Method("LookAt", static_cast<void (Transform::*)(const Vector3&, const Vector3&)>(&Transform::LookAt))
-      .Method("Translate", &Transform::Translate)
-      .Method("Rotate", &Transform::Rotate)
+      .Method("LookAt", static_cast<void (Transform::*)(const Vector3&, const Vector3&)>(&Transform::LookAt),
+              {"worldPosition", {"worldUp", Vector3(0, 1, 0)}})
+      .Method("Translate", &Transform::Translate, {"translation", {"relativeToSelf", true}})
+      .Method("Rotate", &Transform::Rotate, {"eulers", {"relativeToSelf", true}})
+      .Method("Rotate", +[](Transform* t, float x, float y, float z) { t->Rotate({x, y, z}); }, {"xAngle", "yAngle", "zAngle"})
       .Method("SetPositionAndRotation", &Transform::SetPositionAndRotation);
-  detail::BindMethod(b, "SetParent", +[](Transform* t, Transform* parent) { t->SetParent(parent); });
-  detail::BindMethod(b, "LookAt", +[](Transform* t, const Vector3& target) { t->LookAt(target); });
-  detail::BindMethod(b, "Translate", +[](Transform* t, const Vector3& by) { t->Translate(by); });
-  detail::BindMethod(b, "Rotate", +[](Transform* t, const Vector3& eulers) { t->Rotate(eulers); });
-  detail::BindMethod(b, "Rotate", +[](Transform* t, float x, float y, float z) { t->Rotate({x, y, z}); });
-  detail::BindGetter(b, "root", +[](const Transform& t) { return const_cast<Transform&>(t).root(); });
+  b.Property("root", +[](const Transform& t) { return const_cast<Transform&>(t).root(); });
 }
 
 }  // namespace Engine

@@ -1,6 +1,5 @@
 #include "engine/math/Color.h"
 
-#include "engine/core/FreeBinding.h"
 #include "reflect/ClassBuilder.h"
 
 #include <algorithm>
@@ -15,9 +14,9 @@ std::string Color::ToString() const { return fmt::format("RGBA({:.3f}, {:.3f}, {
 
 void Color::Bind(Reflect::ClassBuilder<Color>& b) {
   b.Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
-  detail::BindValueConstructor<Color>(b);
-  detail::BindValueConstructor<Color, float, float, float>(b);
-  detail::BindValueConstructor<Color, float, float, float, float>(b);
+  b.Constructor<>()
+      .Constructor<float, float, float>({"r", "g", "b"})
+      .Constructor<float, float, float, float>({"r", "g", "b", "a"});
   b.StaticProperty("red", &red)
       .StaticProperty("green", &green)
       .StaticProperty("blue", &blue)

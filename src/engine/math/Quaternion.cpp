@@ -10,7 +10,6 @@
 #include <glm/trigonometric.hpp>
 #include <glm/mat3x3.hpp>
 
-#include "engine/core/FreeBinding.h"
 
 namespace Engine {
 namespace {
@@ -119,15 +118,13 @@ std::string QuaternionMath::ToString(const Quaternion& q) {
 
 void QuaternionMath::Bind(Reflect::ClassBuilder<Quaternion>& b) {
   b.Field("x", &Quaternion::x).Field("y", &Quaternion::y).Field("z", &Quaternion::z).Field("w", &Quaternion::w);
-  detail::BindConstructor(b, &Make);
-  detail::BindGetter(b, "eulerAngles", &EulerAngles);
-  detail::BindGetter(b, "normalized", &Normalize);
+  b.Constructor(&Make, {"x", "y", "z", "w"}).Property("eulerAngles", &EulerAngles).Property("normalized", &Normalize);
   b.StaticProperty("identity", &identity);
   b.StaticMethod("Euler", static_cast<Quaternion (*)(float, float, float)>(&Euler))
       .StaticMethod("Euler", static_cast<Quaternion (*)(const Vector3&)>(&Euler))
       .StaticMethod("AngleAxis", &AngleAxis)
-      .StaticMethod("LookRotation", static_cast<Quaternion (*)(const Vector3&)>(&LookRotation))
-      .StaticMethod("LookRotation", static_cast<Quaternion (*)(const Vector3&, const Vector3&)>(&LookRotation))
+      .StaticMethod("LookRotation", static_cast<Quaternion (*)(const Vector3&, const Vector3&)>(&LookRotation),
+                    {"forward", {"upwards", Vector3(0, 1, 0)}})
       .StaticMethod("FromToRotation", &FromToRotation)
       .StaticMethod("Angle", &Angle)
       .StaticMethod("Dot", &Dot)

@@ -9,7 +9,6 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/FreeBinding.h"
 
 namespace Engine {
 
@@ -37,11 +36,11 @@ std::string Vector2Math::ToString(const Vector2& v) { return fmt::format("({:.2f
 
 void Vector2Math::Bind(Reflect::ClassBuilder<Vector2>& b) {
   b.Field("x", &Vector2::x).Field("y", &Vector2::y);
-  detail::BindValueConstructor<Vector2>(b);
-  detail::BindValueConstructor<Vector2, float, float>(b);
-  detail::BindGetter(b, "magnitude", &Magnitude);
-  detail::BindGetter(b, "sqrMagnitude", &SqrMagnitude);
-  detail::BindGetter(b, "normalized", &Normalize);
+  b.Constructor<>()
+      .Constructor<float, float>({"x", "y"})
+      .Property("magnitude", &Magnitude)
+      .Property("sqrMagnitude", &SqrMagnitude)
+      .Property("normalized", &Normalize);
   b.StaticProperty("zero", &zero)
       .StaticProperty("one", &one)
       .StaticProperty("up", &up)

@@ -9,7 +9,6 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/FreeBinding.h"
 
 namespace Engine {
 
@@ -76,12 +75,12 @@ std::string Vector3Math::ToString(const Vector3& v) { return fmt::format("({:.2f
 
 void Vector3Math::Bind(Reflect::ClassBuilder<Vector3>& b) {
   b.Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z);
-  detail::BindValueConstructor<Vector3>(b);
-  detail::BindConstructor(b, +[](float x, float y) { return Vector3(x, y, 0); });
-  detail::BindValueConstructor<Vector3, float, float, float>(b);
-  detail::BindGetter(b, "magnitude", &Magnitude);
-  detail::BindGetter(b, "sqrMagnitude", &SqrMagnitude);
-  detail::BindGetter(b, "normalized", &Normalize);
+  b.Constructor<>()
+      .Constructor(+[](float x, float y) { return Vector3(x, y, 0); }, {"x", "y"})
+      .Constructor<float, float, float>({"x", "y", "z"})
+      .Property("magnitude", &Magnitude)
+      .Property("sqrMagnitude", &SqrMagnitude)
+      .Property("normalized", &Normalize);
   b.StaticProperty("zero", &zero)
       .StaticProperty("one", &one)
       .StaticProperty("up", &up)
