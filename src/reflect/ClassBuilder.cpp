@@ -39,7 +39,7 @@ void NameParams(TypeInfo::Overload& o, Args args, const TypeInfo& type, const ch
     std::string what = "parameter '" + std::string(a.name) + "'";
     if (a.optional) {
       if (!fitsDefault(*o.params[index], a.value))
-        fail(what + " is " + o.params[index]->Name() + ", its default a " + a.value.KindName());
+        fail(what + " is " + o.params[index]->Name() + ", its default is " + a.value.KindName());
       o.defaults.push_back(a.value);
     } else if (!o.defaults.empty()) {
       fail(what + " has no default but follows one that has");

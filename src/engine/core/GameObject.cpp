@@ -214,10 +214,11 @@ void GameObject::Bind(Reflect::ClassBuilder<GameObject>& b) {
       .Property("activeInHierarchy", &GameObject::activeInHierarchy)
       .Property("layer", &GameObject::layer, &GameObject::SetLayer)
       .Property("tag", &GameObject::tag, &GameObject::SetTag)
-      .Method("SetActive", &GameObject::SetActive)
-      .Method("CompareTag", &GameObject::CompareTag)
-      .Method("GetComponent", static_cast<Component* (GameObject::*)(std::string_view) const>(&GameObject::GetComponent))
-      .StaticMethod("Find", &GameObject::Find);
+      .Method("SetActive", &GameObject::SetActive, {"value"})
+      .Method("CompareTag", &GameObject::CompareTag, {"tag"})
+      .Method("GetComponent", static_cast<Component* (GameObject::*)(std::string_view) const>(&GameObject::GetComponent),
+              {"typeName"})
+      .StaticMethod("Find", &GameObject::Find, {"name"});
   b.Method(
       "AddComponent",
       +[](GameObject* g, std::string_view typeName) {

@@ -202,25 +202,25 @@ void Transform::Bind(Reflect::ClassBuilder<Transform>& b) {
       .Property("right", &Transform::right)
       .Property("up", &Transform::up)
       .Method("SetParent", &Transform::SetParent, {"parent", {"worldPositionStays", true}})
-      .Method("GetChild", &Transform::GetChild)
-      .Method("Find", &Transform::Find)
-      .Method("IsChildOf", &Transform::IsChildOf)
+      .Method("GetChild", &Transform::GetChild, {"index"})
+      .Method("Find", &Transform::Find, {"path"})
+      .Method("IsChildOf", &Transform::IsChildOf, {"ancestor"})
       .Method("GetSiblingIndex", &Transform::GetSiblingIndex)
-      .Method("SetSiblingIndex", &Transform::SetSiblingIndex)
+      .Method("SetSiblingIndex", &Transform::SetSiblingIndex, {"index"})
       .Method("SetAsFirstSibling", &Transform::SetAsFirstSibling)
       .Method("SetAsLastSibling", &Transform::SetAsLastSibling)
-      .Method("TransformPoint", &Transform::TransformPoint)
-      .Method("InverseTransformPoint", &Transform::InverseTransformPoint)
-      .Method("TransformDirection", &Transform::TransformDirection)
-      .Method("InverseTransformDirection", &Transform::InverseTransformDirection)
-      .Method("TransformVector", &Transform::TransformVector)
-      .Method("InverseTransformVector", &Transform::InverseTransformVector)
+      .Method("TransformPoint", &Transform::TransformPoint, {"point"})
+      .Method("InverseTransformPoint", &Transform::InverseTransformPoint, {"point"})
+      .Method("TransformDirection", &Transform::TransformDirection, {"direction"})
+      .Method("InverseTransformDirection", &Transform::InverseTransformDirection, {"direction"})
+      .Method("TransformVector", &Transform::TransformVector, {"vector"})
+      .Method("InverseTransformVector", &Transform::InverseTransformVector, {"vector"})
       .Method("LookAt", static_cast<void (Transform::*)(const Vector3&, const Vector3&)>(&Transform::LookAt),
               {"worldPosition", {"worldUp", Vector3(0, 1, 0)}})
       .Method("Translate", &Transform::Translate, {"translation", {"relativeToSelf", true}})
       .Method("Rotate", &Transform::Rotate, {"eulers", {"relativeToSelf", true}})
       .Method("Rotate", +[](Transform* t, float x, float y, float z) { t->Rotate({x, y, z}); }, {"xAngle", "yAngle", "zAngle"})
-      .Method("SetPositionAndRotation", &Transform::SetPositionAndRotation);
+      .Method("SetPositionAndRotation", &Transform::SetPositionAndRotation, {"position", "rotation"});
   b.Property("root", +[](const Transform& t) { return const_cast<Transform&>(t).root(); });
 }
 

@@ -28,15 +28,15 @@ void Color::Bind(Reflect::ClassBuilder<Color>& b) {
       .StaticProperty("gray", &gray)
       .StaticProperty("grey", &gray)
       .StaticProperty("clear", &clear);
-  b.StaticMethod("Lerp", &Lerp);
-  b.StaticMethod("__add", +[](const Color& x, const Color& y) { return x + y; })
-      .StaticMethod("__sub", +[](const Color& x, const Color& y) { return x - y; })
-      .StaticMethod("__mul", +[](const Color& x, const Color& y) { return x * y; })
-      .StaticMethod("__mul", +[](const Color& x, float s) { return x * s; })
-      .StaticMethod("__mul", +[](float s, const Color& x) { return x * s; })
-      .StaticMethod("__div", +[](const Color& x, float s) { return x / s; })
-      .StaticMethod("__eq", +[](const Color& x, const Color& y) { return x == y; })
-      .StaticMethod("__tostring", +[](const Color& x) { return x.ToString(); });
+  b.StaticMethod("Lerp", &Lerp, {"a", "b", "t"});
+  b.StaticMethod("__add", +[](const Color& x, const Color& y) { return x + y; }, {"x", "y"})
+      .StaticMethod("__sub", +[](const Color& x, const Color& y) { return x - y; }, {"x", "y"})
+      .StaticMethod("__mul", +[](const Color& x, const Color& y) { return x * y; }, {"x", "y"})
+      .StaticMethod("__mul", +[](const Color& x, float s) { return x * s; }, {"x", "s"})
+      .StaticMethod("__mul", +[](float s, const Color& x) { return x * s; }, {"s", "x"})
+      .StaticMethod("__div", +[](const Color& x, float s) { return x / s; }, {"x", "s"})
+      .StaticMethod("__eq", +[](const Color& x, const Color& y) { return x == y; }, {"x", "y"})
+      .StaticMethod("__tostring", +[](const Color& x) { return x.ToString(); }, {"x"});
 }
 
 }  // namespace Engine

@@ -27,8 +27,8 @@ void Rect::Bind(Reflect::ClassBuilder<Rect>& b) {
       .Property("size", &Rect::size)
       .Method("Contains", &Rect::Contains, {"point"})
       .Method("Overlaps", &Rect::Overlaps, {"other"});
-  b.StaticMethod("__eq", +[](const Rect& a, const Rect& c) { return a == c; })
-      .StaticMethod("__tostring", +[](const Rect& r) { return r.ToString(); });
+  b.StaticMethod("__eq", +[](const Rect& a, const Rect& c) { return a == c; }, {"a", "b"})
+      .StaticMethod("__tostring", +[](const Rect& r) { return r.ToString(); }, {"r"});
 }
 
 }  // namespace Engine

@@ -21,11 +21,11 @@ void EventComponent::OnDestroy() {
 
 void EventComponent::Bind(Reflect::ClassBuilder<EventComponent>& b) {
   b.Property("EventCount", &EventComponent::EventCount)
-      .Method("Count", &EventComponent::Count)
+      .Method("Count", &EventComponent::Count, {"id"})
       .Method("Fire", static_cast<void (EventComponent::*)(Reflect::Object*, Reflect::Ref<GameEventArgs>)>(
-                          &EventComponent::Fire))
+                          &EventComponent::Fire), {"sender", "e"})
       .Method("FireNow", static_cast<void (EventComponent::*)(Reflect::Object*, Reflect::Ref<GameEventArgs>)>(
-                             &EventComponent::FireNow));
+                             &EventComponent::FireNow), {"sender", "e"});
 }
 
 }  // namespace Framework

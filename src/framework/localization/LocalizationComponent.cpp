@@ -14,9 +14,9 @@ void LocalizationComponent::Bind(Reflect::ClassBuilder<LocalizationComponent>& b
   using Reflect::Variant;
   b.Field("m_LocalizationHelperTypeName", &Self::m_LocalizationHelperTypeName)
       .Property("RawStringCount", &Self::RawStringCount)
-      .Method("HasRawString", &Self::HasRawString)
-      .Method("AddRawString", &Self::AddRawString)
-      .Method("RemoveRawString", &Self::RemoveRawString)
+      .Method("HasRawString", &Self::HasRawString, {"key"})
+      .Method("AddRawString", &Self::AddRawString, {"key", "value"})
+      .Method("RemoveRawString", &Self::RemoveRawString, {"key"})
       .Method("RemoveAllRawStrings", &Self::RemoveAllRawStrings);
   // Nil for a key that has no raw string.
   b.Method(

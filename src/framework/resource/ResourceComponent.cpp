@@ -509,7 +509,7 @@ void ResourceComponent::Bind(Reflect::ClassBuilder<ResourceComponent>& b) {
       .Property("ReadWritePath", &Self::ReadWritePath)
       .Property("InternalResourceVersion", &Self::InternalResourceVersion)
       .Property("UpdateWaitingCount", &Self::UpdateWaitingCount)
-      .Method("UnloadAsset", &Self::UnloadAsset);
+      .Method("UnloadAsset", &Self::UnloadAsset, {"asset"});
   b.Method(
       "LoadAsset",
       +[](Self* s, const std::string& assetName, LoadAssetSuccessCallback success, LoadAssetFailureCallback failure,

@@ -157,7 +157,7 @@ void WebRequestComponent::Bind(Reflect::ClassBuilder<WebRequestComponent>& b) {
       .Field("m_CaFile", &Self::m_CaFile)
       .Property("WaitingCount", &Self::WaitingCount)
       .Property("WorkingCount", &Self::WorkingCount)
-      .Method("RemoveWebRequest", &Self::RemoveWebRequest)
+      .Method("RemoveWebRequest", &Self::RemoveWebRequest, {"serialId"})
       .Method("RemoveAllWebRequests", &Self::RemoveAllWebRequests);
   // Scripts pass the body as nil (a GET), a table of form fields or a string of bytes.
   b.Method(

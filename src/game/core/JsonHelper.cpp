@@ -29,7 +29,7 @@ std::any JsonHelper::ToObject(const std::type_info&, std::string_view) {
 }
 
 void JsonHelper::Bind(Reflect::ClassBuilder<JsonHelper>& b) {
-  b.Method("ToJson", &JsonHelper::ToJson);
+  b.Method("ToJson", &JsonHelper::ToJson, {"obj"});
 }
 
 }  // namespace Game::Runtime

@@ -16,6 +16,6 @@ void LogHelper::Log(Framework::GameFrameworkLogLevel level, const std::string& m
   }
 }
 
-void LogHelper::Bind(Reflect::ClassBuilder<LogHelper>& b) { b.Method("Log", &LogHelper::Log); }
+void LogHelper::Bind(Reflect::ClassBuilder<LogHelper>& b) { b.Method("Log", &LogHelper::Log, {"level", "message"}); }
 
 }  // namespace Game::Runtime

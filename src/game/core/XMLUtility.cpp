@@ -274,6 +274,8 @@ Variant XMLUtility::Read(const TypeRef& type, std::string_view xml) {
   return readNode(root, type, expected);
 }
 
-void XMLUtility::Bind(Reflect::ClassBuilder<XMLUtility>& b) { b.StaticMethod("Serialize", &serializeRecord); }
+void XMLUtility::Bind(Reflect::ClassBuilder<XMLUtility>& b) {
+  b.StaticMethod("Serialize", &serializeRecord, {"record"});
+}
 
 }  // namespace Game::Runtime

@@ -10,7 +10,7 @@ LuaInitProgressEventArgs* LuaInitProgressEventArgs::Fill(int progress) {
 void LuaInitProgressEventArgs::Bind(Reflect::ClassBuilder<LuaInitProgressEventArgs>& b) {
   b.StaticProperty("EventId", &LuaInitProgressEventArgs::EventId)
       .Field("Progress", &LuaInitProgressEventArgs::Progress)
-      .Method("Fill", &LuaInitProgressEventArgs::Fill);
+      .Method("Fill", &LuaInitProgressEventArgs::Fill, {"progress"});
 }
 
 }  // namespace Game::Runtime

@@ -12,7 +12,7 @@ void LuaLoadScriptsCompleteEventArgs::Bind(Reflect::ClassBuilder<LuaLoadScriptsC
   b.StaticProperty("EventId", &LuaLoadScriptsCompleteEventArgs::EventId)
       .Field("Progress", &LuaLoadScriptsCompleteEventArgs::Progress)
       .Field("MaxProgress", &LuaLoadScriptsCompleteEventArgs::MaxProgress)
-      .Method("Fill", &LuaLoadScriptsCompleteEventArgs::Fill);
+      .Method("Fill", &LuaLoadScriptsCompleteEventArgs::Fill, {"progress", "maxProgress"});
 }
 
 }  // namespace Game::Runtime
