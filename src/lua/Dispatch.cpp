@@ -194,7 +194,8 @@ Plan planFor(const Method& method, const Reflect::TypeInfo& holder, bool isStati
     auto at = static_cast<std::size_t>(i);
     plan.params[at] = slotOf(*o.params[at]);
     plan.scalars = plan.params[at] != Slot::None;
-    if (plan.scalars && i >= plan.required) plan.defaults[at] = scalarOf(o.defaults[at - o.Required()], plan.params[at]);
+    if (plan.scalars && i >= plan.required)
+      plan.defaults[at] = scalarOf(o.defaults[at - o.Required()], plan.params[at]);
   }
   if (returnsValue(o)) plan.result = slotOf(*o.result);
   return plan;

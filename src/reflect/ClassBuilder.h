@@ -162,7 +162,6 @@ template <class T>
 class ClassBuilder {
  public:
   explicit ClassBuilder(TypeInfo& info) : info_(info) {}
-  TypeInfo& Info() { return info_; }
 
   // Instance fields and properties; a property's getter may also be a free
   // function taking the object (values that glm computes, for one).
