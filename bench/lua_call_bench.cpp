@@ -4,7 +4,9 @@
 //    through Lua::Function, against lua_rawgeti + two lua_pushnumber + lua_pcall
 //    with the same message handler;
 //  - a Lua loop calling a registered operation that adds two 32-bit integers,
-//    against a raw lua_CFunction that checks both with luaL_checkinteger.
+//    against a raw lua_CFunction that checks both with luaL_checkinteger;
+//  - the same with the second argument left out for its default, against
+//    luaL_optinteger.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,11 +29,18 @@ constexpr int kLoopCalls = 1000;
 class BenchMath {
  public:
   static int Add(int a, int b) { return a + b; }
-  static void Bind(Reflect::ClassBuilder<BenchMath>& b) { b.StaticMethod("Add", &Add); }
+  static void Bind(Reflect::ClassBuilder<BenchMath>& b) {
+    b.StaticMethod("Add", &Add, {"a", "b"}).StaticMethod("AddOne", &Add, {"a", {"b", 1}});
+  }
 };
 
 int rawAdd(lua_State* L) {
   lua_pushinteger(L, luaL_checkinteger(L, 1) + luaL_checkinteger(L, 2));
+  return 1;
+}
+
+int rawAddOne(lua_State* L) {
+  lua_pushinteger(L, luaL_checkinteger(L, 1) + luaL_optinteger(L, 2, 1));
   return 1;
 }
 
@@ -40,11 +49,17 @@ Lua::LuaEnv& env() {
     Reflect::Registry::Register<BenchMath>("Bench", "Math");
     auto* e = new Lua::LuaEnv();
     lua_register(e->State(), "rawAdd", rawAdd);
+    lua_register(e->State(), "rawAddOne", rawAddOne);
     e->DoString(R"(
       function OnUpdate(elapse, realElapse) end
       function Loop(add, n)
         local s = 0
         for i = 1, n do s = add(i, 1) end
+        return s
+      end
+      function LoopOne(add, n)
+        local s = 0
+        for i = 1, n do s = add(i) end
         return s
       end
     )");
@@ -76,12 +91,12 @@ void RawCallback(benchmark::State& state) {
 }
 BENCHMARK(RawCallback)->Repetitions(5);
 
-void loopWith(benchmark::State& state, const char* global) {
+void loopWith(benchmark::State& state, const char* global, const char* loop = "Loop") {
   lua_State* L = env().State();
   lua_pushcfunction(L, Lua::ScriptError::Handler);
   int handler = lua_gettop(L);
   for (auto _ : state) {
-    lua_getglobal(L, "Loop");
+    lua_getglobal(L, loop);
     lua_getglobal(L, global);
     lua_pushinteger(L, kLoopCalls);
     if (lua_pcall(L, 2, 1, handler) != LUA_OK) state.SkipWithError(lua_tostring(L, -1));
@@ -99,6 +114,15 @@ BENCHMARK(BindingOperation)->Repetitions(5);
 
 void RawOperation(benchmark::State& state) { loopWith(state, "rawAdd"); }
 BENCHMARK(RawOperation)->Repetitions(5);
+
+void BindingDefault(benchmark::State& state) {
+  env().DoString("bindingAddOne = Bench.Math.AddOne");
+  loopWith(state, "bindingAddOne", "LoopOne");
+}
+BENCHMARK(BindingDefault)->Repetitions(5);
+
+void RawDefault(benchmark::State& state) { loopWith(state, "rawAddOne", "LoopOne"); }
+BENCHMARK(RawDefault)->Repetitions(5);
 
 // Keeps each benchmark's best time per iteration over its repetitions (the
 // run least disturbed by the rest of the machine) for the ratios printed at
@@ -131,6 +155,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.Ratio("cached callback, two floats", "BindingCallback", "RawCallback", 1.3);
   reporter.Ratio("registered operation from a Lua loop", "BindingOperation", "RawOperation", 1.5);
+  reporter.Ratio("the same, its second argument left to its default", "BindingDefault", "RawDefault", 1.5);
   benchmark::Shutdown();
   return 0;
 }

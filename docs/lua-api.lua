@@ -25,20 +25,20 @@ Reflect.RefCounted = {}
 ---@field down Engine.Vector2
 ---@field left Engine.Vector2
 ---@field right Engine.Vector2
----@field Distance fun(p1: Engine.Vector2, p2: Engine.Vector2): number
----@field Dot fun(p1: Engine.Vector2, p2: Engine.Vector2): number
----@field Normalize fun(p1: Engine.Vector2): Engine.Vector2
----@field Lerp fun(p1: Engine.Vector2, p2: Engine.Vector2, p3: number): Engine.Vector2
----@field Angle fun(p1: Engine.Vector2, p2: Engine.Vector2): number
----@field __add fun(p1: Engine.Vector2, p2: Engine.Vector2): Engine.Vector2
----@field __sub fun(p1: Engine.Vector2, p2: Engine.Vector2): Engine.Vector2
----@field __mul (fun(p1: Engine.Vector2, p2: number): Engine.Vector2)|(fun(p1: number, p2: Engine.Vector2): Engine.Vector2)
----@field __div fun(p1: Engine.Vector2, p2: number): Engine.Vector2
----@field __unm fun(p1: Engine.Vector2): Engine.Vector2
----@field __eq fun(p1: Engine.Vector2, p2: Engine.Vector2): boolean
----@field __tostring fun(p1: Engine.Vector2): string
+---@field Distance fun(a: Engine.Vector2, b: Engine.Vector2): number
+---@field Dot fun(a: Engine.Vector2, b: Engine.Vector2): number
+---@field Normalize fun(v: Engine.Vector2): Engine.Vector2
+---@field Lerp fun(a: Engine.Vector2, b: Engine.Vector2, t: number): Engine.Vector2
+---@field Angle fun(from: Engine.Vector2, to: Engine.Vector2): number
+---@field __add fun(a: Engine.Vector2, b: Engine.Vector2): Engine.Vector2
+---@field __sub fun(a: Engine.Vector2, b: Engine.Vector2): Engine.Vector2
+---@field __mul (fun(a: Engine.Vector2, s: number): Engine.Vector2)|(fun(s: number, a: Engine.Vector2): Engine.Vector2)
+---@field __div fun(a: Engine.Vector2, s: number): Engine.Vector2
+---@field __unm fun(a: Engine.Vector2): Engine.Vector2
+---@field __eq fun(a: Engine.Vector2, b: Engine.Vector2): boolean
+---@field __tostring fun(v: Engine.Vector2): string
 ---@overload fun(): Engine.Vector2
----@overload fun(p1: number, p2: number): Engine.Vector2
+---@overload fun(x: number, y: number): Engine.Vector2
 Engine.Vector2 = {}
 
 ---@class Engine.Vector3
@@ -56,32 +56,32 @@ Engine.Vector2 = {}
 ---@field right Engine.Vector3
 ---@field forward Engine.Vector3
 ---@field back Engine.Vector3
----@field Distance fun(p1: Engine.Vector3, p2: Engine.Vector3): number
----@field Dot fun(p1: Engine.Vector3, p2: Engine.Vector3): number
----@field Cross fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Vector3
----@field Normalize fun(p1: Engine.Vector3): Engine.Vector3
----@field Lerp fun(p1: Engine.Vector3, p2: Engine.Vector3, p3: number): Engine.Vector3
----@field LerpUnclamped fun(p1: Engine.Vector3, p2: Engine.Vector3, p3: number): Engine.Vector3
----@field MoveTowards fun(p1: Engine.Vector3, p2: Engine.Vector3, p3: number): Engine.Vector3
----@field Angle fun(p1: Engine.Vector3, p2: Engine.Vector3): number
----@field Scale fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Vector3
----@field Project fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Vector3
----@field ProjectOnPlane fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Vector3
----@field Min fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Vector3
----@field Max fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Vector3
----@field ClampMagnitude fun(p1: Engine.Vector3, p2: number): Engine.Vector3
----@field Magnitude fun(p1: Engine.Vector3): number
----@field SqrMagnitude fun(p1: Engine.Vector3): number
----@field __add fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Vector3
----@field __sub fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Vector3
----@field __mul (fun(p1: Engine.Vector3, p2: number): Engine.Vector3)|(fun(p1: number, p2: Engine.Vector3): Engine.Vector3)
----@field __div fun(p1: Engine.Vector3, p2: number): Engine.Vector3
----@field __unm fun(p1: Engine.Vector3): Engine.Vector3
----@field __eq fun(p1: Engine.Vector3, p2: Engine.Vector3): boolean
----@field __tostring fun(p1: Engine.Vector3): string
+---@field Distance fun(a: Engine.Vector3, b: Engine.Vector3): number
+---@field Dot fun(a: Engine.Vector3, b: Engine.Vector3): number
+---@field Cross fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
+---@field Normalize fun(v: Engine.Vector3): Engine.Vector3
+---@field Lerp fun(a: Engine.Vector3, b: Engine.Vector3, t: number): Engine.Vector3
+---@field LerpUnclamped fun(a: Engine.Vector3, b: Engine.Vector3, t: number): Engine.Vector3
+---@field MoveTowards fun(current: Engine.Vector3, target: Engine.Vector3, maxDistanceDelta: number): Engine.Vector3
+---@field Angle fun(from: Engine.Vector3, to: Engine.Vector3): number
+---@field Scale fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
+---@field Project fun(v: Engine.Vector3, onNormal: Engine.Vector3): Engine.Vector3
+---@field ProjectOnPlane fun(v: Engine.Vector3, planeNormal: Engine.Vector3): Engine.Vector3
+---@field Min fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
+---@field Max fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
+---@field ClampMagnitude fun(v: Engine.Vector3, maxLength: number): Engine.Vector3
+---@field Magnitude fun(v: Engine.Vector3): number
+---@field SqrMagnitude fun(v: Engine.Vector3): number
+---@field __add fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
+---@field __sub fun(a: Engine.Vector3, b: Engine.Vector3): Engine.Vector3
+---@field __mul (fun(a: Engine.Vector3, s: number): Engine.Vector3)|(fun(s: number, a: Engine.Vector3): Engine.Vector3)
+---@field __div fun(a: Engine.Vector3, s: number): Engine.Vector3
+---@field __unm fun(a: Engine.Vector3): Engine.Vector3
+---@field __eq fun(a: Engine.Vector3, b: Engine.Vector3): boolean
+---@field __tostring fun(v: Engine.Vector3): string
 ---@overload fun(): Engine.Vector3
----@overload fun(p1: number, p2: number): Engine.Vector3
----@overload fun(p1: number, p2: number, p3: number): Engine.Vector3
+---@overload fun(x: number, y: number): Engine.Vector3
+---@overload fun(x: number, y: number, z: number): Engine.Vector3
 Engine.Vector3 = {}
 
 ---@class Engine.Vector4
@@ -92,17 +92,17 @@ Engine.Vector3 = {}
 ---@field magnitude number
 ---@field zero Engine.Vector4
 ---@field one Engine.Vector4
----@field Dot fun(p1: Engine.Vector4, p2: Engine.Vector4): number
----@field Lerp fun(p1: Engine.Vector4, p2: Engine.Vector4, p3: number): Engine.Vector4
----@field __add fun(p1: Engine.Vector4, p2: Engine.Vector4): Engine.Vector4
----@field __sub fun(p1: Engine.Vector4, p2: Engine.Vector4): Engine.Vector4
----@field __mul (fun(p1: Engine.Vector4, p2: number): Engine.Vector4)|(fun(p1: number, p2: Engine.Vector4): Engine.Vector4)
----@field __div fun(p1: Engine.Vector4, p2: number): Engine.Vector4
----@field __unm fun(p1: Engine.Vector4): Engine.Vector4
----@field __eq fun(p1: Engine.Vector4, p2: Engine.Vector4): boolean
----@field __tostring fun(p1: Engine.Vector4): string
+---@field Dot fun(a: Engine.Vector4, b: Engine.Vector4): number
+---@field Lerp fun(a: Engine.Vector4, b: Engine.Vector4, t: number): Engine.Vector4
+---@field __add fun(a: Engine.Vector4, b: Engine.Vector4): Engine.Vector4
+---@field __sub fun(a: Engine.Vector4, b: Engine.Vector4): Engine.Vector4
+---@field __mul (fun(a: Engine.Vector4, s: number): Engine.Vector4)|(fun(s: number, a: Engine.Vector4): Engine.Vector4)
+---@field __div fun(a: Engine.Vector4, s: number): Engine.Vector4
+---@field __unm fun(a: Engine.Vector4): Engine.Vector4
+---@field __eq fun(a: Engine.Vector4, b: Engine.Vector4): boolean
+---@field __tostring fun(v: Engine.Vector4): string
 ---@overload fun(): Engine.Vector4
----@overload fun(p1: number, p2: number, p3: number, p4: number): Engine.Vector4
+---@overload fun(x: number, y: number, z: number, w: number): Engine.Vector4
 Engine.Vector4 = {}
 
 ---@class Engine.Quaternion
@@ -113,33 +113,33 @@ Engine.Vector4 = {}
 ---@field eulerAngles Engine.Vector3
 ---@field normalized Engine.Quaternion
 ---@field identity Engine.Quaternion
----@field Euler (fun(p1: number, p2: number, p3: number): Engine.Quaternion)|(fun(p1: Engine.Vector3): Engine.Quaternion)
----@field AngleAxis fun(p1: number, p2: Engine.Vector3): Engine.Quaternion
----@field LookRotation (fun(p1: Engine.Vector3): Engine.Quaternion)|(fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Quaternion)
----@field FromToRotation fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Quaternion
----@field Angle fun(p1: Engine.Quaternion, p2: Engine.Quaternion): number
----@field Dot fun(p1: Engine.Quaternion, p2: Engine.Quaternion): number
----@field Inverse fun(p1: Engine.Quaternion): Engine.Quaternion
----@field Normalize fun(p1: Engine.Quaternion): Engine.Quaternion
----@field Slerp fun(p1: Engine.Quaternion, p2: Engine.Quaternion, p3: number): Engine.Quaternion
----@field Lerp fun(p1: Engine.Quaternion, p2: Engine.Quaternion, p3: number): Engine.Quaternion
----@field RotateTowards fun(p1: Engine.Quaternion, p2: Engine.Quaternion, p3: number): Engine.Quaternion
----@field __mul (fun(p1: Engine.Quaternion, p2: Engine.Quaternion): Engine.Quaternion)|(fun(p1: Engine.Quaternion, p2: Engine.Vector3): Engine.Vector3)
----@field __eq fun(p1: Engine.Quaternion, p2: Engine.Quaternion): boolean
----@field __tostring fun(p1: Engine.Quaternion): string
----@overload fun(p1: number, p2: number, p3: number, p4: number): Engine.Quaternion
+---@field Euler (fun(x: number, y: number, z: number): Engine.Quaternion)|(fun(degrees: Engine.Vector3): Engine.Quaternion)
+---@field AngleAxis fun(degrees: number, axis: Engine.Vector3): Engine.Quaternion
+---@field LookRotation fun(forward: Engine.Vector3, upwards?: Engine.Vector3): Engine.Quaternion # upwards = Engine.Vector3(0, 1, 0)
+---@field FromToRotation fun(from: Engine.Vector3, to: Engine.Vector3): Engine.Quaternion
+---@field Angle fun(a: Engine.Quaternion, b: Engine.Quaternion): number
+---@field Dot fun(a: Engine.Quaternion, b: Engine.Quaternion): number
+---@field Inverse fun(q: Engine.Quaternion): Engine.Quaternion
+---@field Normalize fun(q: Engine.Quaternion): Engine.Quaternion
+---@field Slerp fun(a: Engine.Quaternion, b: Engine.Quaternion, t: number): Engine.Quaternion
+---@field Lerp fun(a: Engine.Quaternion, b: Engine.Quaternion, t: number): Engine.Quaternion
+---@field RotateTowards fun(from: Engine.Quaternion, to: Engine.Quaternion, maxDegreesDelta: number): Engine.Quaternion
+---@field __mul (fun(a: Engine.Quaternion, b: Engine.Quaternion): Engine.Quaternion)|(fun(a: Engine.Quaternion, v: Engine.Vector3): Engine.Vector3)
+---@field __eq fun(a: Engine.Quaternion, b: Engine.Quaternion): boolean
+---@field __tostring fun(q: Engine.Quaternion): string
+---@overload fun(x: number, y: number, z: number, w: number): Engine.Quaternion
 Engine.Quaternion = {}
 
 ---@class Engine.Matrix4x4
 ---@field identity Engine.Matrix4x4
----@field TRS fun(p1: Engine.Vector3, p2: Engine.Quaternion, p3: Engine.Vector3): Engine.Matrix4x4
----@field Inverse fun(p1: Engine.Matrix4x4): Engine.Matrix4x4
----@field Transpose fun(p1: Engine.Matrix4x4): Engine.Matrix4x4
----@field MultiplyPoint fun(p1: Engine.Matrix4x4, p2: Engine.Vector3): Engine.Vector3
----@field MultiplyVector fun(p1: Engine.Matrix4x4, p2: Engine.Vector3): Engine.Vector3
----@field GetColumn fun(p1: Engine.Matrix4x4, p2: integer): Engine.Vector4
----@field GetRow fun(p1: Engine.Matrix4x4, p2: integer): Engine.Vector4
----@field __mul (fun(p1: Engine.Matrix4x4, p2: Engine.Matrix4x4): Engine.Matrix4x4)|(fun(p1: Engine.Matrix4x4, p2: Engine.Vector4): Engine.Vector4)
+---@field TRS fun(position: Engine.Vector3, rotation: Engine.Quaternion, scale: Engine.Vector3): Engine.Matrix4x4
+---@field Inverse fun(m: Engine.Matrix4x4): Engine.Matrix4x4
+---@field Transpose fun(m: Engine.Matrix4x4): Engine.Matrix4x4
+---@field MultiplyPoint fun(m: Engine.Matrix4x4, point: Engine.Vector3): Engine.Vector3
+---@field MultiplyVector fun(m: Engine.Matrix4x4, vector: Engine.Vector3): Engine.Vector3
+---@field GetColumn fun(m: Engine.Matrix4x4, index: integer): Engine.Vector4
+---@field GetRow fun(m: Engine.Matrix4x4, index: integer): Engine.Vector4
+---@field __mul (fun(a: Engine.Matrix4x4, b: Engine.Matrix4x4): Engine.Matrix4x4)|(fun(a: Engine.Matrix4x4, v: Engine.Vector4): Engine.Vector4)
 Engine.Matrix4x4 = {}
 
 ---@class Engine.Color
@@ -158,16 +158,16 @@ Engine.Matrix4x4 = {}
 ---@field gray Engine.Color
 ---@field grey Engine.Color
 ---@field clear Engine.Color
----@field Lerp fun(p1: Engine.Color, p2: Engine.Color, p3: number): Engine.Color
----@field __add fun(p1: Engine.Color, p2: Engine.Color): Engine.Color
----@field __sub fun(p1: Engine.Color, p2: Engine.Color): Engine.Color
----@field __mul (fun(p1: Engine.Color, p2: Engine.Color): Engine.Color)|(fun(p1: Engine.Color, p2: number): Engine.Color)|(fun(p1: number, p2: Engine.Color): Engine.Color)
----@field __div fun(p1: Engine.Color, p2: number): Engine.Color
----@field __eq fun(p1: Engine.Color, p2: Engine.Color): boolean
----@field __tostring fun(p1: Engine.Color): string
+---@field Lerp fun(a: Engine.Color, b: Engine.Color, t: number): Engine.Color
+---@field __add fun(x: Engine.Color, y: Engine.Color): Engine.Color
+---@field __sub fun(x: Engine.Color, y: Engine.Color): Engine.Color
+---@field __mul (fun(x: Engine.Color, y: Engine.Color): Engine.Color)|(fun(x: Engine.Color, s: number): Engine.Color)|(fun(s: number, x: Engine.Color): Engine.Color)
+---@field __div fun(x: Engine.Color, s: number): Engine.Color
+---@field __eq fun(x: Engine.Color, y: Engine.Color): boolean
+---@field __tostring fun(x: Engine.Color): string
 ---@overload fun(): Engine.Color
----@overload fun(p1: number, p2: number, p3: number): Engine.Color
----@overload fun(p1: number, p2: number, p3: number, p4: number): Engine.Color
+---@overload fun(r: number, g: number, b: number): Engine.Color
+---@overload fun(r: number, g: number, b: number, a: number): Engine.Color
 Engine.Color = {}
 
 ---@class Engine.Rect
@@ -181,22 +181,22 @@ Engine.Color = {}
 ---@field yMax number
 ---@field center Engine.Vector2
 ---@field size Engine.Vector2
----@field Contains fun(self: Engine.Rect, p1: Engine.Vector2): boolean
----@field Overlaps fun(self: Engine.Rect, p1: Engine.Rect): boolean
----@field __eq fun(p1: Engine.Rect, p2: Engine.Rect): boolean
----@field __tostring fun(p1: Engine.Rect): string
+---@field Contains fun(self: Engine.Rect, point: Engine.Vector2): boolean
+---@field Overlaps fun(self: Engine.Rect, other: Engine.Rect): boolean
+---@field __eq fun(a: Engine.Rect, b: Engine.Rect): boolean
+---@field __tostring fun(r: Engine.Rect): string
 ---@overload fun(): Engine.Rect
----@overload fun(p1: number, p2: number, p3: number, p4: number): Engine.Rect
+---@overload fun(x: number, y: number, width: number, height: number): Engine.Rect
 Engine.Rect = {}
 
 ---@class Engine.LayerMask
 ---@field value integer
----@field Contains fun(self: Engine.LayerMask, p1: integer): boolean
----@field NameToLayer fun(p1: string): integer
----@field LayerToName fun(p1: integer): string
----@field GetMask fun(p1: string[]): integer
+---@field Contains fun(self: Engine.LayerMask, layer: integer): boolean
+---@field NameToLayer fun(name: string): integer
+---@field LayerToName fun(layer: integer): string
+---@field GetMask fun(names: string[]): integer
 ---@overload fun(): Engine.LayerMask
----@overload fun(p1: integer): Engine.LayerMask
+---@overload fun(value: integer): Engine.LayerMask
 Engine.LayerMask = {}
 
 ---@enum Engine.LogType
@@ -242,11 +242,11 @@ Engine.FramePhase = {
 
 ---@class Engine.Object: Reflect.Object
 ---@field name string
----@field Destroy fun(p1: Engine.Object)
----@field DestroyImmediate fun(p1: Engine.Object)
----@field Instantiate (fun(p1: Engine.ObjectTemplate, p2: Engine.Transform): Engine.GameObject)|(fun(p1: Engine.ObjectTemplate): Engine.GameObject)
----@field DontDestroyOnLoad fun(p1: Engine.GameObject)
----@field IsNull fun(p1: any): boolean
+---@field Destroy fun(object: Engine.Object)
+---@field DestroyImmediate fun(object: Engine.Object)
+---@field Instantiate fun(original: Engine.ObjectTemplate, parent?: Engine.Transform): Engine.GameObject # parent = nil
+---@field DontDestroyOnLoad fun(object: Engine.GameObject)
+---@field IsNull fun(object: any): boolean
 Engine.Object = {}
 
 ---@class Engine.GameObject: Engine.Object
@@ -256,19 +256,19 @@ Engine.Object = {}
 ---@field activeInHierarchy boolean
 ---@field layer integer
 ---@field tag string
----@field SetActive fun(self: Engine.GameObject, p1: boolean)
----@field CompareTag fun(self: Engine.GameObject, p1: string): boolean
----@field GetComponent fun(self: Engine.GameObject, p1: string): Engine.Component
----@field Find fun(p1: string): Engine.GameObject
----@field AddComponent fun(self: Engine.GameObject, p1: string): Engine.Component
----@overload fun(p1: string): Engine.GameObject
+---@field SetActive fun(self: Engine.GameObject, value: boolean)
+---@field CompareTag fun(self: Engine.GameObject, tag: string): boolean
+---@field GetComponent fun(self: Engine.GameObject, typeName: string): Engine.Component
+---@field Find fun(name: string): Engine.GameObject
+---@field AddComponent fun(self: Engine.GameObject, typeName: string): Engine.Component
+---@overload fun(name: string): Engine.GameObject
 Engine.GameObject = {}
 
 ---@class Engine.Component: Engine.Object
 ---@field gameObject Engine.GameObject
 ---@field transform Engine.Transform
 ---@field tag string
----@field CompareTag fun(self: Engine.Component, p1: string): boolean
+---@field CompareTag fun(self: Engine.Component, tag: string): boolean
 Engine.Component = {}
 
 ---@class Engine.Transform: Engine.Component
@@ -286,24 +286,24 @@ Engine.Component = {}
 ---@field right Engine.Vector3
 ---@field up Engine.Vector3
 ---@field root Engine.Transform
----@field SetParent (fun(self: Engine.Transform, p1: Engine.Transform, p2: boolean))|(fun(self: Engine.Transform, p1: Engine.Transform))
----@field GetChild fun(self: Engine.Transform, p1: integer): Engine.Transform
----@field Find fun(self: Engine.Transform, p1: string): Engine.Transform
----@field IsChildOf fun(self: Engine.Transform, p1: Engine.Transform): boolean
+---@field SetParent fun(self: Engine.Transform, parent: Engine.Transform, worldPositionStays?: boolean) # worldPositionStays = true
+---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform
+---@field Find fun(self: Engine.Transform, path: string): Engine.Transform
+---@field IsChildOf fun(self: Engine.Transform, ancestor: Engine.Transform): boolean
 ---@field GetSiblingIndex fun(self: Engine.Transform): integer
----@field SetSiblingIndex fun(self: Engine.Transform, p1: integer)
+---@field SetSiblingIndex fun(self: Engine.Transform, index: integer)
 ---@field SetAsFirstSibling fun(self: Engine.Transform)
 ---@field SetAsLastSibling fun(self: Engine.Transform)
----@field TransformPoint fun(self: Engine.Transform, p1: Engine.Vector3): Engine.Vector3
----@field InverseTransformPoint fun(self: Engine.Transform, p1: Engine.Vector3): Engine.Vector3
----@field TransformDirection fun(self: Engine.Transform, p1: Engine.Vector3): Engine.Vector3
----@field InverseTransformDirection fun(self: Engine.Transform, p1: Engine.Vector3): Engine.Vector3
----@field TransformVector fun(self: Engine.Transform, p1: Engine.Vector3): Engine.Vector3
----@field InverseTransformVector fun(self: Engine.Transform, p1: Engine.Vector3): Engine.Vector3
----@field LookAt (fun(self: Engine.Transform, p1: Engine.Vector3, p2: Engine.Vector3))|(fun(self: Engine.Transform, p1: Engine.Vector3))
----@field Translate (fun(self: Engine.Transform, p1: Engine.Vector3, p2: boolean))|(fun(self: Engine.Transform, p1: Engine.Vector3))
----@field Rotate (fun(self: Engine.Transform, p1: Engine.Vector3, p2: boolean))|(fun(self: Engine.Transform, p1: Engine.Vector3))|(fun(self: Engine.Transform, p1: number, p2: number, p3: number))
----@field SetPositionAndRotation fun(self: Engine.Transform, p1: Engine.Vector3, p2: Engine.Quaternion)
+---@field TransformPoint fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
+---@field InverseTransformPoint fun(self: Engine.Transform, point: Engine.Vector3): Engine.Vector3
+---@field TransformDirection fun(self: Engine.Transform, direction: Engine.Vector3): Engine.Vector3
+---@field InverseTransformDirection fun(self: Engine.Transform, direction: Engine.Vector3): Engine.Vector3
+---@field TransformVector fun(self: Engine.Transform, vector: Engine.Vector3): Engine.Vector3
+---@field InverseTransformVector fun(self: Engine.Transform, vector: Engine.Vector3): Engine.Vector3
+---@field LookAt fun(self: Engine.Transform, worldPosition: Engine.Vector3, worldUp?: Engine.Vector3) # worldUp = Engine.Vector3(0, 1, 0)
+---@field Translate fun(self: Engine.Transform, translation: Engine.Vector3, relativeToSelf?: boolean) # relativeToSelf = true
+---@field Rotate (fun(self: Engine.Transform, eulers: Engine.Vector3, relativeToSelf?: boolean))|(fun(self: Engine.Transform, xAngle: number, yAngle: number, zAngle: number)) # relativeToSelf = true
+---@field SetPositionAndRotation fun(self: Engine.Transform, position: Engine.Vector3, rotation: Engine.Quaternion)
 Engine.Transform = {}
 
 ---@class Engine.Behaviour: Engine.Component
@@ -313,7 +313,7 @@ Engine.Behaviour = {}
 
 ---@class Engine.MonoBehaviour: Engine.Behaviour
 ---@field StopAllCoroutines fun(self: Engine.MonoBehaviour)
----@field StopCoroutine fun(self: Engine.MonoBehaviour, p1: Engine.Coroutine)
+---@field StopCoroutine fun(self: Engine.MonoBehaviour, routine: Engine.Coroutine)
 Engine.MonoBehaviour = {}
 
 ---@class Engine.ObjectTemplate: Engine.Object
@@ -351,7 +351,7 @@ Engine.WaitForSecondsRealtime = {}
 ---@class Engine.Coroutine: Engine.YieldInstruction
 ---@field isDone boolean
 ---@field Stop fun(self: Engine.Coroutine)
----@field Start fun(p1: fun()): Engine.Coroutine
+---@field Start fun(routine: fun()): Engine.Coroutine
 Engine.Coroutine = {}
 
 ---@class Engine.AsyncOperation: Engine.YieldInstruction
@@ -397,10 +397,10 @@ Engine.Scene = {}
 Engine.Time = {}
 
 ---@class Engine.Debug
----@field Log fun(p1: string)
----@field LogWarning fun(p1: string)
----@field LogError fun(p1: string)
----@field LogAssertion fun(p1: string)
+---@field Log fun(message: string)
+---@field LogWarning fun(message: string)
+---@field LogError fun(message: string)
+---@field LogAssertion fun(message: string)
 Engine.Debug = {}
 
 ---@class Engine.Application
@@ -413,15 +413,15 @@ Engine.Debug = {}
 ---@field isFocused boolean
 ---@field internetReachability Engine.NetworkReachability
 ---@field targetFrameRate integer
----@field Quit (fun())|(fun(p1: integer))
----@field OpenURL fun(p1: string)
+---@field Quit (fun())|(fun(exitCode: integer))
+---@field OpenURL fun(url: string)
 Engine.Application = {}
 
 ---@class Engine.Screen
 ---@field width integer
 ---@field height integer
 ---@field fullScreen boolean
----@field SetResolution fun(p1: integer, p2: integer, p3: boolean)
+---@field SetResolution fun(width: integer, height: integer, fullscreen: boolean)
 Engine.Screen = {}
 
 ---@class Engine.SystemInfo
@@ -436,17 +436,17 @@ Engine.SystemInfo = {}
 ---@class Engine.SceneManager
 ---@field sceneCount integer
 ---@field GetActiveScene fun(): Engine.Scene
----@field SetActiveScene fun(p1: Engine.Scene): boolean
----@field GetSceneAt fun(p1: integer): Engine.Scene
----@field GetSceneByName fun(p1: string): Engine.Scene
----@field LoadScene (fun(p1: string))|(fun(p1: string, p2: Engine.LoadSceneMode))
----@field LoadSceneAsync fun(p1: string, p2: Engine.LoadSceneMode): Engine.AsyncOperation
----@field UnloadScene fun(p1: Engine.Scene): boolean
----@field MoveGameObjectToScene fun(p1: Engine.GameObject, p2: Engine.Scene)
+---@field SetActiveScene fun(scene: Engine.Scene): boolean
+---@field GetSceneAt fun(index: integer): Engine.Scene
+---@field GetSceneByName fun(name: string): Engine.Scene
+---@field LoadScene fun(path: string, mode?: Engine.LoadSceneMode) # mode = Engine.LoadSceneMode.Single
+---@field LoadSceneAsync fun(path: string, mode: Engine.LoadSceneMode): Engine.AsyncOperation
+---@field UnloadScene fun(scene: Engine.Scene): boolean
+---@field MoveGameObjectToScene fun(object: Engine.GameObject, scene: Engine.Scene)
 Engine.SceneManager = {}
 
 ---@class Engine.Resources
----@field Load fun(p1: string): Engine.Object
+---@field Load fun(name: string): Engine.Object
 Engine.Resources = {}
 
 ---@enum Framework.GameFrameworkLogLevel
@@ -501,11 +501,11 @@ Framework.GameEventArgs = {}
 Framework.ILogHelper = {}
 
 ---@class Framework.GameFrameworkLog
----@field Debug fun(p1: string)
----@field Info fun(p1: string)
----@field Warning fun(p1: string)
----@field Error fun(p1: string)
----@field Fatal fun(p1: string)
+---@field Debug fun(message: string)
+---@field Info fun(message: string)
+---@field Warning fun(message: string)
+---@field Error fun(message: string)
+---@field Fatal fun(message: string)
 Framework.GameFrameworkLog = {}
 
 ---@class Framework.IJsonHelper: Reflect.Object
@@ -543,10 +543,10 @@ Framework.INetworkChannelHelper = {}
 ---@field HeartBeatInterval number
 ---@field MissHeartBeatCount integer
 ---@field MaxPacketLength integer
----@field Connect fun(self: Framework.NetworkChannel, p1: string, p2: integer)
----@field Send fun(self: Framework.NetworkChannel, p1: Framework.Packet)
+---@field Connect fun(self: Framework.NetworkChannel, host: string, port: integer)
+---@field Send fun(self: Framework.NetworkChannel, packet: Framework.Packet)
 ---@field Close fun(self: Framework.NetworkChannel)
----@field SendMessage fun(self: Framework.NetworkChannel, p1: string)
+---@field SendMessage fun(self: Framework.NetworkChannel, jsonStr: string)
 Framework.NetworkChannel = {}
 
 ---@class Framework.NetworkConnectedEventArgs: Framework.GameEventArgs
@@ -642,8 +642,8 @@ Framework.WebRequestFailureEventArgs = {}
 Framework.GameFrameworkComponent = {}
 
 ---@class Framework.GameEntry
----@field Shutdown fun(p1: Framework.ShutdownType)
----@field GetComponent fun(p1: string): Framework.GameFrameworkComponent
+---@field Shutdown fun(shutdownType: Framework.ShutdownType)
+---@field GetComponent fun(typeName: string): Framework.GameFrameworkComponent
 Framework.GameEntry = {}
 
 ---@class Framework.BaseComponent: Framework.GameFrameworkComponent
@@ -665,12 +665,12 @@ Framework.BaseComponent = {}
 
 ---@class Framework.EventComponent: Framework.GameFrameworkComponent
 ---@field EventCount integer
----@field Count fun(self: Framework.EventComponent, p1: integer): integer
----@field Fire fun(self: Framework.EventComponent, p1: Reflect.Object, p2: Framework.GameEventArgs)
----@field FireNow fun(self: Framework.EventComponent, p1: Reflect.Object, p2: Framework.GameEventArgs)
----@field Subscribe fun(self: Framework.EventComponent, p1: integer, p2: fun())
----@field Unsubscribe fun(self: Framework.EventComponent, p1: integer, p2: fun())
----@field Check fun(self: Framework.EventComponent, p1: integer, p2: fun()): boolean
+---@field Count fun(self: Framework.EventComponent, id: integer): integer
+---@field Fire fun(self: Framework.EventComponent, sender: Reflect.Object, e: Framework.GameEventArgs)
+---@field FireNow fun(self: Framework.EventComponent, sender: Reflect.Object, e: Framework.GameEventArgs)
+---@field Subscribe fun(self: Framework.EventComponent, id: integer, handler: fun())
+---@field Unsubscribe fun(self: Framework.EventComponent, id: integer, handler: fun())
+---@field Check fun(self: Framework.EventComponent, id: integer, handler: fun()): boolean
 Framework.EventComponent = {}
 
 ---@class Framework.FsmComponent: Framework.GameFrameworkComponent
@@ -682,44 +682,44 @@ Framework.FsmComponent = {}
 ---@field m_EntranceProcedureTypeName string
 ---@field CurrentProcedure Framework.ProcedureBase
 ---@field CurrentProcedureTime number
----@field HasProcedure fun(self: Framework.ProcedureComponent, p1: string): boolean
+---@field HasProcedure fun(self: Framework.ProcedureComponent, procedureTypeName: string): boolean
 Framework.ProcedureComponent = {}
 
 ---@class Framework.SettingComponent: Framework.GameFrameworkComponent
 ---@field Count integer
 ---@field GetAllSettingNames fun(self: Framework.SettingComponent): string[]
 ---@field Save fun(self: Framework.SettingComponent): boolean
----@field HasSetting fun(self: Framework.SettingComponent, p1: string): boolean
----@field RemoveSetting fun(self: Framework.SettingComponent, p1: string): boolean
+---@field HasSetting fun(self: Framework.SettingComponent, settingName: string): boolean
+---@field RemoveSetting fun(self: Framework.SettingComponent, settingName: string): boolean
 ---@field RemoveAllSettings fun(self: Framework.SettingComponent)
----@field GetBool (fun(self: Framework.SettingComponent, p1: string, p2: boolean): boolean)|(fun(self: Framework.SettingComponent, p1: string): boolean)
----@field SetBool fun(self: Framework.SettingComponent, p1: string, p2: boolean)
----@field GetInt (fun(self: Framework.SettingComponent, p1: string, p2: integer): integer)|(fun(self: Framework.SettingComponent, p1: string): integer)
----@field SetInt fun(self: Framework.SettingComponent, p1: string, p2: integer)
----@field GetFloat (fun(self: Framework.SettingComponent, p1: string, p2: number): number)|(fun(self: Framework.SettingComponent, p1: string): number)
----@field SetFloat fun(self: Framework.SettingComponent, p1: string, p2: number)
----@field GetString (fun(self: Framework.SettingComponent, p1: string, p2: string): string)|(fun(self: Framework.SettingComponent, p1: string): string)
----@field SetString fun(self: Framework.SettingComponent, p1: string, p2: string)
+---@field GetBool fun(self: Framework.SettingComponent, settingName: string, defaultValue?: boolean): boolean # defaultValue = false
+---@field SetBool fun(self: Framework.SettingComponent, settingName: string, value: boolean)
+---@field GetInt fun(self: Framework.SettingComponent, settingName: string, defaultValue?: integer): integer # defaultValue = 0
+---@field SetInt fun(self: Framework.SettingComponent, settingName: string, value: integer)
+---@field GetFloat fun(self: Framework.SettingComponent, settingName: string, defaultValue?: number): number # defaultValue = 0
+---@field SetFloat fun(self: Framework.SettingComponent, settingName: string, value: number)
+---@field GetString fun(self: Framework.SettingComponent, settingName: string, defaultValue?: string): string # defaultValue = ""
+---@field SetString fun(self: Framework.SettingComponent, settingName: string, value: string)
 Framework.SettingComponent = {}
 
 ---@class Framework.LocalizationComponent: Framework.GameFrameworkComponent
 ---@field m_LocalizationHelperTypeName string
 ---@field RawStringCount integer
----@field HasRawString fun(self: Framework.LocalizationComponent, p1: string): boolean
----@field AddRawString fun(self: Framework.LocalizationComponent, p1: string, p2: string): boolean
----@field RemoveRawString fun(self: Framework.LocalizationComponent, p1: string): boolean
+---@field HasRawString fun(self: Framework.LocalizationComponent, key: string): boolean
+---@field AddRawString fun(self: Framework.LocalizationComponent, key: string, value: string): boolean
+---@field RemoveRawString fun(self: Framework.LocalizationComponent, key: string): boolean
 ---@field RemoveAllRawStrings fun(self: Framework.LocalizationComponent)
----@field GetRawString fun(self: Framework.LocalizationComponent, p1: string): any
----@field ParseData (fun(self: Framework.LocalizationComponent, p1: string): boolean)|(fun(self: Framework.LocalizationComponent, p1: string, p2: any): boolean)
----@field GetString (fun(self: Framework.LocalizationComponent, p1: string): string)|(fun(self: Framework.LocalizationComponent, p1: string, p2: any): string)|(fun(self: Framework.LocalizationComponent, p1: string, p2: any, p3: any): string)|(fun(self: Framework.LocalizationComponent, p1: string, p2: any, p3: any, p4: any): string)
+---@field GetRawString fun(self: Framework.LocalizationComponent, key: string): any
+---@field ParseData fun(self: Framework.LocalizationComponent, dictionaryString: string, userData?: any): boolean # userData = nil
+---@field GetString (fun(self: Framework.LocalizationComponent, key: string): string)|(fun(self: Framework.LocalizationComponent, key: string, arg0: any): string)|(fun(self: Framework.LocalizationComponent, key: string, arg0: any, arg1: any): string)|(fun(self: Framework.LocalizationComponent, key: string, arg0: any, arg1: any, arg2: any): string)
 Framework.LocalizationComponent = {}
 
 ---@class Framework.NetworkComponent: Framework.GameFrameworkComponent
 ---@field NetworkChannelCount integer
----@field HasNetworkChannel fun(self: Framework.NetworkComponent, p1: string): boolean
----@field GetNetworkChannel fun(self: Framework.NetworkComponent, p1: string): Framework.NetworkChannel
----@field CreateNetworkChannel fun(self: Framework.NetworkComponent, p1: string, p2: Framework.INetworkChannelHelper): Framework.NetworkChannel
----@field DestroyNetworkChannel fun(self: Framework.NetworkComponent, p1: string): boolean
+---@field HasNetworkChannel fun(self: Framework.NetworkComponent, name: string): boolean
+---@field GetNetworkChannel fun(self: Framework.NetworkComponent, name: string): Framework.NetworkChannel
+---@field CreateNetworkChannel fun(self: Framework.NetworkComponent, name: string, helper: Framework.INetworkChannelHelper): Framework.NetworkChannel
+---@field DestroyNetworkChannel fun(self: Framework.NetworkComponent, name: string): boolean
 Framework.NetworkComponent = {}
 
 ---@class Framework.WebRequestComponent: Framework.GameFrameworkComponent
@@ -729,9 +729,9 @@ Framework.NetworkComponent = {}
 ---@field m_CaFile string
 ---@field WaitingCount integer
 ---@field WorkingCount integer
----@field RemoveWebRequest fun(self: Framework.WebRequestComponent, p1: integer): boolean
+---@field RemoveWebRequest fun(self: Framework.WebRequestComponent, serialId: integer): boolean
 ---@field RemoveAllWebRequests fun(self: Framework.WebRequestComponent)
----@field AddWebRequest (fun(self: Framework.WebRequestComponent, p1: string): integer)|(fun(self: Framework.WebRequestComponent, p1: string, p2: table<string, any>, p3: any): integer)|(fun(self: Framework.WebRequestComponent, p1: string, p2: string, p3: any): integer)
+---@field AddWebRequest (fun(self: Framework.WebRequestComponent, webRequestUri: string, wwwForm?: table<string, any>, userData?: any): integer)|(fun(self: Framework.WebRequestComponent, webRequestUri: string, postData: string, userData: any): integer) # wwwForm = nil, userData = nil
 Framework.WebRequestComponent = {}
 
 ---@class Framework.DownloadComponent: Framework.GameFrameworkComponent
@@ -742,7 +742,7 @@ Framework.WebRequestComponent = {}
 ---@field CurrentSpeed number
 ---@field WaitingCount integer
 ---@field WorkingCount integer
----@field RemoveDownload fun(self: Framework.DownloadComponent, p1: integer): boolean
+---@field RemoveDownload fun(self: Framework.DownloadComponent, serialId: integer): boolean
 ---@field RemoveAllDownloads fun(self: Framework.DownloadComponent)
 Framework.DownloadComponent = {}
 
@@ -759,50 +759,50 @@ Framework.DownloadComponent = {}
 ---@field ReadWritePath string
 ---@field InternalResourceVersion integer
 ---@field UpdateWaitingCount integer
----@field UnloadAsset fun(self: Framework.ResourceComponent, p1: Engine.Object)
----@field LoadAsset (fun(self: Framework.ResourceComponent, p1: string, p2: fun(p1: string, p2: Engine.Object, p3: any), p3: fun(p1: string, p2: string, p3: any), p4: any))|(fun(self: Framework.ResourceComponent, p1: string, p2: fun(p1: string, p2: Engine.Object, p3: any), p3: fun(p1: string, p2: string, p3: any)))
+---@field UnloadAsset fun(self: Framework.ResourceComponent, asset: Engine.Object)
+---@field LoadAsset fun(self: Framework.ResourceComponent, assetName: string, loadAssetSuccessCallback: fun(p1: string, p2: Engine.Object, p3: any), loadAssetFailureCallback: fun(p1: string, p2: string, p3: any), userData?: any) # userData = nil
 Framework.ResourceComponent = {}
 
 ---@class Game.Runtime.AssetUtility
----@field GetModelsPath fun(p1: string): string
----@field GetEffectPath fun(p1: string): string
----@field GetLuaScriptsPath fun(p1: string): string
----@field GetUIPath fun(p1: string): string
----@field GetScenePath fun(p1: string): string
----@field GetNativeUIPath fun(p1: string): string
----@field GetDictionaryPath fun(p1: string): string
----@field GetSoundPath fun(p1: string): string
----@field GetCameraPath fun(p1: string): string
----@field GetLightPath fun(p1: string): string
----@field GetBehaviorPath fun(p1: string): string
+---@field GetModelsPath fun(assetName: string): string
+---@field GetEffectPath fun(assetName: string): string
+---@field GetLuaScriptsPath fun(assetName: string): string
+---@field GetUIPath fun(assetName: string): string
+---@field GetScenePath fun(assetName: string): string
+---@field GetNativeUIPath fun(assetName: string): string
+---@field GetDictionaryPath fun(assetName: string): string
+---@field GetSoundPath fun(assetName: string): string
+---@field GetCameraPath fun(assetName: string): string
+---@field GetLightPath fun(assetName: string): string
+---@field GetBehaviorPath fun(assetName: string): string
 ---@field GetPreloadFileListPath fun(): string
----@field GetVideoPath fun(p1: string): string
----@field GetDeVideoPath fun(p1: string): string
----@field GetTexturePath fun(p1: string): string
----@field GetPortraitPath fun(p1: string): string
----@field CleanUTF8Bom fun(p1: string): string
----@field SaveFile fun(p1: string, p2: string)
----@field CalcAngle fun(p1: Engine.Vector3, p2: Engine.Vector3): Engine.Vector3
----@field GetSurpluslList fun(p1: string, p2: string[], p3: string): string[]
+---@field GetVideoPath fun(assetName: string): string
+---@field GetDeVideoPath fun(assetName: string): string
+---@field GetTexturePath fun(assetName: string): string
+---@field GetPortraitPath fun(assetName: string): string
+---@field CleanUTF8Bom fun(bytes: string): string
+---@field SaveFile fun(name: string, text: string)
+---@field CalcAngle fun(from_: Engine.Vector3, to_: Engine.Vector3): Engine.Vector3
+---@field GetSurpluslList fun(path: string, list: string[], filename: string): string[]
 Game.Runtime.AssetUtility = {}
 
 ---@class Game.Runtime.MathUtillty
----@field GetSizeString fun(p1: number): string
----@field GetRandomString fun(p1: integer, p2: boolean, p3: boolean, p4: boolean, p5: boolean, p6: string): string
----@field GetDirectionPoint fun(p1: Engine.Vector3, p2: Engine.Vector3, p3: number): Engine.Vector3
----@field GetDirectionDistance fun(p1: Engine.Transform, p2: Engine.Vector3, p3: number): Engine.Vector3
+---@field GetSizeString fun(TotalLength: number): string
+---@field GetRandomString fun(length: integer, useNum: boolean, useLow: boolean, useUpp: boolean, useSpe: boolean, custom: string): string
+---@field GetDirectionPoint fun(startPoint: Engine.Vector3, angle: Engine.Vector3, dis: number): Engine.Vector3
+---@field GetDirectionDistance fun(transform: Engine.Transform, direction: Engine.Vector3, distance: number): Engine.Vector3
 Game.Runtime.MathUtillty = {}
 
 ---@class Game.Runtime.StringUtility
----@field GetStringLength fun(p1: string): integer
----@field GetOneChar fun(p1: string, p2: integer): integer
----@field CheckStringTypeByUnicode fun(p1: integer, p2: integer, p3: integer): boolean
----@field GetSubString fun(p1: string, p2: integer, p3: integer): string
+---@field GetStringLength fun(str: string): integer
+---@field GetOneChar fun(str: string, index: integer): integer
+---@field CheckStringTypeByUnicode fun(chr: integer, u_start: integer, u_end: integer): boolean
+---@field GetSubString fun(src: string, start_index: integer, length: integer): string
 Game.Runtime.StringUtility = {}
 
 ---@class Game.Runtime.XMLUtility
----@field Serialize (fun(p1: any): string)|(fun(p1: Game.Runtime.StringInfos[]): string)
----@field UnSerialize fun(p1: string): any
+---@field Serialize (fun(record: any): string)|(fun(dictionary: Game.Runtime.StringInfos[]): string)
+---@field UnSerialize fun(xmlString: string): any
 Game.Runtime.XMLUtility = {}
 
 ---@class Game.Runtime.StringItem: Reflect.RefCounted
@@ -819,7 +819,7 @@ Game.Runtime.StringInfos = {}
 
 ---@class Game.Runtime.LocalizationData
 ---@field dictionaryPath string
----@field GetData fun(p1: string): Game.Runtime.StringInfos[]
+---@field GetData fun(xml: string): Game.Runtime.StringInfos[]
 Game.Runtime.LocalizationData = {}
 
 ---@class Game.Runtime.LocalizationHelper: Framework.DefaultLocalizationHelper
@@ -830,18 +830,18 @@ Game.Runtime.LocalizationHelper = {}
 ---@field useCount integer
 ---@field EndOfFrame Engine.WaitForEndOfFrame
 ---@field FixUpdate Engine.WaitForFixedUpdate
----@field GetWaitForSeconds fun(p1: number): Engine.WaitForSeconds
+---@field GetWaitForSeconds fun(second: number): Engine.WaitForSeconds
 ---@field ClearWaitForSeconds fun()
 Game.Runtime.YieldHelper = {}
 
 ---@class Game.Runtime.LogHelper: Framework.ILogHelper
----@field Log fun(self: Game.Runtime.LogHelper, p1: Framework.GameFrameworkLogLevel, p2: string)
+---@field Log fun(self: Game.Runtime.LogHelper, level: Framework.GameFrameworkLogLevel, message: string)
 ---@overload fun(): Game.Runtime.LogHelper
 Game.Runtime.LogHelper = {}
 
 ---@class Game.Runtime.JsonHelper: Framework.IJsonHelper
----@field ToJson fun(self: Game.Runtime.JsonHelper, p1: any): string
----@field ToObject fun(self: Game.Runtime.JsonHelper, p1: any, p2: string): any
+---@field ToJson fun(self: Game.Runtime.JsonHelper, obj: any): string
+---@field ToObject fun(self: Game.Runtime.JsonHelper, objectType: any, json: string): any
 ---@overload fun(): Game.Runtime.JsonHelper
 Game.Runtime.JsonHelper = {}
 
@@ -883,7 +883,7 @@ Game.Runtime.JsonHelper = {}
 ---@field GEffect Framework.GameFrameworkComponent
 ---@field setDesignContentScale fun()
 ---@field Quit fun()
----@field SetApplicationBrightnessTo fun(self: Game.Runtime.ClientApp, p1: number)
+---@field SetApplicationBrightnessTo fun(self: Game.Runtime.ClientApp, Brightness: number)
 Game.Runtime.ClientApp = {}
 
 ---@class Game.Runtime.ProcedureBase: Framework.ProcedureBase
@@ -897,11 +897,11 @@ Game.Runtime.ProcedureTest = {}
 ---@field NetMsgPassWord string
 ---@field ABPassWord string
 ---@field LuaHeadName string
----@field AESEncrypt fun(p1: string, p2: string): string
----@field AESDecrypt fun(p1: string, p2: string): string
----@field EnMD5 fun(p1: string): string
----@field EncryptLuaScripts fun(p1: string): string
----@field DecryptLuaScripts fun(p1: string): string
+---@field AESEncrypt fun(toEncryptArray: string, password: string): string
+---@field AESDecrypt fun(toEncryptArray: string, password: string): string
+---@field EnMD5 fun(text: string): string
+---@field EncryptLuaScripts fun(bytes: string): string
+---@field DecryptLuaScripts fun(bytes: string): string
 Game.Runtime.CryptUtility = {}
 
 ---@class Game.Runtime.LuaEventArgs: Framework.GameEventArgs
@@ -920,7 +920,7 @@ Game.Runtime.LuaInitCompleteEventArgs = {}
 ---@field EventId integer
 ---@field Progress integer
 ---@field Acquire fun(): Game.Runtime.LuaInitProgressEventArgs
----@field Fill fun(self: Game.Runtime.LuaInitProgressEventArgs, p1: integer): Game.Runtime.LuaInitProgressEventArgs
+---@field Fill fun(self: Game.Runtime.LuaInitProgressEventArgs, progress: integer): Game.Runtime.LuaInitProgressEventArgs
 Game.Runtime.LuaInitProgressEventArgs = {}
 
 ---@class Game.Runtime.LuaLoadScriptsCompleteEventArgs: Framework.GameEventArgs
@@ -928,7 +928,7 @@ Game.Runtime.LuaInitProgressEventArgs = {}
 ---@field Progress integer
 ---@field MaxProgress integer
 ---@field Acquire fun(): Game.Runtime.LuaLoadScriptsCompleteEventArgs
----@field Fill fun(self: Game.Runtime.LuaLoadScriptsCompleteEventArgs, p1: integer, p2: integer): Game.Runtime.LuaLoadScriptsCompleteEventArgs
+---@field Fill fun(self: Game.Runtime.LuaLoadScriptsCompleteEventArgs, progress: integer, maxProgress: integer): Game.Runtime.LuaLoadScriptsCompleteEventArgs
 Game.Runtime.LuaLoadScriptsCompleteEventArgs = {}
 
 ---@class Game.Runtime.LuaLoadScriptsAllCompleteEventArgs: Framework.GameEventArgs
@@ -944,13 +944,13 @@ Game.Runtime.LuaLoadScriptsAllCompleteEventArgs = {}
 ---@field Memroy integer
 ---@field Env any
 ---@field InitLua fun(self: Game.Runtime.LuaComponent)
----@field AddScripts fun(self: Game.Runtime.LuaComponent, p1: string, p2: string)
----@field GetScripts fun(self: Game.Runtime.LuaComponent, p1: string): string
----@field StartLua fun(self: Game.Runtime.LuaComponent, p1: string)
----@field Subscribe fun(self: Game.Runtime.LuaComponent, p1: integer, p2: fun())
----@field UnSubscribe fun(self: Game.Runtime.LuaComponent, p1: integer, p2: fun())
----@field Fire fun(self: Game.Runtime.LuaComponent, p1: integer, p2: any)
----@field NewClassObj fun(self: Game.Runtime.LuaComponent, p1: string): any
+---@field AddScripts fun(self: Game.Runtime.LuaComponent, AssetName: string, bytes: string)
+---@field GetScripts fun(self: Game.Runtime.LuaComponent, fn: string): string
+---@field StartLua fun(self: Game.Runtime.LuaComponent, fileName: string)
+---@field Subscribe fun(self: Game.Runtime.LuaComponent, EventID: integer, handler: fun())
+---@field UnSubscribe fun(self: Game.Runtime.LuaComponent, EventID: integer, handler: fun())
+---@field Fire fun(self: Game.Runtime.LuaComponent, EventId: integer, UserData: any)
+---@field NewClassObj fun(self: Game.Runtime.LuaComponent, fn: string): any
 Game.Runtime.LuaComponent = {}
 
 ---@class Game.Runtime.ProcedureLua: Game.Runtime.ProcedureBase
@@ -983,7 +983,7 @@ Game.Runtime.JsonPacketHandler = {}
 Game.Runtime.NetworkChannelHelper = {}
 
 ---@class Game.Runtime.NetworkChannelExtension
----@field SendMessage fun(p1: Framework.NetworkChannel, p2: string)
+---@field SendMessage fun(channel: Framework.NetworkChannel, jsonStr: string)
 Game.Runtime.NetworkChannelExtension = {}
 
 ---@class Game.Runtime.WebRequestEvent: Reflect.RefCounted
@@ -998,10 +998,10 @@ Game.Runtime.WebRequestEventRegister = {}
 
 ---@class Game.Runtime.TimerComponent: Framework.GameFrameworkComponent
 ---@field tiemrCount integer
----@field Add fun(self: Game.Runtime.TimerComponent, p1: integer, p2: integer, p3: fun(p1: integer): boolean): integer
----@field Delete fun(self: Game.Runtime.TimerComponent, p1: integer)
----@field AddUnscaled fun(self: Game.Runtime.TimerComponent, p1: integer, p2: integer, p3: fun(p1: integer): boolean): integer
----@field DeleteUnscaled fun(self: Game.Runtime.TimerComponent, p1: integer)
+---@field Add fun(self: Game.Runtime.TimerComponent, delay: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
+---@field Delete fun(self: Game.Runtime.TimerComponent, id: integer)
+---@field AddUnscaled fun(self: Game.Runtime.TimerComponent, delay: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
+---@field DeleteUnscaled fun(self: Game.Runtime.TimerComponent, id: integer)
 Game.Runtime.TimerComponent = {}
 
 ---@class Game.Runtime.SceneExtension

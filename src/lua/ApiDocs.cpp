@@ -1,6 +1,7 @@
 #include "lua/ApiDocs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -27,12 +28,57 @@ const char* categoryName(Reflect::TypeCategory category) {
   return "type";
 }
 
+// A default as a script would write it.
+std::string literal(const Reflect::Variant& value) {
+  switch (value.Kind()) {
+    case Reflect::VariantKind::Bool: return value.AsBool() ? "true" : "false";
+    case Reflect::VariantKind::Int: return std::to_string(value.AsInt());
+    case Reflect::VariantKind::Float: {
+      char text[32];
+      auto end = std::to_chars(text, text + sizeof text, value.AsFloat()).ptr;
+      return std::string(text, end);
+    }
+    case Reflect::VariantKind::String: {
+      std::string text = "\"";
+      for (char c : value.AsString()) text += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+      return text + "\"";
+    }
+    case Reflect::VariantKind::Value: {  // its stored fields, not the computed ones
+      const TypeInfo* type = value.AsValue().Type();
+      std::string fields;
+      auto* data = const_cast<void*>(value.AsValue().Data());
+      for (const TypeInfo::Field& f : type->Fields())
+        if (f.set) fields += (fields.empty() ? "" : ", ") + literal(f.get(data));
+      return type->FullName() + "(" + fields + ")";
+    }
+    default: return "nil";
+  }
+}
+
+// The default of parameter `index`, if it has one.
+const Reflect::Variant* defaultOf(const Overload& o, std::size_t index) {
+  return index >= o.Required() ? &o.defaults[index - o.Required()] : nullptr;
+}
+
+// An enumeration's default by its name, as scripts write it.
+std::string defaultText(const Overload& o, std::size_t index) {
+  const Reflect::Variant& value = *defaultOf(o, index);
+  const TypeInfo* type = o.params[index]->Type();
+  if (o.params[index]->kind == TypeKind::Enum && type != nullptr)
+    for (const TypeInfo::EnumValue& v : type->EnumValues())
+      if (v.value == value.AsInt()) return type->FullName() + "." + v.name;
+  return literal(value);
+}
+
 // --- Markdown ---------------------------------------------------------------
 
 std::string signature(std::string_view call, const Overload& o) {
   std::string text(call);
   text += "(";
-  for (std::size_t i = 0; i < o.params.size(); ++i) text += (i ? ", " : "") + o.params[i]->Name();
+  for (std::size_t i = 0; i < o.params.size(); ++i) {
+    text += (i ? ", " : "") + o.ParamName(i) + ": " + o.params[i]->Name();
+    if (defaultOf(o, i)) text += " = " + defaultText(o, i);
+  }
   text += ")";
   if (o.result && o.result->kind != TypeKind::Void) text += " → " + o.result->Name();
   return text;
@@ -119,8 +165,17 @@ std::string overloadType(const Overload& o, const std::string* self) {
   std::vector<std::string> params;
   if (self) params.push_back("self: " + *self);
   for (std::size_t i = 0; i < o.params.size(); ++i)
-    params.push_back(param(i, luaType(*o.params[i])));
+    params.push_back(o.ParamName(i) + (defaultOf(o, i) ? "?: " : ": ") + luaType(*o.params[i]));
   return functionType(params, o.result);
+}
+
+// " # times = 1, greeting = \"hello\"": the defaults, as the field's description.
+std::string defaultsNote(std::span<const Overload> overloads) {
+  std::string text;
+  for (const Overload& o : overloads)
+    for (std::size_t i = o.Required(); i < o.params.size(); ++i)
+      text += (text.empty() ? " # " : ", ") + o.ParamName(i) + " = " + defaultText(o, i);
+  return text;
 }
 
 std::string methodType(const TypeInfo& type, const TypeInfo::Method& m) {
@@ -146,9 +201,12 @@ void classAnnotation(std::string& out, const TypeInfo& type) {
   if (type.Base()) out += ": " + type.Base()->FullName();
   out += "\n";
   for (const TypeInfo::Field& f : type.Fields()) out += "---@field " + f.name + " " + luaType(*f.type) + "\n";
-  for (const TypeInfo::Method& m : type.Methods()) out += "---@field " + m.name + " " + methodType(type, m) + "\n";
-  for (const TypeInfo::Method& m : type.Extensions()) out += "---@field " + m.name + " " + methodType(type, m) + "\n";
-  for (const Overload& o : type.Constructors()) out += "---@overload " + overloadType(o, nullptr) + "\n";
+  for (const TypeInfo::Method& m : type.Methods())
+    out += "---@field " + m.name + " " + methodType(type, m) + defaultsNote(m.overloads) + "\n";
+  for (const TypeInfo::Method& m : type.Extensions())
+    out += "---@field " + m.name + " " + methodType(type, m) + defaultsNote(m.overloads) + "\n";
+  for (const Overload& o : type.Constructors())
+    out += "---@overload " + overloadType(o, nullptr) + defaultsNote(std::span<const Overload>(&o, 1)) + "\n";
   out += type.FullName() + " = {}\n";
 }
 

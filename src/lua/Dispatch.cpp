@@ -1,5 +1,6 @@
 #include "lua/Dispatch.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +26,12 @@ using Method = Reflect::TypeInfo::Method;
 using Overload = Reflect::TypeInfo::Overload;
 
 bool takes(const Overload& o, bool isStatic, int n) {
-  return o.isStatic == isStatic && o.params.size() == static_cast<std::size_t>(n);
+  return o.isStatic == isStatic && o.Accepts(static_cast<std::size_t>(n));
 }
 
-int score(lua_State* L, const Overload& o, int first) {
+int score(lua_State* L, const Overload& o, int first, int n) {
   int total = 0;
-  for (std::size_t i = 0; i < o.params.size(); ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
     int fit = Marshal::Fits(L, first + static_cast<int>(i), *o.params[i]);
     if (fit == 0) return -1;
     total += fit;
@@ -53,7 +54,7 @@ const Overload* choose(lua_State* L, std::span<const Overload> overloads, bool i
   int bestScore = -1;
   for (const Overload& o : overloads) {
     if (!takes(o, isStatic, n)) continue;
-    int s = score(L, o, first);
+    int s = score(L, o, first, n);
     if (s > bestScore) {
       best = &o;
       bestScore = s;
@@ -70,14 +71,29 @@ std::string valueName(lua_State* L, int index) {
 
 [[noreturn]] void throwNoOverload(lua_State* L, const char* name, std::span<const Overload> overloads, bool isStatic,
                                   int first, int n) {
-  std::set<std::size_t> counts;
-  for (const Overload& o : overloads)
-    if (o.isStatic == isStatic) counts.insert(o.params.size());
-  if (!counts.contains(static_cast<std::size_t>(n))) {
+  std::set<std::pair<std::size_t, std::size_t>> counts;
+  const Overload* only = nullptr;
+  int kind = 0;
+  for (const Overload& o : overloads) {
+    if (o.isStatic != isStatic) continue;
+    counts.insert({o.Required(), o.params.size()});
+    only = &o;
+    ++kind;
+  }
+  if (kind != 1) only = nullptr;
+  bool counted = std::any_of(counts.begin(), counts.end(), [&](const auto& c) {
+    return static_cast<std::size_t>(n) >= c.first && static_cast<std::size_t>(n) <= c.second;
+  });
+  if (!counted) {
     std::string expected;
-    for (std::size_t c : counts) expected += (expected.empty() ? "" : " or ") + std::to_string(c);
-    throw std::runtime_error("wrong number of arguments to '" + std::string(name) + "' (" + expected +
-                             " expected, got " + std::to_string(n) + ")");
+    for (const auto& [least, most] : counts)
+      expected += (expected.empty() ? "" : " or ") + std::to_string(least) +
+                  (least == most ? "" : " to " + std::to_string(most));
+    std::string text = "wrong number of arguments to '" + std::string(name) + "' (" + expected + " expected, got " +
+                       std::to_string(n) + ")";
+    if (only != nullptr && static_cast<std::size_t>(n) < only->Required())
+      text += ": '" + only->ParamName(static_cast<std::size_t>(n)) + "' is missing";
+    throw std::runtime_error(text);
   }
   std::string given;
   for (int i = 0; i < n; ++i) given += (i ? ", " : "") + valueName(L, first + i);
@@ -136,17 +152,31 @@ struct Plan {
   // The one overload of the kind the closure calls, if there is only one.
   const Overload* only;
   int arity;
+  // The fewest arguments it takes: those after take their defaults.
+  int required;
   // `only` takes and gives scalars only: it is called without variants, its
   // arguments read and its result pushed as these slots say.
   bool scalars;
   std::array<Slot, ArgBuffer::kCapacity> params;
+  std::array<Reflect::ScalarValue, ArgBuffer::kCapacity> defaults;
   Slot result;
 };
+
+// A default as the scalar its parameter's slot reads; NameParams made sure it is of that kind.
+Reflect::ScalarValue scalarOf(const Reflect::Variant& value, Slot slot) {
+  switch (slot) {
+    case Slot::Integer: return {.i = value.AsInt()};
+    case Slot::Number: return {.f = value.AsFloat()};
+    case Slot::Boolean: return {.b = value.AsBool()};
+    case Slot::None: break;
+  }
+  return {};
+}
 
 bool returnsValue(const Overload& o) { return o.result != nullptr && o.result->kind != Reflect::TypeKind::Void; }
 
 Plan planFor(const Method& method, const Reflect::TypeInfo& holder, bool isStatic) {
-  Plan plan{&method, &holder, nullptr, 0, false, {}, Slot::None};
+  Plan plan{&method, &holder, nullptr, 0, 0, false, {}, {}, Slot::None};
   int count = 0;
   for (const Overload& o : method.overloads) {
     if (o.isStatic != isStatic) continue;
@@ -159,10 +189,14 @@ Plan planFor(const Method& method, const Reflect::TypeInfo& holder, bool isStati
   }
   const Overload& o = *plan.only;
   plan.arity = static_cast<int>(o.params.size());
+  plan.required = static_cast<int>(o.Required());
   plan.scalars = o.invoke.TakesScalars() && plan.arity <= ArgBuffer::kCapacity;
   for (int i = 0; i < plan.arity && plan.scalars; ++i) {
-    plan.params[static_cast<std::size_t>(i)] = slotOf(*o.params[static_cast<std::size_t>(i)]);
-    plan.scalars = plan.params[static_cast<std::size_t>(i)] != Slot::None;
+    auto at = static_cast<std::size_t>(i);
+    plan.params[at] = slotOf(*o.params[at]);
+    plan.scalars = plan.params[at] != Slot::None;
+    if (plan.scalars && i >= plan.required)
+      plan.defaults[at] = scalarOf(o.defaults[at - o.Required()], plan.params[at]);
   }
   if (returnsValue(o)) plan.result = slotOf(*o.result);
   return plan;
@@ -172,7 +206,7 @@ const Plan& upPlan(lua_State* L) { return *static_cast<const Plan*>(lua_touserda
 
 int invokeAndPush(lua_State* L, const char* name, const Overload& o, void* self,
                   std::span<const Reflect::Variant> args) {
-  Reflect::Variant result = invoke(L, name, self, [&] { return o.invoke(self, args); });
+  Reflect::Variant result = invoke(L, name, self, [&] { return o.Call(self, args); });
   if (!returnsValue(o)) return 0;
   if (result.Kind() == Reflect::VariantKind::Int)
     lua_pushinteger(L, result.AsInt());
@@ -200,11 +234,12 @@ bool readScalar(lua_State* L, int index, Slot slot, Reflect::ScalarValue& value)
 
 // Arguments and result stay scalars all the way. An argument of another kind
 // leaves the call to the general path, which says what is wrong with it.
-int callScalars(lua_State* L, const Plan& plan, void* self, int first) {
+int callScalars(lua_State* L, const Plan& plan, void* self, int first, int n) {
   Reflect::ScalarValue args[ArgBuffer::kCapacity];
-  for (int i = 0; i < plan.arity; ++i)
+  for (int i = 0; i < n; ++i)
     if (!readScalar(L, first + i, plan.params[static_cast<std::size_t>(i)], args[i]))
       return callGeneral(L, plan, self, first);
+  for (int i = n; i < plan.arity; ++i) args[i] = plan.defaults[static_cast<std::size_t>(i)];
   Reflect::ScalarValue result =
       invoke(L, plan.method->name.c_str(), self, [&] { return plan.only->invoke.CallScalars(self, args); });
   switch (plan.result) {
@@ -219,8 +254,8 @@ int callScalars(lua_State* L, const Plan& plan, void* self, int first) {
 int callPlanned(lua_State* L, const Plan& plan, void* self, int first) {
   const Overload* o = plan.only;
   int n = lua_gettop(L) - first + 1;
-  if (o == nullptr || n != plan.arity) return callGeneral(L, plan, self, first);
-  if (plan.scalars) return callScalars(L, plan, self, first);
+  if (o == nullptr || n < plan.required || n > plan.arity) return callGeneral(L, plan, self, first);
+  if (plan.scalars) return callScalars(L, plan, self, first, n);
   ArgBuffer args;
   for (int i = 0; i < n; ++i) args.Emplace([&] { return Marshal::ToVariant(L, first + i, *o->params[i]); });
   return invokeAndPush(L, plan.method->name.c_str(), *o, self, args.Span());

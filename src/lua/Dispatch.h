@@ -1,6 +1,7 @@
 #pragma once
 // Calls from scripts into registered operations: the overload is chosen by
-// argument count and types, the arguments become variants on the C++ stack
+// argument count and types, trailing arguments left out take the overload's
+// defaults, the arguments become variants on the C++ stack
 // (or stay plain booleans and numbers for an operation that takes and gives
 // nothing else), and a wrong argument is a script error naming the operation,
 // the argument's position as the script wrote it and the type it expected.

@@ -3,14 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/routine/Coroutine.h"
 #include "lua/LuaCallable.h"
 #include "lua/ObjectBinding.h"
 #include "lua/ScriptError.h"
 #include "lua/StackGuard.h"
 #include "lua/Vm.h"
-#include "reflect/ArgumentError.h"
-#include "reflect/Convert.h"
 
 namespace Lua {
 
@@ -66,31 +63,10 @@ void LuaCoroutine::Fail() {
   throw ScriptError(message, traceback);
 }
 
-namespace {
-
-Reflect::Variant start(void*, std::span<const Reflect::Variant> args) {
-  const LuaCallable* script = nullptr;
-  if (args.size() == 1 && args[0].Kind() == Reflect::VariantKind::Function)
-    script = dynamic_cast<const LuaCallable*>(args[0].AsFunction().get());
-  if (script == nullptr)
-    throw Reflect::ArgumentError(1, "bad argument #1 (script function expected, got " +
-                                        (args.empty() ? std::string("nothing") : args[0].KindName()) + ")");
-  auto routine = std::make_unique<LuaCoroutine>(script->Function());
-  return Reflect::Convert<Reflect::Ref<Engine::Coroutine>>::To(Engine::Coroutine::Start(std::move(routine)));
-}
-
-}  // namespace
-
-void LuaCoroutine::BindStart() {
-  auto& type = const_cast<Reflect::TypeInfo&>(Reflect::TypeOf<Engine::Coroutine>());
-  Reflect::TypeInfo::Method& method = type.AddMethod("Start");
-  if (!method.overloads.empty()) return;
-  Reflect::TypeInfo::Overload o;
-  o.params = {&Reflect::Convert<std::function<void()>>::Type()};
-  o.result = &Reflect::Convert<Engine::Coroutine*>::Type();
-  o.isStatic = true;
-  o.invoke = start;
-  method.overloads.push_back(std::move(o));
+std::unique_ptr<Engine::IEnumerator> LuaCoroutine::Make(const Reflect::Callable& function) {
+  const auto* script = dynamic_cast<const LuaCallable*>(&function);
+  if (script == nullptr) return nullptr;
+  return std::make_unique<LuaCoroutine>(script->Function());
 }
 
 }  // namespace Lua

@@ -3,11 +3,14 @@
 // a Lua thread resumed by the engine, which waits on what it yields, a wait
 // object or nil for the next frame. A failure inside ends the routine and
 // comes out of MoveNext as a ScriptError.
+#include <memory>
+
 #include <lua.hpp>
 
 #include "engine/routine/IEnumerator.h"
 #include "lua/LuaFunction.h"
 #include "lua/LuaReference.h"
+#include "reflect/Callable.h"
 
 namespace Lua {
 
@@ -18,8 +21,9 @@ class LuaCoroutine final : public Engine::IEnumerator {
   bool MoveNext() override;
   Reflect::Ref<Engine::YieldInstruction> Current() override { return current_; }
 
-  // Adds Start(fn) to the registered Engine.Coroutine.
-  static void BindStart();
+  // The routine of a script function, for Engine::ScriptRoutine; null for a
+  // function that is not a script's.
+  static std::unique_ptr<Engine::IEnumerator> Make(const Reflect::Callable& function);
 
  private:
   Reflect::Ref<Engine::YieldInstruction> TakeYielded(int count);

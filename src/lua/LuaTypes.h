@@ -2,9 +2,8 @@
 
 namespace Lua {
 
-// Registers what this layer adds to the class registry (Engine.Coroutine.Start
-// for script routines), after Engine::RegisterTypes; calling it again does
-// nothing.
+// Registers how script functions become the routines Engine.Coroutine.Start
+// runs, after Engine::RegisterTypes; calling it again does nothing.
 void RegisterTypes();
 
 }  // namespace Lua

@@ -2,10 +2,11 @@
 // Binds one C++ type into its TypeInfo. Each registered class has
 //   static void Bind(Reflect::ClassBuilder<Self>& b);
 // beside its code, listing its script-visible fields and operations:
-//   b.Field("Name", &Self::name).Method("Add", &Self::Add).StaticMethod("Quit", &Self::Quit);
+//   b.Field("Name", &Self::name).Method("Add", &Self::Add, {"a", "b"}).StaticMethod("Quit", &Self::Quit);
 // Functions are member function pointers or plain function pointers (a lambda
-// without captures passes as +[](...) {...}). An overloaded name is bound once
-// per overload.
+// without captures passes as +[](...) {...}). The Args after an operation name
+// its parameters and give the defaults of trailing ones (see Arg); an
+// overloaded name is bound once per overload that differs in its types.
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -14,6 +15,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "reflect/Arg.h"
 #include "reflect/ArgumentError.h"
 #include "reflect/Convert.h"
 #include "reflect/ScalarValue.h"
@@ -27,20 +29,26 @@ template <class A>
 using Converted = decltype(Convert<Plain<A>>::From(std::declval<const Variant&>()));
 
 [[noreturn]] void ThrowArgument(std::size_t index, const ConversionError& e);
-[[noreturn]] void ThrowArgumentCount(std::size_t expected, std::size_t given);
+[[noreturn]] void ThrowArgumentCount(std::size_t params, std::size_t defaults, std::size_t given);
+// Records `args` on `o`, checked against its parameters; `name` is the operation's, for the error.
+void NameParams(TypeInfo::Overload& o, Args args, const TypeInfo& type, const char* name);
 
 // Converts every argument (in order, so the first bad one is reported), then
 // calls: a conversion error raised inside `fn` itself is not an argument error.
+// The parameters after `args` take `defaults`, the values of the last ones.
 template <class R, class... A, class Fn>
-Variant Apply(std::span<const Variant> args, Fn&& fn) {
+Variant Apply(std::span<const Variant> args, std::span<const Variant> defaults, Fn&& fn) {
   static_assert((... && (!std::is_lvalue_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>)),
                 "bound operations take no out-parameters");
-  if (args.size() != sizeof...(A)) ThrowArgumentCount(sizeof...(A), args.size());
+  constexpr std::size_t kParams = sizeof...(A);
+  if (args.size() > kParams || defaults.size() > kParams || args.size() + defaults.size() < kParams)
+    ThrowArgumentCount(kParams, defaults.size(), args.size());
+  const std::size_t firstDefault = kParams - defaults.size();
   return [&]<std::size_t... I>(std::index_sequence<I...>) -> Variant {
     std::size_t at = 0;
     auto convert = [&]<std::size_t J, class T>() -> Converted<T> {
       at = J;
-      return Convert<Plain<T>>::From(args[J]);
+      return Convert<Plain<T>>::From(J < args.size() ? args[J] : defaults[J - firstDefault]);
     };
     auto values = [&]() -> std::tuple<Converted<A>...> {
       try {
@@ -115,8 +123,9 @@ template <class Call, class R, class... A>
 struct Bound {
   Call call;
 
-  Variant operator()(void* self, std::span<const Variant> args) const {
-    return Apply<R, A...>(args, [&](auto&&... a) -> decltype(auto) { return call(self, std::forward<decltype(a)>(a)...); });
+  Variant operator()(void* self, std::span<const Variant> args, std::span<const Variant> defaults) const {
+    return Apply<R, A...>(args, defaults,
+                          [&](auto&&... a) -> decltype(auto) { return call(self, std::forward<decltype(a)>(a)...); });
   }
   ScalarValue operator()(void* self, const ScalarValue* args) const
     requires((ScalarType<Plain<A>> && ...) && (std::is_void_v<R> || ScalarType<Plain<R>>))
@@ -125,9 +134,18 @@ struct Bound {
   }
 };
 
-template <class R, class... A>
+template <class... A>
 std::vector<const TypeRef*> ParamTypes() {
   return {&Convert<Plain<A>>::Type()...};
+}
+
+template <class T, class... A>
+T MakeValue(A... a) {
+  return T{a...};
+}
+template <class T, class... A>
+Ref<T> MakeRecord(A... a) {
+  return MakeRef<T>(a...);
 }
 
 template <class T>
@@ -144,9 +162,9 @@ template <class T>
 class ClassBuilder {
  public:
   explicit ClassBuilder(TypeInfo& info) : info_(info) {}
-  TypeInfo& Info() { return info_; }
 
-  // Instance fields and properties.
+  // Instance fields and properties; a property's getter may also be a free
+  // function taking the object (values that glm computes, for one).
   template <class M, class C>
   ClassBuilder& Field(const char* name, M C::*member) {
     AddField<M>(name, false,
@@ -172,6 +190,12 @@ class ClassBuilder {
         [setter](void* self, const Variant& v) { (detail::SelfAs<T>(self)->*setter)(Convert<Plain<S>>::From(v)); });
     return *this;
   }
+  template <class R>
+  ClassBuilder& Property(const char* name, R (*getter)(const T&)) {
+    AddField<Plain<R>>(name, false, [getter](void* self) { return Convert<Plain<R>>::To(getter(*detail::SelfAs<T>(self))); },
+                       {});
+    return *this;
+  }
 
   // Static fields and properties.
   template <class V>
@@ -194,52 +218,62 @@ class ClassBuilder {
 
   // Instance operations: member functions, or free functions taking the object first.
   template <class R, class C, class... A>
-  ClassBuilder& Method(const char* name, R (C::*fn)(A...)) {
-    return AddOverload<R, A...>(info_.AddMethod(name), false, [fn](void* self, auto&&... a) -> decltype(auto) {
+  ClassBuilder& Method(const char* name, R (C::*fn)(A...), Args args = {}) {
+    return AddOverload<R, A...>(info_.AddMethod(name), name, false, args, [fn](void* self, auto&&... a) -> decltype(auto) {
       return (detail::SelfAs<T>(self)->*fn)(std::forward<decltype(a)>(a)...);
     });
   }
   template <class R, class C, class... A>
-  ClassBuilder& Method(const char* name, R (C::*fn)(A...) const) {
-    return AddOverload<R, A...>(info_.AddMethod(name), false, [fn](void* self, auto&&... a) -> decltype(auto) {
+  ClassBuilder& Method(const char* name, R (C::*fn)(A...) const, Args args = {}) {
+    return AddOverload<R, A...>(info_.AddMethod(name), name, false, args, [fn](void* self, auto&&... a) -> decltype(auto) {
       return (detail::SelfAs<T>(self)->*fn)(std::forward<decltype(a)>(a)...);
+    });
+  }
+  template <class R, class... A>
+  ClassBuilder& Method(const char* name, R (*fn)(T*, A...), Args args = {}) {
+    return AddOverload<R, A...>(info_.AddMethod(name), name, false, args, [fn](void* self, auto&&... a) -> decltype(auto) {
+      return fn(detail::SelfAs<T>(self), std::forward<decltype(a)>(a)...);
     });
   }
 
   template <class R, class... A>
-  ClassBuilder& StaticMethod(const char* name, R (*fn)(A...)) {
-    return AddOverload<R, A...>(info_.AddMethod(name), true, [fn](void*, auto&&... a) -> decltype(auto) {
+  ClassBuilder& StaticMethod(const char* name, R (*fn)(A...), Args args = {}) {
+    return AddOverload<R, A...>(info_.AddMethod(name), name, true, args, [fn](void*, auto&&... a) -> decltype(auto) {
       return fn(std::forward<decltype(a)>(a)...);
     });
   }
 
   // An operation of another type `Target`, declared here: `fn` takes the target first.
   template <class Target, class R, class First, class... A>
-  ClassBuilder& Extension(const char* name, R (*fn)(First, A...)) {
+  ClassBuilder& Extension(const char* name, R (*fn)(First, A...), Args args = {}) {
     TypeInfo::Method& method = const_cast<TypeInfo&>(TypeOf<Target>()).AddExtension(name, &info_);
-    return AddOverload<R, A...>(method, false, [fn](void* self, auto&&... a) -> decltype(auto) {
+    return AddOverload<R, A...>(method, name, false, args, [fn](void* self, auto&&... a) -> decltype(auto) {
       return fn(detail::SelfAs<Target>(self), std::forward<decltype(a)>(a)...);
     });
   }
 
-  // A constructor reachable from scripts (records and value types).
+  // A constructor reachable from scripts: of a record (made reference
+  // counted) or a value type (T{a...}, its fields in order) from `A...`, or
+  // whatever `make` makes.
   template <class... A>
-  ClassBuilder& Constructor() {
-    TypeInfo::Overload o;
-    o.params = detail::ParamTypes<T, A...>();
-    o.isStatic = true;
+  ClassBuilder& Constructor(Args args = {}) {
     if constexpr (std::derived_from<T, RefCounted>) {
-      o.result = &Convert<T*>::Type();
-      o.invoke = [](void*, std::span<const Variant> args) {
-        return detail::Apply<Ref<T>, A...>(args, [](auto&&... a) { return MakeRef<T>(std::forward<decltype(a)>(a)...); });
-      };
+      return Constructor(&detail::MakeRecord<T, A...>, args);
     } else {
       static_assert(IsValueType<T>::value, "scripts construct only records and value types");
-      o.result = &Convert<T>::Type();
-      o.invoke = [](void*, std::span<const Variant> args) {
-        return detail::Apply<T, A...>(args, [](auto&&... a) { return T{std::forward<decltype(a)>(a)...}; });
-      };
+      return Constructor(&detail::MakeValue<T, A...>, args);
     }
+  }
+  template <class R, class... A>
+  ClassBuilder& Constructor(R (*make)(A...), Args args = {}) {
+    TypeInfo::Overload o;
+    o.params = detail::ParamTypes<A...>();
+    o.result = &Convert<Plain<R>>::Type();
+    o.isStatic = true;
+    o.invoke = [make](void*, std::span<const Variant> given, std::span<const Variant> defaults) {
+      return detail::Apply<R, A...>(given, defaults, make);
+    };
+    detail::NameParams(o, args, info_, "constructor");
     info_.AddConstructor(std::move(o));
     return *this;
   }
@@ -258,12 +292,13 @@ class ClassBuilder {
   }
 
   template <class R, class... A, class Call>
-  ClassBuilder& AddOverload(TypeInfo::Method& method, bool isStatic, Call call) {
+  ClassBuilder& AddOverload(TypeInfo::Method& method, const char* name, bool isStatic, Args args, Call call) {
     TypeInfo::Overload o;
-    o.params = detail::ParamTypes<R, A...>();
+    o.params = detail::ParamTypes<A...>();
     o.result = &Convert<Plain<R>>::Type();
     o.isStatic = isStatic;
     o.invoke = detail::Bound<Call, R, A...>{call};
+    detail::NameParams(o, args, info_, name);
     method.overloads.push_back(std::move(o));
     return *this;
   }

@@ -34,6 +34,10 @@ const TypeInfo::Method* TypeInfo::FindMethod(std::string_view name) const {
   return nullptr;
 }
 
+std::string TypeInfo::Overload::ParamName(std::size_t index) const {
+  return index < names.size() ? names[index] : "p" + std::to_string(index + 1);
+}
+
 Object* TypeInfo::Create() const {
   if (!create_) throw std::logic_error(fullName_ + " cannot be created by name");
   return create_();

@@ -33,9 +33,22 @@ class TypeInfo {
   };
   struct Overload {
     std::vector<const TypeRef*> params;
+    // One script-facing name per parameter, or none when they were not given.
+    std::vector<std::string> names;
+    // The values of the trailing parameters a call may leave out, in order.
+    std::vector<Variant> defaults;
     const TypeRef* result = nullptr;
     bool isStatic = false;
     Invoker invoke;
+
+    std::size_t Required() const { return params.size() - defaults.size(); }
+    bool Accepts(std::size_t count) const { return count >= Required() && count <= params.size(); }
+    // "text", or "p1" for a parameter without a recorded name.
+    std::string ParamName(std::size_t index) const;
+    // Calls with the leading `args`; the parameters after them take their defaults.
+    Variant Call(void* self, std::span<const Variant> args) const {
+      return invoke(self, args, std::span<const Variant>(defaults));
+    }
   };
   struct Method {
     std::string name;

@@ -108,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongArgument{"Test.Counter.Bump(-1)", "bad argument #1 to 'Bump' (unsigned integer expected, got -1)"},
                       WrongArgument{"c:Flip(1)", "bad argument #1 to 'Flip' (boolean expected, got integer)"},
                       WrongArgument{"c:Flip(nil)", "bad argument #1 to 'Flip' (boolean expected, got nil)"},
-                      WrongArgument{"c:Add(1)", "wrong number of arguments to 'Add' (2 expected, got 1)"},
+                      WrongArgument{"c:Add(1)", "wrong number of arguments to 'Add' (2 expected, got 1): 'b' is missing"},
+                      WrongArgument{"c:Greet()", "wrong number of arguments to 'Greet' (1 to 2 expected, got 0): 'name' is missing"},
+                      WrongArgument{"Test.Counter.Greet(c)", "wrong number of arguments to 'Greet' (1 to 2 expected, got 0): 'name' is missing"},
+                      WrongArgument{"c:Step(1, 2, 3)", "wrong number of arguments to 'Step' (1 to 2 expected, got 3)"},
+                      WrongArgument{"c:Step(1, 'x')", "bad argument #2 to 'Step' (integer expected, got string)"},
+                      WrongArgument{"Test.Counter.Scaled()", "wrong number of arguments to 'Scaled' (1 to 3 expected, got 0): 'x' is missing"},
                       WrongArgument{"Test.Counter.Twice('x')", "bad argument #1 to 'Twice' (integer expected, got string)"},
                       WrongArgument{"c:Pick(true)", "bad arguments to 'Pick' (no overload takes (boolean))"},
                       WrongArgument{"c:Sum({1, 'two'})", "bad argument #1 to 'Sum' (element 2: integer expected, got string)"},
@@ -116,6 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongArgument{"Test.Payload(1)", "bad argument #1 to 'Payload' (string expected, got integer)"},
                       WrongArgument{"Test.Counter()", "Test.Counter cannot be constructed by scripts"},
                       WrongArgument{"c:Fail()", "kaboom from C++"}));
+
+TEST_F(BindingTest, TrailingArgumentsLeftOutTakeTheirDefaults) {
+  EXPECT_EQ(Run("c.value = 0; c:Step(2); return c.value").AsInt(), 2);
+  EXPECT_EQ(Run("c.value = 0; c:Step(2, 3); return c.value").AsInt(), 6);
+  EXPECT_EQ(Run("c.value = 0; Test.Counter.Step(c, 4); return c.value").AsInt(), 4);
+  EXPECT_EQ(Run("return c:Greet('ann')").AsString(), "hello, ann");
+  EXPECT_EQ(Run("return c:Greet('ann', 'hi')").AsString(), "hi, ann");
+  EXPECT_EQ(Run("local p = c:Shift(Test.Point(1, 2)); return p.x * 10 + p.y").AsFloat(), 23);
+  EXPECT_EQ(Run("local p = c:Shift(Test.Point(1, 2), Test.Point(0, 5)); return p.x * 10 + p.y").AsFloat(), 17);
+  EXPECT_EQ(Run("return Test.Counter.Scaled(4)").AsFloat(), 2);
+  EXPECT_EQ(Run("return Test.Counter.Scaled(4, 0.25)").AsFloat(), 1);
+  EXPECT_EQ(Run("return Test.Counter.Scaled(4, 0.25, true)").AsFloat(), -1);
+}
 
 TEST_F(BindingTest, OverloadsAreChosenByArgumentTypes) {
   EXPECT_EQ(Run("return c:Pick(1)").AsString(), "int");
@@ -258,6 +276,24 @@ TEST_F(BindingTest, CallsWithBooleansFloatsAndEnumerationsAllocateNothing) {
   double sum = loop(1000);
   EXPECT_EQ(TestSupport::AllocationCounter::Count(), before);
   EXPECT_EQ(sum, 500 * 500 / 2.0 + 500 * 3);
+}
+
+TEST_F(BindingTest, CallsThatLeaveDefaultsOutAllocateNothing) {
+  env->DoString(R"(
+    function loop(n)
+      local s = 0
+      for i = 1, n do
+        c.value = 0
+        s = s + c:Step(i) + Test.Counter.Scaled(i)
+      end
+      return s
+    end)");
+  auto loop = env->Global<Lua::Function<double(int)>>("loop");
+  loop(10);
+  long before = TestSupport::AllocationCounter::Count();
+  double sum = loop(1000);
+  EXPECT_EQ(TestSupport::AllocationCounter::Count(), before);
+  EXPECT_EQ(sum, 1000 * 1001 / 2 * 1.5);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,21 @@ TEST_F(LuaCoroutineTest, OnlyWaitObjectsMayBeYielded) {
   } catch (const Lua::ScriptError& e) {
     EXPECT_THAT(e.what(), HasSubstr("bad argument #1 to 'Start' (script function expected, got integer)"));
   }
+}
+
+// Start is Engine.Coroutine's own; only a script function becomes a routine.
+TEST_F(LuaCoroutineTest, AFunctionFromCppIsNoRoutine) {
+  env->SetGlobal("native", std::function<void()>([] {}));
+  try {
+    env->DoString("Engine.Coroutine.Start(native)");
+    FAIL();
+  } catch (const Lua::ScriptError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("bad argument #1 to 'Start' (script function expected, got function)"));
+  }
+  const auto* start = Reflect::TypeOf<Engine::Coroutine>().FindMethod("Start");
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->declaredBy, &Reflect::TypeOf<Engine::Coroutine>());
+  EXPECT_EQ(start->overloads.at(0).names, std::vector<std::string>{"routine"});
 }
 
 TEST_F(LuaCoroutineTest, ARoutineOfADisposedEnvironmentEnds) {

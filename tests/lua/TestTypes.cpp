@@ -5,24 +5,6 @@
 
 namespace LuaTest {
 
-namespace {
-
-// ClassBuilder::Constructor only compiles for records so far; a value type's
-// constructor is bound by hand.
-template <class... A>
-void valueConstructor(Reflect::ClassBuilder<Point>& b) {
-  Reflect::TypeInfo::Overload o;
-  o.params = {&Reflect::Convert<A>::Type()...};
-  o.result = &Reflect::Convert<Point>::Type();
-  o.isStatic = true;
-  o.invoke = [](void*, std::span<const Reflect::Variant> args) {
-    return Reflect::detail::Apply<Point, A...>(args, [](A... a) { return Point{a...}; });
-  };
-  b.Info().AddConstructor(std::move(o));
-}
-
-}  // namespace
-
 int Counter::Sum(const std::vector<int>& items) const { return std::accumulate(items.begin(), items.end(), 0); }
 
 void Counter::Fail() const { throw std::runtime_error("kaboom from C++"); }
@@ -32,7 +14,10 @@ void Counter::Bind(Reflect::ClassBuilder<Counter>& b) {
       .Field("label", &Counter::label)
       .Property("ReadOnly", &Counter::ReadOnly)
       .StaticField("created", &Counter::created)
-      .Method("Add", &Counter::Add)
+      .Method("Add", &Counter::Add, {"a", "b"})
+      .Method("Step", &Counter::Step, {"by", {"times", 1}})
+      .Method("Greet", &Counter::Greet, {"name", {"greeting", "hello"}})
+      .Method("Shift", &Counter::Shift, {"p", {"by", Point{1, 1}}})
       .Method("Half", &Counter::Half)
       .Method("Widen", &Counter::Widen)
       .Method("Pick", static_cast<std::string (Counter::*)(int) const>(&Counter::Pick))
@@ -52,14 +37,15 @@ void Counter::Bind(Reflect::ClassBuilder<Counter>& b) {
       .Method("Next", &Counter::Next)
       .Method("Move", &Counter::Move)
       .Method("Fail", &Counter::Fail)
-      .StaticMethod("Twice", &Counter::Twice)
+      .StaticMethod("Twice", &Counter::Twice, {"x"})
+      .StaticMethod("Scaled", &Counter::Scaled, {"x", {"factor", 0.5}, {"negate", false}})
       .StaticMethod("Bump", &Counter::Bump);
 }
 
 void Special::Bind(Reflect::ClassBuilder<Special>& b) { b.Method("Extra", &Special::Extra); }
 
 void Payload::Bind(Reflect::ClassBuilder<Payload>& b) {
-  b.Field("name", &Payload::name).Field("OnDone", &Payload::OnDone).Constructor<>().Constructor<std::string>();
+  b.Field("name", &Payload::name).Field("OnDone", &Payload::OnDone).Constructor<>().Constructor<std::string>({"name"});
 }
 
 void Holder::Bind(Reflect::ClassBuilder<Holder>& b) { b.StaticMethod("Keep", &Holder::Keep); }
@@ -70,8 +56,7 @@ void CounterExtension::Bind(Reflect::ClassBuilder<CounterExtension>& b) {
 
 void PointMath::Bind(Reflect::ClassBuilder<Point>& b) {
   b.Field("x", &Point::x).Field("y", &Point::y);
-  valueConstructor<>(b);
-  valueConstructor<float, float>(b);
+  b.Constructor<>().Constructor<float, float>({"x", "y"});
   b.StaticMethod("__add", +[](const Point& a, const Point& c) { return Point{a.x + c.x, a.y + c.y}; })
       .StaticMethod("__mul", +[](const Point& a, float s) { return Point{a.x * s, a.y * s}; })
       .StaticMethod("__mul", +[](float s, const Point& a) { return Point{a.x * s, a.y * s}; })

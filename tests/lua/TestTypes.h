@@ -29,6 +29,10 @@ class Counter : public Reflect::Object {
   static inline int created = 0;
 
   int Add(int a, int b) { return value = a + b; }
+  int Step(int by, int times) { return value += by * times; }
+  std::string Greet(const std::string& name, const std::string& greeting) const { return greeting + ", " + name; }
+  Point Shift(Point p, Point by) const { return {p.x + by.x, p.y + by.y}; }
+  static double Scaled(double x, double factor, bool negate) { return negate ? -x * factor : x * factor; }
   float Half(float f) const { return f / 2; }
   std::int64_t Widen(std::int64_t v) const { return v * 2; }
   std::string Pick(int) const { return "int"; }

@@ -157,6 +157,74 @@ TEST(Registry, HandWrittenInvokersTakeVariantsOnly) {
   EXPECT_THROW(Reflect::Invoker()(nullptr, args), std::bad_function_call);
 }
 
+struct Mailer : Reflect::Object {
+  REFLECT_CLASS(Mailer, Reflect::Object)
+ public:
+  std::string Send(const std::string& to, const std::string& text, int copies) const {
+    return to + ":" + text + "x" + std::to_string(copies);
+  }
+  static int Sum(int a, int b, int c) { return a + b + c; }
+  static void Bind(Reflect::ClassBuilder<Mailer>& b) {
+    b.Method("Send", &Mailer::Send, {"to", {"text", "hi"}, {"copies", 1}})
+        .StaticMethod("Sum", &Mailer::Sum, {"a", "b", {"c", 10}});
+  }
+};
+
+TEST(Registry, OverloadsRecordNamesAndCallsTakeDefaultsForWhatIsLeftOut) {
+  registerAll();
+  Reflect::Registry::Register<Mailer>("Test", "Mailer");
+  Mailer m;
+  auto* self = static_cast<Reflect::Object*>(&m);
+  const auto& send = Mailer::StaticType().FindMethod("Send")->overloads[0];
+  EXPECT_EQ(send.names, (std::vector<std::string>{"to", "text", "copies"}));
+  EXPECT_EQ(send.Required(), 1u);
+  EXPECT_TRUE(send.Accepts(1) && send.Accepts(3));
+  EXPECT_FALSE(send.Accepts(0) || send.Accepts(4));
+  const Reflect::Variant one[] = {Reflect::Variant("ann")};
+  const Reflect::Variant two[] = {Reflect::Variant("ann"), Reflect::Variant("yo")};
+  const Reflect::Variant three[] = {Reflect::Variant("ann"), Reflect::Variant("yo"), Reflect::Variant(3)};
+  EXPECT_EQ(send.Call(self, one).AsString(), "ann:hix1");
+  EXPECT_EQ(send.Call(self, two).AsString(), "ann:yox1");
+  EXPECT_EQ(send.Call(self, three).AsString(), "ann:yox3");
+  try {
+    send.Call(self, {});
+    ADD_FAILURE() << "no error";
+  } catch (const Reflect::ArgumentError& e) {
+    EXPECT_EQ(e.Position(), 0);
+    EXPECT_STREQ(e.what(), "1 to 3 arguments expected, got 0");
+  }
+  // Without the defaults the invoker wants every argument.
+  EXPECT_THROW(send.invoke(self, one), Reflect::ArgumentError);
+
+  const auto& sum = Mailer::StaticType().FindMethod("Sum")->overloads[0];
+  ASSERT_TRUE(sum.invoke.TakesScalars());
+  const Reflect::ScalarValue scalars[] = {{.i = 1}, {.i = 2}, {.i = sum.defaults[0].AsInt()}};
+  EXPECT_EQ(sum.invoke.CallScalars(nullptr, scalars).i, 13);
+}
+
+struct BadNames {
+  static void Two(int, int) {}
+  static void Bind(Reflect::ClassBuilder<BadNames>&) {}
+};
+
+TEST(Registry, ArgumentListsThatDoNotFitTheirOperationAreRefusedWhenBound) {
+  Reflect::TypeInfo& info = Reflect::Registry::Register<BadNames>("Test", "BadNames");
+  Reflect::ClassBuilder<BadNames> b(info);
+  auto refused = [&](Reflect::Args args) -> std::string {
+    try {
+      b.StaticMethod("Two", &BadNames::Two, args);
+    } catch (const std::logic_error& e) {
+      return e.what();
+    }
+    return "accepted";
+  };
+  EXPECT_EQ(refused({"a"}), "binding Test.BadNames.Two: 1 argument names for 2 parameters");
+  EXPECT_EQ(refused({{"a", 1}, "b"}), "binding Test.BadNames.Two: parameter 'b' has no default but follows one that has");
+  EXPECT_EQ(refused({"a", {"b", 0.5}}), "binding Test.BadNames.Two: parameter 'b' is int, its default is number");
+  EXPECT_EQ(refused({"a", {"b", "text"}}), "binding Test.BadNames.Two: parameter 'b' is int, its default is string");
+  EXPECT_EQ(info.FindMethod("Two")->overloads.size(), 0u);
+}
+
 TEST(Handle, ReadsNullAfterDestructionAndSlotsAreReused) {
   registerAll();
   auto* a = new Counter;

@@ -27,7 +27,7 @@ void Component::Bind(Reflect::ClassBuilder<Component>& b) {
   b.Property("gameObject", &Component::gameObject)
       .Property("transform", &Component::transform)
       .Property("tag", &Component::tag)
-      .Method("CompareTag", &Component::CompareTag);
+      .Method("CompareTag", &Component::CompareTag, {"tag"});
 }
 
 }  // namespace Engine

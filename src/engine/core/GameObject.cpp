@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
-#include "engine/core/FreeBinding.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneList.h"
@@ -206,30 +205,26 @@ void GameObject::DestroyNow() {
 }
 
 void GameObject::Bind(Reflect::ClassBuilder<GameObject>& b) {
-  Reflect::TypeInfo::Overload make;
-  make.params = {&Reflect::Convert<std::string>::Type()};
-  make.result = &Reflect::Convert<GameObject*>::Type();
-  make.isStatic = true;
-  make.invoke = [](void*, std::span<const Reflect::Variant> args) {
-    return Reflect::detail::Apply<GameObject*, const std::string&>(
-        args, [](const std::string& name) { return new GameObject(name); });
-  };
-  b.Info().AddConstructor(std::move(make));
-  b.Property("transform", &GameObject::transform)
+  b.Constructor(+[](const std::string& name) { return new GameObject(name); }, {"name"})
+      .Property("transform", &GameObject::transform)
       .Property("scene", &GameObject::scene)
       .Property("activeSelf", &GameObject::activeSelf)
       .Property("activeInHierarchy", &GameObject::activeInHierarchy)
       .Property("layer", &GameObject::layer, &GameObject::SetLayer)
       .Property("tag", &GameObject::tag, &GameObject::SetTag)
-      .Method("SetActive", &GameObject::SetActive)
-      .Method("CompareTag", &GameObject::CompareTag)
-      .Method("GetComponent", static_cast<Component* (GameObject::*)(std::string_view) const>(&GameObject::GetComponent))
-      .StaticMethod("Find", &GameObject::Find);
-  detail::BindMethod(b, "AddComponent", +[](GameObject* g, std::string_view typeName) {
-    const Reflect::TypeInfo* type = Reflect::Registry::Find(typeName);
-    if (type == nullptr) throw std::invalid_argument("AddComponent: no registered type " + std::string(typeName));
-    return g->AddComponent(*type);
-  });
+      .Method("SetActive", &GameObject::SetActive, {"value"})
+      .Method("CompareTag", &GameObject::CompareTag, {"tag"})
+      .Method("GetComponent", static_cast<Component* (GameObject::*)(std::string_view) const>(&GameObject::GetComponent),
+              {"typeName"})
+      .StaticMethod("Find", &GameObject::Find, {"name"});
+  b.Method(
+      "AddComponent",
+      +[](GameObject* g, std::string_view typeName) {
+        const Reflect::TypeInfo* type = Reflect::Registry::Find(typeName);
+        if (type == nullptr) throw std::invalid_argument("AddComponent: no registered type " + std::string(typeName));
+        return g->AddComponent(*type);
+      },
+      {"typeName"});
 }
 
 }  // namespace Engine

@@ -1,6 +1,5 @@
 #include "engine/core/LayerMask.h"
 
-#include "engine/core/FreeBinding.h"
 #include "reflect/ClassBuilder.h"
 
 #include <array>
@@ -42,13 +41,12 @@ void LayerMask::SetLayerName(int layer, std::string name) {
 }
 
 void LayerMask::Bind(Reflect::ClassBuilder<LayerMask>& b) {
-  detail::BindValueConstructor<LayerMask>(b);
-  detail::BindValueConstructor<LayerMask, int>(b);
+  b.Constructor<>().Constructor<int>({"value"});
   b.Field("value", &LayerMask::value)
-      .Method("Contains", &LayerMask::Contains)
-      .StaticMethod("NameToLayer", &LayerMask::NameToLayer)
-      .StaticMethod("LayerToName", &LayerMask::LayerToName)
-      .StaticMethod("GetMask", &LayerMask::GetMask);
+      .Method("Contains", &LayerMask::Contains, {"layer"})
+      .StaticMethod("NameToLayer", &LayerMask::NameToLayer, {"name"})
+      .StaticMethod("LayerToName", &LayerMask::LayerToName, {"layer"})
+      .StaticMethod("GetMask", &LayerMask::GetMask, {"names"});
 }
 
 }  // namespace Engine

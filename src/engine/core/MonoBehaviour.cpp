@@ -78,7 +78,8 @@ void MonoBehaviour::StopAllCoroutines() { Coroutine::StopAllOf(this); }
 
 void MonoBehaviour::Bind(Reflect::ClassBuilder<MonoBehaviour>& b) {
   b.Method("StopAllCoroutines", &MonoBehaviour::StopAllCoroutines)
-      .Method("StopCoroutine", static_cast<void (MonoBehaviour::*)(Coroutine*)>(&MonoBehaviour::StopCoroutine));
+      .Method("StopCoroutine", static_cast<void (MonoBehaviour::*)(Coroutine*)>(&MonoBehaviour::StopCoroutine),
+              {"routine"});
 }
 
 }  // namespace Engine

@@ -55,18 +55,17 @@ void Object::DestroyNow() {
 
 void Object::Bind(Reflect::ClassBuilder<Object>& b) {
   b.Property("name", &Object::name, &Object::SetName)
-      .StaticMethod("Destroy", &Object::Destroy)
-      .StaticMethod("DestroyImmediate", &Object::DestroyImmediate)
-      .StaticMethod("Instantiate", +[](const ObjectTemplate* original, Transform* parent) -> GameObject* {
-        if (original == nullptr) throw std::invalid_argument("The Object you want to instantiate is null.");
-        return original->Instantiate(parent);
-      })
-      .StaticMethod("Instantiate", +[](const ObjectTemplate* original) -> GameObject* {
-        if (original == nullptr) throw std::invalid_argument("The Object you want to instantiate is null.");
-        return original->Instantiate(nullptr);
-      })
-      .StaticMethod("DontDestroyOnLoad", &Object::DontDestroyOnLoad)
-      .StaticMethod("IsNull", &Object::IsNull);
+      .StaticMethod("Destroy", &Object::Destroy, {"object"})
+      .StaticMethod("DestroyImmediate", &Object::DestroyImmediate, {"object"})
+      .StaticMethod(
+          "Instantiate",
+          +[](const ObjectTemplate* original, Transform* parent) -> GameObject* {
+            if (original == nullptr) throw std::invalid_argument("The Object you want to instantiate is null.");
+            return original->Instantiate(parent);
+          },
+          {"original", {"parent", nullptr}})
+      .StaticMethod("DontDestroyOnLoad", &Object::DontDestroyOnLoad, {"object"})
+      .StaticMethod("IsNull", &Object::IsNull, {"object"});
 }
 
 }  // namespace Engine

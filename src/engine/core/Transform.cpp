@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/log/Debug.h"
-#include "engine/core/FreeBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -202,30 +201,27 @@ void Transform::Bind(Reflect::ClassBuilder<Transform>& b) {
       .Property("forward", &Transform::forward, &Transform::SetForward)
       .Property("right", &Transform::right)
       .Property("up", &Transform::up)
-      .Method("SetParent", &Transform::SetParent)
-      .Method("GetChild", &Transform::GetChild)
-      .Method("Find", &Transform::Find)
-      .Method("IsChildOf", &Transform::IsChildOf)
+      .Method("SetParent", &Transform::SetParent, {"parent", {"worldPositionStays", true}})
+      .Method("GetChild", &Transform::GetChild, {"index"})
+      .Method("Find", &Transform::Find, {"path"})
+      .Method("IsChildOf", &Transform::IsChildOf, {"ancestor"})
       .Method("GetSiblingIndex", &Transform::GetSiblingIndex)
-      .Method("SetSiblingIndex", &Transform::SetSiblingIndex)
+      .Method("SetSiblingIndex", &Transform::SetSiblingIndex, {"index"})
       .Method("SetAsFirstSibling", &Transform::SetAsFirstSibling)
       .Method("SetAsLastSibling", &Transform::SetAsLastSibling)
-      .Method("TransformPoint", &Transform::TransformPoint)
-      .Method("InverseTransformPoint", &Transform::InverseTransformPoint)
-      .Method("TransformDirection", &Transform::TransformDirection)
-      .Method("InverseTransformDirection", &Transform::InverseTransformDirection)
-      .Method("TransformVector", &Transform::TransformVector)
-      .Method("InverseTransformVector", &Transform::InverseTransformVector)
-      .Method("LookAt", static_cast<void (Transform::*)(const Vector3&, const Vector3&)>(&Transform::LookAt))
-      .Method("Translate", &Transform::Translate)
-      .Method("Rotate", &Transform::Rotate)
-      .Method("SetPositionAndRotation", &Transform::SetPositionAndRotation);
-  detail::BindMethod(b, "SetParent", +[](Transform* t, Transform* parent) { t->SetParent(parent); });
-  detail::BindMethod(b, "LookAt", +[](Transform* t, const Vector3& target) { t->LookAt(target); });
-  detail::BindMethod(b, "Translate", +[](Transform* t, const Vector3& by) { t->Translate(by); });
-  detail::BindMethod(b, "Rotate", +[](Transform* t, const Vector3& eulers) { t->Rotate(eulers); });
-  detail::BindMethod(b, "Rotate", +[](Transform* t, float x, float y, float z) { t->Rotate({x, y, z}); });
-  detail::BindGetter(b, "root", +[](const Transform& t) { return const_cast<Transform&>(t).root(); });
+      .Method("TransformPoint", &Transform::TransformPoint, {"point"})
+      .Method("InverseTransformPoint", &Transform::InverseTransformPoint, {"point"})
+      .Method("TransformDirection", &Transform::TransformDirection, {"direction"})
+      .Method("InverseTransformDirection", &Transform::InverseTransformDirection, {"direction"})
+      .Method("TransformVector", &Transform::TransformVector, {"vector"})
+      .Method("InverseTransformVector", &Transform::InverseTransformVector, {"vector"})
+      .Method("LookAt", static_cast<void (Transform::*)(const Vector3&, const Vector3&)>(&Transform::LookAt),
+              {"worldPosition", {"worldUp", Vector3(0, 1, 0)}})
+      .Method("Translate", &Transform::Translate, {"translation", {"relativeToSelf", true}})
+      .Method("Rotate", &Transform::Rotate, {"eulers", {"relativeToSelf", true}})
+      .Method("Rotate", +[](Transform* t, float x, float y, float z) { t->Rotate({x, y, z}); }, {"xAngle", "yAngle", "zAngle"})
+      .Method("SetPositionAndRotation", &Transform::SetPositionAndRotation, {"position", "rotation"});
+  b.Property("root", +[](const Transform& t) { return const_cast<Transform&>(t).root(); });
 }
 
 }  // namespace Engine

@@ -171,8 +171,8 @@ void Application::Bind(Reflect::ClassBuilder<Application>& b) {
       .StaticProperty("internetReachability", &Application::internetReachability)
       .StaticProperty("targetFrameRate", &Application::targetFrameRate, &Application::SetTargetFrameRate)
       .StaticMethod("Quit", static_cast<void (*)()>(&Application::Quit))
-      .StaticMethod("Quit", static_cast<void (*)(int)>(&Application::Quit))
-      .StaticMethod("OpenURL", &Application::OpenURL);
+      .StaticMethod("Quit", static_cast<void (*)(int)>(&Application::Quit), {"exitCode"})
+      .StaticMethod("OpenURL", &Application::OpenURL, {"url"});
 }
 
 }  // namespace Engine

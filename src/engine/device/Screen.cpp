@@ -45,7 +45,7 @@ void Screen::Bind(Reflect::ClassBuilder<Screen>& b) {
   b.StaticProperty("width", &Screen::width)
       .StaticProperty("height", &Screen::height)
       .StaticProperty("fullScreen", &Screen::fullScreen)
-      .StaticMethod("SetResolution", &Screen::SetResolution);
+      .StaticMethod("SetResolution", &Screen::SetResolution, {"width", "height", "fullscreen"});
 }
 
 }  // namespace Engine

@@ -122,10 +122,10 @@ void Debug::DeliverQueued() {
 }
 
 void Debug::Bind(Reflect::ClassBuilder<Debug>& b) {
-  b.StaticMethod("Log", &Debug::Log)
-      .StaticMethod("LogWarning", &Debug::LogWarning)
-      .StaticMethod("LogError", &Debug::LogError)
-      .StaticMethod("LogAssertion", &Debug::LogAssertion);
+  b.StaticMethod("Log", &Debug::Log, {"message"})
+      .StaticMethod("LogWarning", &Debug::LogWarning, {"message"})
+      .StaticMethod("LogError", &Debug::LogError, {"message"})
+      .StaticMethod("LogAssertion", &Debug::LogAssertion, {"message"});
 }
 
 void LogEscaped(std::exception_ptr error) {

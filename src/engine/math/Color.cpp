@@ -1,6 +1,5 @@
 #include "engine/math/Color.h"
 
-#include "engine/core/FreeBinding.h"
 #include "reflect/ClassBuilder.h"
 
 #include <algorithm>
@@ -15,9 +14,9 @@ std::string Color::ToString() const { return fmt::format("RGBA({:.3f}, {:.3f}, {
 
 void Color::Bind(Reflect::ClassBuilder<Color>& b) {
   b.Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
-  detail::BindValueConstructor<Color>(b);
-  detail::BindValueConstructor<Color, float, float, float>(b);
-  detail::BindValueConstructor<Color, float, float, float, float>(b);
+  b.Constructor<>()
+      .Constructor<float, float, float>({"r", "g", "b"})
+      .Constructor<float, float, float, float>({"r", "g", "b", "a"});
   b.StaticProperty("red", &red)
       .StaticProperty("green", &green)
       .StaticProperty("blue", &blue)
@@ -29,15 +28,15 @@ void Color::Bind(Reflect::ClassBuilder<Color>& b) {
       .StaticProperty("gray", &gray)
       .StaticProperty("grey", &gray)
       .StaticProperty("clear", &clear);
-  b.StaticMethod("Lerp", &Lerp);
-  b.StaticMethod("__add", +[](const Color& x, const Color& y) { return x + y; })
-      .StaticMethod("__sub", +[](const Color& x, const Color& y) { return x - y; })
-      .StaticMethod("__mul", +[](const Color& x, const Color& y) { return x * y; })
-      .StaticMethod("__mul", +[](const Color& x, float s) { return x * s; })
-      .StaticMethod("__mul", +[](float s, const Color& x) { return x * s; })
-      .StaticMethod("__div", +[](const Color& x, float s) { return x / s; })
-      .StaticMethod("__eq", +[](const Color& x, const Color& y) { return x == y; })
-      .StaticMethod("__tostring", +[](const Color& x) { return x.ToString(); });
+  b.StaticMethod("Lerp", &Lerp, {"a", "b", "t"});
+  b.StaticMethod("__add", +[](const Color& x, const Color& y) { return x + y; }, {"x", "y"})
+      .StaticMethod("__sub", +[](const Color& x, const Color& y) { return x - y; }, {"x", "y"})
+      .StaticMethod("__mul", +[](const Color& x, const Color& y) { return x * y; }, {"x", "y"})
+      .StaticMethod("__mul", +[](const Color& x, float s) { return x * s; }, {"x", "s"})
+      .StaticMethod("__mul", +[](float s, const Color& x) { return x * s; }, {"s", "x"})
+      .StaticMethod("__div", +[](const Color& x, float s) { return x / s; }, {"x", "s"})
+      .StaticMethod("__eq", +[](const Color& x, const Color& y) { return x == y; }, {"x", "y"})
+      .StaticMethod("__tostring", +[](const Color& x) { return x.ToString(); }, {"x"});
 }
 
 }  // namespace Engine

@@ -40,15 +40,15 @@ Vector4 Matrix4x4Math::GetRow(const Matrix4x4& m, int index) {
 
 void Matrix4x4Math::Bind(Reflect::ClassBuilder<Matrix4x4>& b) {
   b.StaticProperty("identity", &identity)
-      .StaticMethod("TRS", &TRS)
-      .StaticMethod("Inverse", &Inverse)
-      .StaticMethod("Transpose", &Transpose)
-      .StaticMethod("MultiplyPoint", &MultiplyPoint)
-      .StaticMethod("MultiplyVector", &MultiplyVector)
-      .StaticMethod("GetColumn", &GetColumn)
-      .StaticMethod("GetRow", &GetRow)
-      .StaticMethod("__mul", +[](const Matrix4x4& a, const Matrix4x4& c) { return a * c; })
-      .StaticMethod("__mul", +[](const Matrix4x4& a, const Vector4& v) { return a * v; });
+      .StaticMethod("TRS", &TRS, {"position", "rotation", "scale"})
+      .StaticMethod("Inverse", &Inverse, {"m"})
+      .StaticMethod("Transpose", &Transpose, {"m"})
+      .StaticMethod("MultiplyPoint", &MultiplyPoint, {"m", "point"})
+      .StaticMethod("MultiplyVector", &MultiplyVector, {"m", "vector"})
+      .StaticMethod("GetColumn", &GetColumn, {"m", "index"})
+      .StaticMethod("GetRow", &GetRow, {"m", "index"})
+      .StaticMethod("__mul", +[](const Matrix4x4& a, const Matrix4x4& c) { return a * c; }, {"a", "b"})
+      .StaticMethod("__mul", +[](const Matrix4x4& a, const Vector4& v) { return a * v; }, {"a", "v"});
 }
 
 }  // namespace Engine

@@ -10,7 +10,6 @@
 #include <glm/trigonometric.hpp>
 #include <glm/mat3x3.hpp>
 
-#include "engine/core/FreeBinding.h"
 
 namespace Engine {
 namespace {
@@ -119,27 +118,25 @@ std::string QuaternionMath::ToString(const Quaternion& q) {
 
 void QuaternionMath::Bind(Reflect::ClassBuilder<Quaternion>& b) {
   b.Field("x", &Quaternion::x).Field("y", &Quaternion::y).Field("z", &Quaternion::z).Field("w", &Quaternion::w);
-  detail::BindConstructor(b, &Make);
-  detail::BindGetter(b, "eulerAngles", &EulerAngles);
-  detail::BindGetter(b, "normalized", &Normalize);
+  b.Constructor(&Make, {"x", "y", "z", "w"}).Property("eulerAngles", &EulerAngles).Property("normalized", &Normalize);
   b.StaticProperty("identity", &identity);
-  b.StaticMethod("Euler", static_cast<Quaternion (*)(float, float, float)>(&Euler))
-      .StaticMethod("Euler", static_cast<Quaternion (*)(const Vector3&)>(&Euler))
-      .StaticMethod("AngleAxis", &AngleAxis)
-      .StaticMethod("LookRotation", static_cast<Quaternion (*)(const Vector3&)>(&LookRotation))
-      .StaticMethod("LookRotation", static_cast<Quaternion (*)(const Vector3&, const Vector3&)>(&LookRotation))
-      .StaticMethod("FromToRotation", &FromToRotation)
-      .StaticMethod("Angle", &Angle)
-      .StaticMethod("Dot", &Dot)
-      .StaticMethod("Inverse", &Inverse)
-      .StaticMethod("Normalize", &Normalize)
-      .StaticMethod("Slerp", &Slerp)
-      .StaticMethod("Lerp", &Lerp)
-      .StaticMethod("RotateTowards", &RotateTowards);
-  b.StaticMethod("__mul", +[](const Quaternion& a, const Quaternion& c) { return a * c; })
-      .StaticMethod("__mul", +[](const Quaternion& a, const Vector3& v) { return a * v; })
-      .StaticMethod("__eq", &Equals)
-      .StaticMethod("__tostring", &ToString);
+  b.StaticMethod("Euler", static_cast<Quaternion (*)(float, float, float)>(&Euler), {"x", "y", "z"})
+      .StaticMethod("Euler", static_cast<Quaternion (*)(const Vector3&)>(&Euler), {"degrees"})
+      .StaticMethod("AngleAxis", &AngleAxis, {"degrees", "axis"})
+      .StaticMethod("LookRotation", static_cast<Quaternion (*)(const Vector3&, const Vector3&)>(&LookRotation),
+                    {"forward", {"upwards", Vector3(0, 1, 0)}})
+      .StaticMethod("FromToRotation", &FromToRotation, {"from", "to"})
+      .StaticMethod("Angle", &Angle, {"a", "b"})
+      .StaticMethod("Dot", &Dot, {"a", "b"})
+      .StaticMethod("Inverse", &Inverse, {"q"})
+      .StaticMethod("Normalize", &Normalize, {"q"})
+      .StaticMethod("Slerp", &Slerp, {"a", "b", "t"})
+      .StaticMethod("Lerp", &Lerp, {"a", "b", "t"})
+      .StaticMethod("RotateTowards", &RotateTowards, {"from", "to", "maxDegreesDelta"});
+  b.StaticMethod("__mul", +[](const Quaternion& a, const Quaternion& c) { return a * c; }, {"a", "b"})
+      .StaticMethod("__mul", +[](const Quaternion& a, const Vector3& v) { return a * v; }, {"a", "v"})
+      .StaticMethod("__eq", &Equals, {"a", "b"})
+      .StaticMethod("__tostring", &ToString, {"q"});
 }
 
 }  // namespace Engine

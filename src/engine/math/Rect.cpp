@@ -1,6 +1,5 @@
 #include "engine/math/Rect.h"
 
-#include "engine/core/FreeBinding.h"
 #include "reflect/ClassBuilder.h"
 
 #include <fmt/format.h>
@@ -19,18 +18,17 @@ std::string Rect::ToString() const {
 
 void Rect::Bind(Reflect::ClassBuilder<Rect>& b) {
   b.Field("x", &Rect::x).Field("y", &Rect::y).Field("width", &Rect::width).Field("height", &Rect::height);
-  detail::BindValueConstructor<Rect>(b);
-  detail::BindValueConstructor<Rect, float, float, float, float>(b);
+  b.Constructor<>().Constructor<float, float, float, float>({"x", "y", "width", "height"});
   b.Property("xMin", &Rect::xMin)
       .Property("yMin", &Rect::yMin)
       .Property("xMax", &Rect::xMax)
       .Property("yMax", &Rect::yMax)
       .Property("center", &Rect::center)
       .Property("size", &Rect::size)
-      .Method("Contains", &Rect::Contains)
-      .Method("Overlaps", &Rect::Overlaps);
-  b.StaticMethod("__eq", +[](const Rect& a, const Rect& c) { return a == c; })
-      .StaticMethod("__tostring", +[](const Rect& r) { return r.ToString(); });
+      .Method("Contains", &Rect::Contains, {"point"})
+      .Method("Overlaps", &Rect::Overlaps, {"other"});
+  b.StaticMethod("__eq", +[](const Rect& a, const Rect& c) { return a == c; }, {"a", "b"})
+      .StaticMethod("__tostring", +[](const Rect& r) { return r.ToString(); }, {"r"});
 }
 
 }  // namespace Engine

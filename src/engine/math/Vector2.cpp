@@ -9,7 +9,6 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/FreeBinding.h"
 
 namespace Engine {
 
@@ -37,30 +36,30 @@ std::string Vector2Math::ToString(const Vector2& v) { return fmt::format("({:.2f
 
 void Vector2Math::Bind(Reflect::ClassBuilder<Vector2>& b) {
   b.Field("x", &Vector2::x).Field("y", &Vector2::y);
-  detail::BindValueConstructor<Vector2>(b);
-  detail::BindValueConstructor<Vector2, float, float>(b);
-  detail::BindGetter(b, "magnitude", &Magnitude);
-  detail::BindGetter(b, "sqrMagnitude", &SqrMagnitude);
-  detail::BindGetter(b, "normalized", &Normalize);
+  b.Constructor<>()
+      .Constructor<float, float>({"x", "y"})
+      .Property("magnitude", &Magnitude)
+      .Property("sqrMagnitude", &SqrMagnitude)
+      .Property("normalized", &Normalize);
   b.StaticProperty("zero", &zero)
       .StaticProperty("one", &one)
       .StaticProperty("up", &up)
       .StaticProperty("down", &down)
       .StaticProperty("left", &left)
       .StaticProperty("right", &right);
-  b.StaticMethod("Distance", &Distance)
-      .StaticMethod("Dot", &Dot)
-      .StaticMethod("Normalize", &Normalize)
-      .StaticMethod("Lerp", &Lerp)
-      .StaticMethod("Angle", &Angle);
-  b.StaticMethod("__add", +[](const Vector2& a, const Vector2& c) { return a + c; })
-      .StaticMethod("__sub", +[](const Vector2& a, const Vector2& c) { return a - c; })
-      .StaticMethod("__mul", +[](const Vector2& a, float s) { return a * s; })
-      .StaticMethod("__mul", +[](float s, const Vector2& a) { return a * s; })
-      .StaticMethod("__div", +[](const Vector2& a, float s) { return a / s; })
-      .StaticMethod("__unm", +[](const Vector2& a) { return -a; })
-      .StaticMethod("__eq", &Equals)
-      .StaticMethod("__tostring", &ToString);
+  b.StaticMethod("Distance", &Distance, {"a", "b"})
+      .StaticMethod("Dot", &Dot, {"a", "b"})
+      .StaticMethod("Normalize", &Normalize, {"v"})
+      .StaticMethod("Lerp", &Lerp, {"a", "b", "t"})
+      .StaticMethod("Angle", &Angle, {"from", "to"});
+  b.StaticMethod("__add", +[](const Vector2& a, const Vector2& c) { return a + c; }, {"a", "b"})
+      .StaticMethod("__sub", +[](const Vector2& a, const Vector2& c) { return a - c; }, {"a", "b"})
+      .StaticMethod("__mul", +[](const Vector2& a, float s) { return a * s; }, {"a", "s"})
+      .StaticMethod("__mul", +[](float s, const Vector2& a) { return a * s; }, {"s", "a"})
+      .StaticMethod("__div", +[](const Vector2& a, float s) { return a / s; }, {"a", "s"})
+      .StaticMethod("__unm", +[](const Vector2& a) { return -a; }, {"a"})
+      .StaticMethod("__eq", &Equals, {"a", "b"})
+      .StaticMethod("__tostring", &ToString, {"v"});
 }
 
 }  // namespace Engine

@@ -9,7 +9,6 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/FreeBinding.h"
 
 namespace Engine {
 
@@ -76,12 +75,12 @@ std::string Vector3Math::ToString(const Vector3& v) { return fmt::format("({:.2f
 
 void Vector3Math::Bind(Reflect::ClassBuilder<Vector3>& b) {
   b.Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z);
-  detail::BindValueConstructor<Vector3>(b);
-  detail::BindConstructor(b, +[](float x, float y) { return Vector3(x, y, 0); });
-  detail::BindValueConstructor<Vector3, float, float, float>(b);
-  detail::BindGetter(b, "magnitude", &Magnitude);
-  detail::BindGetter(b, "sqrMagnitude", &SqrMagnitude);
-  detail::BindGetter(b, "normalized", &Normalize);
+  b.Constructor<>()
+      .Constructor(+[](float x, float y) { return Vector3(x, y, 0); }, {"x", "y"})
+      .Constructor<float, float, float>({"x", "y", "z"})
+      .Property("magnitude", &Magnitude)
+      .Property("sqrMagnitude", &SqrMagnitude)
+      .Property("normalized", &Normalize);
   b.StaticProperty("zero", &zero)
       .StaticProperty("one", &one)
       .StaticProperty("up", &up)
@@ -90,30 +89,30 @@ void Vector3Math::Bind(Reflect::ClassBuilder<Vector3>& b) {
       .StaticProperty("right", &right)
       .StaticProperty("forward", &forward)
       .StaticProperty("back", &back);
-  b.StaticMethod("Distance", &Distance)
-      .StaticMethod("Dot", &Dot)
-      .StaticMethod("Cross", &Cross)
-      .StaticMethod("Normalize", &Normalize)
-      .StaticMethod("Lerp", &Lerp)
-      .StaticMethod("LerpUnclamped", &LerpUnclamped)
-      .StaticMethod("MoveTowards", &MoveTowards)
-      .StaticMethod("Angle", &Angle)
-      .StaticMethod("Scale", &Scale)
-      .StaticMethod("Project", &Project)
-      .StaticMethod("ProjectOnPlane", &ProjectOnPlane)
-      .StaticMethod("Min", &Min)
-      .StaticMethod("Max", &Max)
-      .StaticMethod("ClampMagnitude", &ClampMagnitude)
-      .StaticMethod("Magnitude", &Magnitude)
-      .StaticMethod("SqrMagnitude", &SqrMagnitude);
-  b.StaticMethod("__add", +[](const Vector3& a, const Vector3& c) { return a + c; })
-      .StaticMethod("__sub", +[](const Vector3& a, const Vector3& c) { return a - c; })
-      .StaticMethod("__mul", +[](const Vector3& a, float s) { return a * s; })
-      .StaticMethod("__mul", +[](float s, const Vector3& a) { return a * s; })
-      .StaticMethod("__div", +[](const Vector3& a, float s) { return a / s; })
-      .StaticMethod("__unm", +[](const Vector3& a) { return -a; })
-      .StaticMethod("__eq", &Equals)
-      .StaticMethod("__tostring", &ToString);
+  b.StaticMethod("Distance", &Distance, {"a", "b"})
+      .StaticMethod("Dot", &Dot, {"a", "b"})
+      .StaticMethod("Cross", &Cross, {"a", "b"})
+      .StaticMethod("Normalize", &Normalize, {"v"})
+      .StaticMethod("Lerp", &Lerp, {"a", "b", "t"})
+      .StaticMethod("LerpUnclamped", &LerpUnclamped, {"a", "b", "t"})
+      .StaticMethod("MoveTowards", &MoveTowards, {"current", "target", "maxDistanceDelta"})
+      .StaticMethod("Angle", &Angle, {"from", "to"})
+      .StaticMethod("Scale", &Scale, {"a", "b"})
+      .StaticMethod("Project", &Project, {"v", "onNormal"})
+      .StaticMethod("ProjectOnPlane", &ProjectOnPlane, {"v", "planeNormal"})
+      .StaticMethod("Min", &Min, {"a", "b"})
+      .StaticMethod("Max", &Max, {"a", "b"})
+      .StaticMethod("ClampMagnitude", &ClampMagnitude, {"v", "maxLength"})
+      .StaticMethod("Magnitude", &Magnitude, {"v"})
+      .StaticMethod("SqrMagnitude", &SqrMagnitude, {"v"});
+  b.StaticMethod("__add", +[](const Vector3& a, const Vector3& c) { return a + c; }, {"a", "b"})
+      .StaticMethod("__sub", +[](const Vector3& a, const Vector3& c) { return a - c; }, {"a", "b"})
+      .StaticMethod("__mul", +[](const Vector3& a, float s) { return a * s; }, {"a", "s"})
+      .StaticMethod("__mul", +[](float s, const Vector3& a) { return a * s; }, {"s", "a"})
+      .StaticMethod("__div", +[](const Vector3& a, float s) { return a / s; }, {"a", "s"})
+      .StaticMethod("__unm", +[](const Vector3& a) { return -a; }, {"a"})
+      .StaticMethod("__eq", &Equals, {"a", "b"})
+      .StaticMethod("__tostring", &ToString, {"v"});
 }
 
 }  // namespace Engine

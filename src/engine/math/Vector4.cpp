@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
-#include "engine/core/FreeBinding.h"
 
 namespace Engine {
 
@@ -22,19 +21,17 @@ std::string Vector4Math::ToString(const Vector4& v) {
 
 void Vector4Math::Bind(Reflect::ClassBuilder<Vector4>& b) {
   b.Field("x", &Vector4::x).Field("y", &Vector4::y).Field("z", &Vector4::z).Field("w", &Vector4::w);
-  detail::BindValueConstructor<Vector4>(b);
-  detail::BindValueConstructor<Vector4, float, float, float, float>(b);
-  detail::BindGetter(b, "magnitude", &Magnitude);
+  b.Constructor<>().Constructor<float, float, float, float>({"x", "y", "z", "w"}).Property("magnitude", &Magnitude);
   b.StaticProperty("zero", &zero).StaticProperty("one", &one);
-  b.StaticMethod("Dot", &Dot).StaticMethod("Lerp", &Lerp);
-  b.StaticMethod("__add", +[](const Vector4& a, const Vector4& c) { return a + c; })
-      .StaticMethod("__sub", +[](const Vector4& a, const Vector4& c) { return a - c; })
-      .StaticMethod("__mul", +[](const Vector4& a, float s) { return a * s; })
-      .StaticMethod("__mul", +[](float s, const Vector4& a) { return a * s; })
-      .StaticMethod("__div", +[](const Vector4& a, float s) { return a / s; })
-      .StaticMethod("__unm", +[](const Vector4& a) { return -a; })
-      .StaticMethod("__eq", &Equals)
-      .StaticMethod("__tostring", &ToString);
+  b.StaticMethod("Dot", &Dot, {"a", "b"}).StaticMethod("Lerp", &Lerp, {"a", "b", "t"});
+  b.StaticMethod("__add", +[](const Vector4& a, const Vector4& c) { return a + c; }, {"a", "b"})
+      .StaticMethod("__sub", +[](const Vector4& a, const Vector4& c) { return a - c; }, {"a", "b"})
+      .StaticMethod("__mul", +[](const Vector4& a, float s) { return a * s; }, {"a", "s"})
+      .StaticMethod("__mul", +[](float s, const Vector4& a) { return a * s; }, {"s", "a"})
+      .StaticMethod("__div", +[](const Vector4& a, float s) { return a / s; }, {"a", "s"})
+      .StaticMethod("__unm", +[](const Vector4& a) { return -a; }, {"a"})
+      .StaticMethod("__eq", &Equals, {"a", "b"})
+      .StaticMethod("__tostring", &ToString, {"v"});
 }
 
 }  // namespace Engine

@@ -135,7 +135,7 @@ bool Resources::ReadText(std::string_view name, std::string& out) {
 void Resources::UnloadAll() { cache().assets.clear(); }
 
 void Resources::Bind(Reflect::ClassBuilder<Resources>& b) {
-  b.StaticMethod("Load", +[](std::string_view name) { return Resources::Load(name); });
+  b.StaticMethod("Load", +[](std::string_view name) { return Resources::Load(name); }, {"name"});
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/frame/Time.h"
+#include "engine/routine/ScriptRoutine.h"
 
 namespace Engine {
 namespace {
@@ -140,7 +141,10 @@ void Coroutine::StopAll() {
 }
 
 void Coroutine::Bind(Reflect::ClassBuilder<Coroutine>& b) {
-  b.Property("isDone", &Coroutine::isDone).Method("Stop", &Coroutine::Stop);
+  b.Property("isDone", &Coroutine::isDone)
+      .Method("Stop", &Coroutine::Stop)
+      .StaticMethod(
+          "Start", +[](ScriptRoutine routine) { return Start(std::move(routine).Take()); }, {"routine"});
 }
 
 }  // namespace Engine

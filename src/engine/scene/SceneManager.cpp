@@ -166,17 +166,19 @@ void SceneManager::UnloadAll() {
 
 void SceneManager::Bind(Reflect::ClassBuilder<SceneManager>& b) {
   b.StaticMethod("GetActiveScene", &SceneManager::GetActiveScene)
-      .StaticMethod("SetActiveScene", &SceneManager::SetActiveScene)
-      .StaticMethod("GetSceneAt", &SceneManager::GetSceneAt)
-      .StaticMethod("GetSceneByName", &SceneManager::GetSceneByName)
+      .StaticMethod("SetActiveScene", &SceneManager::SetActiveScene, {"scene"})
+      .StaticMethod("GetSceneAt", &SceneManager::GetSceneAt, {"index"})
+      .StaticMethod("GetSceneByName", &SceneManager::GetSceneByName, {"name"})
       .StaticProperty("sceneCount", &SceneManager::sceneCount)
-      .StaticMethod("LoadScene", +[](std::string_view path) { SceneManager::LoadScene(path); })
-      .StaticMethod("LoadScene", +[](std::string_view path, LoadSceneMode mode) { SceneManager::LoadScene(path, mode); })
-      .StaticMethod("LoadSceneAsync", +[](std::string_view path, LoadSceneMode mode) {
-        return SceneManager::LoadSceneAsync(path, mode);
-      })
-      .StaticMethod("UnloadScene", &SceneManager::UnloadScene)
-      .StaticMethod("MoveGameObjectToScene", &SceneManager::MoveGameObjectToScene);
+      .StaticMethod(
+          "LoadScene", +[](std::string_view path, LoadSceneMode mode) { SceneManager::LoadScene(path, mode); },
+          {"path", {"mode", LoadSceneMode::Single}})
+      .StaticMethod(
+          "LoadSceneAsync",
+          +[](std::string_view path, LoadSceneMode mode) { return SceneManager::LoadSceneAsync(path, mode); },
+          {"path", "mode"})
+      .StaticMethod("UnloadScene", &SceneManager::UnloadScene, {"scene"})
+      .StaticMethod("MoveGameObjectToScene", &SceneManager::MoveGameObjectToScene, {"object", "scene"});
 }
 
 }  // namespace Engine

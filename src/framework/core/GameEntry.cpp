@@ -95,11 +95,11 @@ void GameEntry::Shutdown(ShutdownType shutdownType) {
 std::span<const Reflect::Handle<GameFrameworkComponent>> GameEntry::Components() { return registry(); }
 
 void GameEntry::Bind(Reflect::ClassBuilder<GameEntry>& b) {
-  b.StaticMethod("Shutdown", &GameEntry::Shutdown)
+  b.StaticMethod("Shutdown", &GameEntry::Shutdown, {"shutdownType"})
       .StaticMethod("GetComponent", +[](const std::string& typeName) -> GameFrameworkComponent* {
         const Reflect::TypeInfo* type = Reflect::Registry::Find(typeName);
         return type ? GetComponent(*type) : nullptr;
-      });
+      }, {"typeName"});
 }
 
 }  // namespace Framework

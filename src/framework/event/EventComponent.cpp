@@ -34,17 +34,20 @@ void EventComponent::Unsubscribe(int id, std::shared_ptr<Reflect::Callable> hand
 
 void EventComponent::Bind(Reflect::ClassBuilder<EventComponent>& b) {
   b.Property("EventCount", &EventComponent::EventCount)
-      .Method("Count", &EventComponent::Count)
+      .Method("Count", &EventComponent::Count, {"id"})
       .Method("Fire", static_cast<void (EventComponent::*)(Reflect::Object*, Reflect::Ref<GameEventArgs>)>(
-                          &EventComponent::Fire))
+                          &EventComponent::Fire), {"sender", "e"})
       .Method("FireNow", static_cast<void (EventComponent::*)(Reflect::Object*, Reflect::Ref<GameEventArgs>)>(
-                             &EventComponent::FireNow))
+                             &EventComponent::FireNow), {"sender", "e"})
       .Method("Subscribe",
-              static_cast<void (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>)>(&EventComponent::Subscribe))
-      .Method("Unsubscribe", static_cast<void (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>)>(
-                                 &EventComponent::Unsubscribe))
-      .Method("Check", static_cast<bool (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>) const>(
-                           &EventComponent::Check));
+              static_cast<void (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>)>(&EventComponent::Subscribe),
+              {"id", "handler"})
+      .Method("Unsubscribe",
+              static_cast<void (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>)>(&EventComponent::Unsubscribe),
+              {"id", "handler"})
+      .Method("Check",
+              static_cast<bool (EventComponent::*)(int, std::shared_ptr<Reflect::Callable>) const>(&EventComponent::Check),
+              {"id", "handler"});
 }
 
 }  // namespace Framework

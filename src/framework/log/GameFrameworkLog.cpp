@@ -31,11 +31,11 @@ void GameFrameworkLog::Write(GameFrameworkLogLevel level, const std::string& mes
 }
 
 void GameFrameworkLog::Bind(Reflect::ClassBuilder<GameFrameworkLog>& b) {
-  b.StaticMethod("Debug", &GameFrameworkLog::Debug)
-      .StaticMethod("Info", &GameFrameworkLog::Info)
-      .StaticMethod("Warning", &GameFrameworkLog::Warning)
-      .StaticMethod("Error", &GameFrameworkLog::Error)
-      .StaticMethod("Fatal", &GameFrameworkLog::Fatal);
+  b.StaticMethod("Debug", &GameFrameworkLog::Debug, {"message"})
+      .StaticMethod("Info", &GameFrameworkLog::Info, {"message"})
+      .StaticMethod("Warning", &GameFrameworkLog::Warning, {"message"})
+      .StaticMethod("Error", &GameFrameworkLog::Error, {"message"})
+      .StaticMethod("Fatal", &GameFrameworkLog::Fatal, {"message"});
 }
 
 }  // namespace Framework

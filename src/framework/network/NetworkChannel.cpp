@@ -243,8 +243,8 @@ void NetworkChannel::Bind(Reflect::ClassBuilder<NetworkChannel>& b) {
       .Property("HeartBeatInterval", &NetworkChannel::HeartBeatInterval, &NetworkChannel::SetHeartBeatInterval)
       .Property("MissHeartBeatCount", &NetworkChannel::MissHeartBeatCount)
       .Property("MaxPacketLength", &NetworkChannel::MaxPacketLength, &NetworkChannel::SetMaxPacketLength)
-      .Method("Connect", &NetworkChannel::Connect)
-      .Method("Send", &NetworkChannel::Send)
+      .Method("Connect", &NetworkChannel::Connect, {"host", "port"})
+      .Method("Send", &NetworkChannel::Send, {"packet"})
       .Method("Close", &NetworkChannel::Close);
 }
 

@@ -83,10 +83,10 @@ void NetworkComponent::DestroyAll() {
 
 void NetworkComponent::Bind(Reflect::ClassBuilder<NetworkComponent>& b) {
   b.Property("NetworkChannelCount", &NetworkComponent::NetworkChannelCount)
-      .Method("HasNetworkChannel", &NetworkComponent::HasNetworkChannel)
-      .Method("GetNetworkChannel", &NetworkComponent::GetNetworkChannel)
-      .Method("CreateNetworkChannel", &NetworkComponent::CreateNetworkChannel)
-      .Method("DestroyNetworkChannel", &NetworkComponent::DestroyNetworkChannel);
+      .Method("HasNetworkChannel", &NetworkComponent::HasNetworkChannel, {"name"})
+      .Method("GetNetworkChannel", &NetworkComponent::GetNetworkChannel, {"name"})
+      .Method("CreateNetworkChannel", &NetworkComponent::CreateNetworkChannel, {"name", "helper"})
+      .Method("DestroyNetworkChannel", &NetworkComponent::DestroyNetworkChannel, {"name"});
 }
 
 }  // namespace Framework

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
-#include "engine/core/FreeBinding.h"
 #include "engine/frame/Time.h"
 #include "engine/routine/WaitForEndOfFrame.h"
 #include "framework/core/GameFrameworkException.h"
@@ -77,10 +76,13 @@ void ProcedureComponent::Bind(Reflect::ClassBuilder<ProcedureComponent>& b) {
       .Field("m_EntranceProcedureTypeName", &ProcedureComponent::m_EntranceProcedureTypeName)
       .Property("CurrentProcedure", &ProcedureComponent::CurrentProcedure)
       .Property("CurrentProcedureTime", &ProcedureComponent::CurrentProcedureTime);
-  Engine::detail::BindMethod(b, "HasProcedure", +[](ProcedureComponent* self, const std::string& typeName) {
-    const Reflect::TypeInfo* type = Reflect::Registry::Find(typeName);
-    return type != nullptr && self->HasProcedure(*type);
-  });
+  b.Method(
+      "HasProcedure",
+      +[](ProcedureComponent* self, const std::string& typeName) {
+        const Reflect::TypeInfo* type = Reflect::Registry::Find(typeName);
+        return type != nullptr && self->HasProcedure(*type);
+      },
+      {"procedureTypeName"});
 }
 
 }  // namespace Framework

@@ -8,7 +8,6 @@
 
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
-#include "engine/core/FreeBinding.h"
 #include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
@@ -510,17 +509,12 @@ void ResourceComponent::Bind(Reflect::ClassBuilder<ResourceComponent>& b) {
       .Property("ReadWritePath", &Self::ReadWritePath)
       .Property("InternalResourceVersion", &Self::InternalResourceVersion)
       .Property("UpdateWaitingCount", &Self::UpdateWaitingCount)
-      .Method("UnloadAsset", &Self::UnloadAsset);
-  using Engine::detail::BindMethod;
-  BindMethod(
-      b, "LoadAsset",
+      .Method("UnloadAsset", &Self::UnloadAsset, {"asset"});
+  b.Method(
+      "LoadAsset",
       +[](Self* s, const std::string& assetName, LoadAssetSuccessCallback success, LoadAssetFailureCallback failure,
-          const std::any& userData) { s->LoadAsset(assetName, std::move(success), std::move(failure), userData); });
-  BindMethod(
-      b, "LoadAsset",
-      +[](Self* s, const std::string& assetName, LoadAssetSuccessCallback success, LoadAssetFailureCallback failure) {
-        s->LoadAsset(assetName, std::move(success), std::move(failure));
-      });
+          const std::any& userData) { s->LoadAsset(assetName, std::move(success), std::move(failure), userData); },
+      {"assetName", "loadAssetSuccessCallback", "loadAssetFailureCallback", {"userData", nullptr}});
 }
 
 }  // namespace Framework

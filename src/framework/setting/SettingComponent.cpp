@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/device/Application.h"
-#include "engine/core/FreeBinding.h"
 #include "framework/core/GameFrameworkException.h"
 
 namespace Framework {
@@ -25,28 +24,22 @@ SettingManager& SettingComponent::Manager() const {
   return *manager_;
 }
 
-// Scripts may leave the default out, as C++ callers do.
 void SettingComponent::Bind(Reflect::ClassBuilder<SettingComponent>& b) {
   using Self = SettingComponent;
   b.Property("Count", &Self::Count)
       .Method("GetAllSettingNames", &Self::GetAllSettingNames)
       .Method("Save", &Self::Save)
-      .Method("HasSetting", &Self::HasSetting)
-      .Method("RemoveSetting", &Self::RemoveSetting)
+      .Method("HasSetting", &Self::HasSetting, {"settingName"})
+      .Method("RemoveSetting", &Self::RemoveSetting, {"settingName"})
       .Method("RemoveAllSettings", &Self::RemoveAllSettings)
-      .Method("GetBool", &Self::GetBool)
-      .Method("SetBool", &Self::SetBool)
-      .Method("GetInt", &Self::GetInt)
-      .Method("SetInt", &Self::SetInt)
-      .Method("GetFloat", &Self::GetFloat)
-      .Method("SetFloat", &Self::SetFloat)
-      .Method("GetString", &Self::GetString)
-      .Method("SetString", &Self::SetString);
-  using Engine::detail::BindMethod;
-  BindMethod(b, "GetBool", +[](Self* s, const std::string& name) { return s->GetBool(name); });
-  BindMethod(b, "GetInt", +[](Self* s, const std::string& name) { return s->GetInt(name); });
-  BindMethod(b, "GetFloat", +[](Self* s, const std::string& name) { return s->GetFloat(name); });
-  BindMethod(b, "GetString", +[](Self* s, const std::string& name) { return s->GetString(name); });
+      .Method("GetBool", &Self::GetBool, {"settingName", {"defaultValue", false}})
+      .Method("SetBool", &Self::SetBool, {"settingName", "value"})
+      .Method("GetInt", &Self::GetInt, {"settingName", {"defaultValue", 0}})
+      .Method("SetInt", &Self::SetInt, {"settingName", "value"})
+      .Method("GetFloat", &Self::GetFloat, {"settingName", {"defaultValue", 0.0f}})
+      .Method("SetFloat", &Self::SetFloat, {"settingName", "value"})
+      .Method("GetString", &Self::GetString, {"settingName", {"defaultValue", ""}})
+      .Method("SetString", &Self::SetString, {"settingName", "value"});
 }
 
 }  // namespace Framework

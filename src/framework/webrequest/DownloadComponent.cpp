@@ -173,7 +173,7 @@ void DownloadComponent::Bind(Reflect::ClassBuilder<DownloadComponent>& b) {
       .Property("CurrentSpeed", &Self::CurrentSpeed)
       .Property("WaitingCount", &Self::WaitingCount)
       .Property("WorkingCount", &Self::WorkingCount)
-      .Method("RemoveDownload", &Self::RemoveDownload)
+      .Method("RemoveDownload", &Self::RemoveDownload, {"serialId"})
       .Method("RemoveAllDownloads", &Self::RemoveAllDownloads);
 }
 

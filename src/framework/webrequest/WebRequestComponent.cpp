@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
-#include "engine/core/FreeBinding.h"
 #include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 #include "framework/event/EventComponent.h"
@@ -158,21 +157,21 @@ void WebRequestComponent::Bind(Reflect::ClassBuilder<WebRequestComponent>& b) {
       .Field("m_CaFile", &Self::m_CaFile)
       .Property("WaitingCount", &Self::WaitingCount)
       .Property("WorkingCount", &Self::WorkingCount)
-      .Method("RemoveWebRequest", &Self::RemoveWebRequest)
+      .Method("RemoveWebRequest", &Self::RemoveWebRequest, {"serialId"})
       .Method("RemoveAllWebRequests", &Self::RemoveAllWebRequests);
   // Scripts pass the body as nil (a GET), a table of form fields or a string of bytes.
-  using Engine::detail::BindMethod;
-  BindMethod(
-      b, "AddWebRequest", +[](Self* s, const std::string& uri) { return s->AddWebRequest(uri); });
-  BindMethod(
-      b, "AddWebRequest",
-      +[](Self* s, const std::string& uri, std::optional<Reflect::VariantMap> form, const std::any& userData) {
-        return form ? s->AddWebRequest(uri, *form, userData) : s->AddWebRequest(uri, userData);
-      });
-  BindMethod(
-      b, "AddWebRequest", +[](Self* s, const std::string& uri, const Reflect::Bytes& body, const std::any& userData) {
-        return s->AddWebRequest(uri, body, userData);
-      });
+  b.Method(
+       "AddWebRequest",
+       +[](Self* s, const std::string& uri, std::optional<Reflect::VariantMap> form, const std::any& userData) {
+         return form ? s->AddWebRequest(uri, *form, userData) : s->AddWebRequest(uri, userData);
+       },
+       {"webRequestUri", {"wwwForm", nullptr}, {"userData", nullptr}})
+      .Method(
+          "AddWebRequest",
+          +[](Self* s, const std::string& uri, const Reflect::Bytes& body, const std::any& userData) {
+            return s->AddWebRequest(uri, body, userData);
+          },
+          {"webRequestUri", "postData", "userData"});
 }
 
 }  // namespace Framework

@@ -117,26 +117,26 @@ std::vector<std::string> AssetUtility::GetSurpluslList(std::string_view path, co
 }
 
 void AssetUtility::Bind(Reflect::ClassBuilder<AssetUtility>& b) {
-  b.StaticMethod("GetModelsPath", &AssetUtility::GetModelsPath)
-      .StaticMethod("GetEffectPath", &AssetUtility::GetEffectPath)
-      .StaticMethod("GetLuaScriptsPath", &AssetUtility::GetLuaScriptsPath)
-      .StaticMethod("GetUIPath", &AssetUtility::GetUIPath)
-      .StaticMethod("GetScenePath", &AssetUtility::GetScenePath)
-      .StaticMethod("GetNativeUIPath", &AssetUtility::GetNativeUIPath)
-      .StaticMethod("GetDictionaryPath", &AssetUtility::GetDictionaryPath)
-      .StaticMethod("GetSoundPath", &AssetUtility::GetSoundPath)
-      .StaticMethod("GetCameraPath", &AssetUtility::GetCameraPath)
-      .StaticMethod("GetLightPath", &AssetUtility::GetLightPath)
-      .StaticMethod("GetBehaviorPath", &AssetUtility::GetBehaviorPath)
+  b.StaticMethod("GetModelsPath", &AssetUtility::GetModelsPath, {"assetName"})
+      .StaticMethod("GetEffectPath", &AssetUtility::GetEffectPath, {"assetName"})
+      .StaticMethod("GetLuaScriptsPath", &AssetUtility::GetLuaScriptsPath, {"assetName"})
+      .StaticMethod("GetUIPath", &AssetUtility::GetUIPath, {"assetName"})
+      .StaticMethod("GetScenePath", &AssetUtility::GetScenePath, {"assetName"})
+      .StaticMethod("GetNativeUIPath", &AssetUtility::GetNativeUIPath, {"assetName"})
+      .StaticMethod("GetDictionaryPath", &AssetUtility::GetDictionaryPath, {"assetName"})
+      .StaticMethod("GetSoundPath", &AssetUtility::GetSoundPath, {"assetName"})
+      .StaticMethod("GetCameraPath", &AssetUtility::GetCameraPath, {"assetName"})
+      .StaticMethod("GetLightPath", &AssetUtility::GetLightPath, {"assetName"})
+      .StaticMethod("GetBehaviorPath", &AssetUtility::GetBehaviorPath, {"assetName"})
       .StaticMethod("GetPreloadFileListPath", &AssetUtility::GetPreloadFileListPath)
-      .StaticMethod("GetVideoPath", &AssetUtility::GetVideoPath)
-      .StaticMethod("GetDeVideoPath", &AssetUtility::GetDeVideoPath)
-      .StaticMethod("GetTexturePath", &AssetUtility::GetTexturePath)
-      .StaticMethod("GetPortraitPath", &AssetUtility::GetPortraitPath)
-      .StaticMethod("CleanUTF8Bom", &AssetUtility::CleanUTF8Bom)
-      .StaticMethod("SaveFile", &AssetUtility::SaveFile)
-      .StaticMethod("CalcAngle", &AssetUtility::CalcAngle)
-      .StaticMethod("GetSurpluslList", &AssetUtility::GetSurpluslList);
+      .StaticMethod("GetVideoPath", &AssetUtility::GetVideoPath, {"assetName"})
+      .StaticMethod("GetDeVideoPath", &AssetUtility::GetDeVideoPath, {"assetName"})
+      .StaticMethod("GetTexturePath", &AssetUtility::GetTexturePath, {"assetName"})
+      .StaticMethod("GetPortraitPath", &AssetUtility::GetPortraitPath, {"assetName"})
+      .StaticMethod("CleanUTF8Bom", &AssetUtility::CleanUTF8Bom, {"bytes"})
+      .StaticMethod("SaveFile", &AssetUtility::SaveFile, {"name", "text"})
+      .StaticMethod("CalcAngle", &AssetUtility::CalcAngle, {"from_", "to_"})
+      .StaticMethod("GetSurpluslList", &AssetUtility::GetSurpluslList, {"path", "list", "filename"});
 }
 
 }  // namespace Game::Runtime

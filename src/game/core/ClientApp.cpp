@@ -100,7 +100,7 @@ void ClientApp::Bind(Reflect::ClassBuilder<ClientApp>& b) {
       .StaticProperty("GenericVersion", &ClientApp::GenericVersion, &ClientApp::SetGenericVersion)
       .StaticMethod("setDesignContentScale", &ClientApp::setDesignContentScale)
       .StaticMethod("Quit", &ClientApp::Quit)
-      .Method("SetApplicationBrightnessTo", &ClientApp::SetApplicationBrightnessTo);
+      .Method("SetApplicationBrightnessTo", &ClientApp::SetApplicationBrightnessTo, {"Brightness"});
   bindComponentProperties(b, std::make_index_sequence<kSlotCount>{});
   // The components built so far, with their own types.
   b.StaticProperty("Base", &ClientApp::Base)

@@ -18,15 +18,9 @@ Reflect::Variant toObjectOfType(JsonHelper*, std::any, std::string) {
 
 // `Game.Runtime.JsonHelper()` gives scripts the process's one helper: it holds
 // no state, and scripts own no objects but records.
-Reflect::TypeInfo::Overload sharedInstance() {
-  Reflect::TypeInfo::Overload o;
-  o.result = &Reflect::Convert<JsonHelper*>::Type();
-  o.isStatic = true;
-  o.invoke = [](void*, std::span<const Reflect::Variant>) {
-    static auto* helper = new JsonHelper();  // never destroyed: handles to it may outlive static destruction
-    return Reflect::Variant::FromObject(helper);
-  };
-  return o;
+JsonHelper* sharedInstance() {
+  static auto* helper = new JsonHelper();  // never destroyed: handles to it may outlive static destruction
+  return helper;
 }
 
 }  // namespace
@@ -53,8 +47,9 @@ std::any JsonHelper::ToObject(const std::type_info&, std::string_view) {
 }
 
 void JsonHelper::Bind(Reflect::ClassBuilder<JsonHelper>& b) {
-  b.Method("ToJson", &JsonHelper::ToJson).Extension<JsonHelper>("ToObject", &toObjectOfType);
-  b.Info().AddConstructor(sharedInstance());
+  b.Method("ToJson", &JsonHelper::ToJson, {"obj"})
+      .Extension<JsonHelper>("ToObject", &toObjectOfType, {"objectType", "json"})
+      .Constructor(&sharedInstance);
 }
 
 }  // namespace Game::Runtime

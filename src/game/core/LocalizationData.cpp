@@ -9,7 +9,7 @@ std::vector<Reflect::Ref<StringInfos>> LocalizationData::GetData(std::string_vie
 }
 
 void LocalizationData::Bind(Reflect::ClassBuilder<LocalizationData>& b) {
-  b.StaticField("dictionaryPath", &dictionaryPath).StaticMethod("GetData", &LocalizationData::GetData);
+  b.StaticField("dictionaryPath", &dictionaryPath).StaticMethod("GetData", &LocalizationData::GetData, {"xml"});
 }
 
 }  // namespace Game::Runtime

@@ -10,15 +10,9 @@ namespace {
 
 // `Game.Runtime.LogHelper()` gives scripts the process's one helper: it holds
 // no state, and scripts own no objects but records.
-Reflect::TypeInfo::Overload sharedInstance() {
-  Reflect::TypeInfo::Overload o;
-  o.result = &Reflect::Convert<LogHelper*>::Type();
-  o.isStatic = true;
-  o.invoke = [](void*, std::span<const Reflect::Variant>) {
-    static auto* helper = new LogHelper();  // never destroyed: handles to it may outlive static destruction
-    return Reflect::Variant::FromObject(helper);
-  };
-  return o;
+LogHelper* sharedInstance() {
+  static auto* helper = new LogHelper();  // never destroyed: handles to it may outlive static destruction
+  return helper;
 }
 
 }  // namespace
@@ -35,8 +29,7 @@ void LogHelper::Log(Framework::GameFrameworkLogLevel level, const std::string& m
 }
 
 void LogHelper::Bind(Reflect::ClassBuilder<LogHelper>& b) {
-  b.Method("Log", &LogHelper::Log);
-  b.Info().AddConstructor(sharedInstance());
+  b.Method("Log", &LogHelper::Log, {"level", "message"}).Constructor(&sharedInstance);
 }
 
 }  // namespace Game::Runtime

@@ -137,10 +137,11 @@ Engine::Vector3 MathUtillty::GetDirectionDistance(const Engine::Transform* trans
 }
 
 void MathUtillty::Bind(Reflect::ClassBuilder<MathUtillty>& b) {
-  b.StaticMethod("GetSizeString", &MathUtillty::GetSizeString)
-      .StaticMethod("GetRandomString", &MathUtillty::GetRandomString)
-      .StaticMethod("GetDirectionPoint", &MathUtillty::GetDirectionPoint)
-      .StaticMethod("GetDirectionDistance", &MathUtillty::GetDirectionDistance);
+  b.StaticMethod("GetSizeString", &MathUtillty::GetSizeString, {"TotalLength"})
+      .StaticMethod("GetRandomString", &MathUtillty::GetRandomString,
+                    {"length", "useNum", "useLow", "useUpp", "useSpe", "custom"})
+      .StaticMethod("GetDirectionPoint", &MathUtillty::GetDirectionPoint, {"startPoint", "angle", "dis"})
+      .StaticMethod("GetDirectionDistance", &MathUtillty::GetDirectionDistance, {"transform", "direction", "distance"});
 }
 
 }  // namespace Game::Runtime

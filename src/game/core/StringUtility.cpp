@@ -105,10 +105,10 @@ std::string StringUtility::GetSubString(std::string_view src, int start_index, i
 }
 
 void StringUtility::Bind(Reflect::ClassBuilder<StringUtility>& b) {
-  b.StaticMethod("GetStringLength", &StringUtility::GetStringLength)
-      .StaticMethod("GetOneChar", &StringUtility::GetOneChar)
-      .StaticMethod("CheckStringTypeByUnicode", &StringUtility::CheckStringTypeByUnicode)
-      .StaticMethod("GetSubString", &StringUtility::GetSubString);
+  b.StaticMethod("GetStringLength", &StringUtility::GetStringLength, {"str"})
+      .StaticMethod("GetOneChar", &StringUtility::GetOneChar, {"str", "index"})
+      .StaticMethod("CheckStringTypeByUnicode", &StringUtility::CheckStringTypeByUnicode, {"chr", "u_start", "u_end"})
+      .StaticMethod("GetSubString", &StringUtility::GetSubString, {"src", "start_index", "length"});
 }
 
 }  // namespace Game::Runtime

@@ -318,9 +318,9 @@ Variant XMLUtility::Read(const TypeRef& type, std::string_view xml) {
 }
 
 void XMLUtility::Bind(Reflect::ClassBuilder<XMLUtility>& b) {
-  b.StaticMethod("Serialize", &serializeRecord)
-      .StaticMethod("Serialize", &serializeDictionary)
-      .StaticMethod("UnSerialize", &unSerialize);
+  b.StaticMethod("Serialize", &serializeRecord, {"record"})
+      .StaticMethod("Serialize", &serializeDictionary, {"dictionary"})
+      .StaticMethod("UnSerialize", &unSerialize, {"xmlString"});
 }
 
 }  // namespace Game::Runtime

@@ -42,7 +42,7 @@ void YieldHelper::Bind(Reflect::ClassBuilder<YieldHelper>& b) {
       .StaticField("useCount", &useCount)
       .StaticProperty("EndOfFrame", &YieldHelper::EndOfFrame)
       .StaticProperty("FixUpdate", &YieldHelper::FixUpdate)
-      .StaticMethod("GetWaitForSeconds", &YieldHelper::GetWaitForSeconds)
+      .StaticMethod("GetWaitForSeconds", &YieldHelper::GetWaitForSeconds, {"second"})
       .StaticMethod("ClearWaitForSeconds", &YieldHelper::ClearWaitForSeconds);
 }
 

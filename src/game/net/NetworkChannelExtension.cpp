@@ -25,8 +25,8 @@ void NetworkChannelExtension::SendMessage(Framework::NetworkChannel* channel, co
 }
 
 void NetworkChannelExtension::Bind(Reflect::ClassBuilder<NetworkChannelExtension>& b) {
-  b.StaticMethod("SendMessage", &NetworkChannelExtension::SendMessage)
-      .Extension<Framework::NetworkChannel>("SendMessage", &NetworkChannelExtension::SendMessage);
+  b.StaticMethod("SendMessage", &NetworkChannelExtension::SendMessage, {"channel", "jsonStr"})
+      .Extension<Framework::NetworkChannel>("SendMessage", &NetworkChannelExtension::SendMessage, {"jsonStr"});
 }
 
 }  // namespace Game::Runtime

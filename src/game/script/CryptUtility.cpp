@@ -306,11 +306,11 @@ void CryptUtility::Bind(Reflect::ClassBuilder<CryptUtility>& b) {
   b.StaticProperty("NetMsgPassWord", &NetMsgPassWord, &SetNetMsgPassWord)
       .StaticProperty("ABPassWord", &ABPassWord, &SetABPassWord)
       .StaticProperty("LuaHeadName", &LuaHeadName, &SetLuaHeadName)
-      .StaticMethod("AESEncrypt", static_cast<BytesCipher>(&AESEncrypt))
-      .StaticMethod("AESDecrypt", static_cast<BytesCipher>(&AESDecrypt))
-      .StaticMethod("EnMD5", &EnMD5)
-      .StaticMethod("EncryptLuaScripts", &EncryptLuaScripts)
-      .StaticMethod("DecryptLuaScripts", &DecryptLuaScripts);
+      .StaticMethod("AESEncrypt", static_cast<BytesCipher>(&AESEncrypt), {"toEncryptArray", "password"})
+      .StaticMethod("AESDecrypt", static_cast<BytesCipher>(&AESDecrypt), {"toEncryptArray", "password"})
+      .StaticMethod("EnMD5", &EnMD5, {"text"})
+      .StaticMethod("EncryptLuaScripts", &EncryptLuaScripts, {"bytes"})
+      .StaticMethod("DecryptLuaScripts", &DecryptLuaScripts, {"bytes"});
 }
 
 }  // namespace Game::Runtime

@@ -229,16 +229,16 @@ void LuaComponent::Bind(Reflect::ClassBuilder<LuaComponent>& b) {
       .Field("m_UnloadUnusedAssetsInterval", &LuaComponent::m_UnloadUnusedAssetsInterval)
       .Field("Memroy", &LuaComponent::Memroy)
       .Method("InitLua", &LuaComponent::InitLua)
-      .Method("AddScripts", &LuaComponent::AddScripts)
-      .Method("GetScripts", &LuaComponent::GetScripts)
-      .Method("StartLua", &LuaComponent::StartLua)
-      .Method("Subscribe", &LuaComponent::Subscribe)
-      .Method("UnSubscribe", &LuaComponent::UnSubscribe)
-      .Method("Fire", &LuaComponent::Fire)
+      .Method("AddScripts", &LuaComponent::AddScripts, {"AssetName", "bytes"})
+      .Method("GetScripts", &LuaComponent::GetScripts, {"fn"})
+      .Method("StartLua", &LuaComponent::StartLua, {"fileName"})
+      .Method("Subscribe", &LuaComponent::Subscribe, {"EventID", "handler"})
+      .Method("UnSubscribe", &LuaComponent::UnSubscribe, {"EventID", "handler"})
+      .Method("Fire", &LuaComponent::Fire, {"EventId", "UserData"})
       .Extension<LuaComponent>("NewClassObj", +[](LuaComponent* self, std::string fn) -> std::any {
         Lua::LuaTable object = self->NewClassObj(fn);
         return object ? std::any(std::move(object)) : std::any();
-      })
+      }, {"fn"})
       // Scripts see the environment as its table of globals.
       .Property("Env", &LuaComponent::ScriptEnv);
 }

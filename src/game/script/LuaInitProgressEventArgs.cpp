@@ -13,7 +13,7 @@ void LuaInitProgressEventArgs::Bind(Reflect::ClassBuilder<LuaInitProgressEventAr
   b.StaticProperty("EventId", &LuaInitProgressEventArgs::EventId)
       .StaticMethod("Acquire", +[] { return Framework::ReferencePool::Acquire<LuaInitProgressEventArgs>(); })
       .Field("Progress", &LuaInitProgressEventArgs::Progress)
-      .Method("Fill", &LuaInitProgressEventArgs::Fill);
+      .Method("Fill", &LuaInitProgressEventArgs::Fill, {"progress"});
 }
 
 }  // namespace Game::Runtime

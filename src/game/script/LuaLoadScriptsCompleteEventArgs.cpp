@@ -15,7 +15,7 @@ void LuaLoadScriptsCompleteEventArgs::Bind(Reflect::ClassBuilder<LuaLoadScriptsC
       .StaticMethod("Acquire", +[] { return Framework::ReferencePool::Acquire<LuaLoadScriptsCompleteEventArgs>(); })
       .Field("Progress", &LuaLoadScriptsCompleteEventArgs::Progress)
       .Field("MaxProgress", &LuaLoadScriptsCompleteEventArgs::MaxProgress)
-      .Method("Fill", &LuaLoadScriptsCompleteEventArgs::Fill);
+      .Method("Fill", &LuaLoadScriptsCompleteEventArgs::Fill, {"progress", "maxProgress"});
 }
 
 }  // namespace Game::Runtime

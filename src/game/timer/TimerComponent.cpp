@@ -34,10 +34,10 @@ void TimerComponent::Tick() {
 void TimerComponent::Bind(Reflect::ClassBuilder<TimerComponent>& b) {
   using Self = TimerComponent;
   b.ReadOnlyField("tiemrCount", &Self::tiemrCount)
-      .Method("Add", &Self::Add)
-      .Method("Delete", &Self::Delete)
-      .Method("AddUnscaled", &Self::AddUnscaled)
-      .Method("DeleteUnscaled", &Self::DeleteUnscaled);
+      .Method("Add", &Self::Add, {"delay", "cycle", "handler"})
+      .Method("Delete", &Self::Delete, {"id"})
+      .Method("AddUnscaled", &Self::AddUnscaled, {"delay", "cycle", "handler"})
+      .Method("DeleteUnscaled", &Self::DeleteUnscaled, {"id"});
 }
 
 }  // namespace Game::Runtime
