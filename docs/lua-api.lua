@@ -244,9 +244,9 @@ Engine.FramePhase = {
 ---@field name string
 ---@field Destroy fun(object: Engine.Object)
 ---@field DestroyImmediate fun(object: Engine.Object)
----@field Instantiate fun(original: Engine.ObjectTemplate, parent?: Engine.Transform): Engine.GameObject # parent = nil
 ---@field DontDestroyOnLoad fun(object: Engine.GameObject)
 ---@field IsNull fun(object: any): boolean
+---@field Instantiate fun(original: Engine.ObjectTemplate, parent?: Engine.Transform): Engine.GameObject # parent = nil
 Engine.Object = {}
 
 ---@class Engine.GameObject: Engine.Object

@@ -104,7 +104,8 @@ void operationList(std::string& out, const TypeInfo& type) {
       out += "- `" + signature((o.isStatic ? type.FullName() + "." : std::string("obj:")) + m.name, o) + "`\n";
   for (const TypeInfo::Method& m : type.Extensions())
     for (const Overload& o : m.overloads)
-      out += "- `" + signature("obj:" + m.name, o) + "` (extension from " + m.declaredBy->FullName() + ")\n";
+      out += "- `" + signature((o.isStatic ? type.FullName() + "." : std::string("obj:")) + m.name, o) +
+             "` (extension from " + m.declaredBy->FullName() + ")\n";
 }
 
 void enumTable(std::string& out, const TypeInfo& type) {

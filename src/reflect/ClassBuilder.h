@@ -252,6 +252,16 @@ class ClassBuilder {
     });
   }
 
+  // A static operation of another type `Target`, declared here: for a type
+  // whose operation takes one declared above the target's own code.
+  template <class Target, class R, class... A>
+  ClassBuilder& StaticExtension(const char* name, R (*fn)(A...), Args args = {}) {
+    TypeInfo::Method& method = const_cast<TypeInfo&>(TypeOf<Target>()).AddExtension(name, &info_);
+    return AddOverload<R, A...>(method, name, true, args, [fn](void*, auto&&... a) -> decltype(auto) {
+      return fn(std::forward<decltype(a)>(a)...);
+    });
+  }
+
   // A constructor reachable from scripts: of a record (made reference
   // counted) or a value type (T{a...}, its fields in order) from `A...`, or
   // whatever `make` makes.

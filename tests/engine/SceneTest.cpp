@@ -136,7 +136,7 @@ TEST_F(EngineScenes, InstantiatingATemplateSetsComponentFieldsByTypeName) {
   })", "model.prefab");
   auto* holder = new Engine::GameObject("holder");
   holder->transform()->SetLocalPosition({10, 0, 0});
-  Engine::GameObject* copy = Engine::Object::Instantiate(*model, holder->transform());
+  Engine::GameObject* copy = model->Instantiate(holder->transform());
   Engine::GameObject* second = model->Instantiate();
   EXPECT_THAT(take(), ElementsAre("model.Awake", "model.OnEnable", "model.Awake", "model.OnEnable"));
   EXPECT_EQ(copy->name(), "model(Clone)");

@@ -1,10 +1,12 @@
 // What scripts reach through the class registry: value types with their
-// operators and constructors, wait objects, Engine.Object.
+// operators and constructors, wait objects, Engine.Object and its template copies.
 #include <gtest/gtest.h>
 
 #include "Probe.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/routine/WaitForSeconds.h"
 #include "reflect/Registry.h"
 
@@ -79,6 +81,16 @@ TEST(EngineScriptSurface, WaitObjectsAreConstructibleAndIsNullSeesDestroyedObjec
   auto* object = dynamic_cast<Engine::GameObject*>(made2.AsObject());
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(Engine::GameObject::Find("from script"), object);
+}
+
+TEST(EngineScriptSurface, ObjectInstantiatesTemplates) {
+  auto model = Engine::ObjectTemplate::Parse(R"({"name": "crate", "children": [{"name": "lid"}]})", "crate.prefab");
+  Variant copy = callStatic("Engine.Object", "Instantiate", {Variant::FromObject(model.get()), Variant()});
+  auto* made = dynamic_cast<Engine::GameObject*>(copy.AsObject());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->name(), "crate(Clone)");
+  EXPECT_EQ(made->transform()->childCount(), 1);
+  EXPECT_THROW(callStatic("Engine.Object", "Instantiate", {Variant(), Variant()}), std::invalid_argument);
 }
 
 }  // namespace

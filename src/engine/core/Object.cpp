@@ -5,7 +5,6 @@
 
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/ObjectTemplate.h"
 #include "engine/core/SceneList.h"
 #include "engine/core/Transform.h"
 #include "reflect/Handle.h"
@@ -37,10 +36,6 @@ void Object::DestroyPending() {
   pending().clear();
 }
 
-GameObject* Object::Instantiate(const ObjectTemplate& original, Transform* parent) {
-  return original.Instantiate(parent);
-}
-
 void Object::DontDestroyOnLoad(GameObject* object) {
   if (object == nullptr) return;
   Transform* root = object->transform()->root();
@@ -57,13 +52,6 @@ void Object::Bind(Reflect::ClassBuilder<Object>& b) {
   b.Property("name", &Object::name, &Object::SetName)
       .StaticMethod("Destroy", &Object::Destroy, {"object"})
       .StaticMethod("DestroyImmediate", &Object::DestroyImmediate, {"object"})
-      .StaticMethod(
-          "Instantiate",
-          +[](const ObjectTemplate* original, Transform* parent) -> GameObject* {
-            if (original == nullptr) throw std::invalid_argument("The Object you want to instantiate is null.");
-            return original->Instantiate(parent);
-          },
-          {"original", {"parent", nullptr}})
       .StaticMethod("DontDestroyOnLoad", &Object::DontDestroyOnLoad, {"object"})
       .StaticMethod("IsNull", &Object::IsNull, {"object"});
 }

@@ -11,8 +11,6 @@
 namespace Engine {
 
 class GameObject;
-class ObjectTemplate;
-class Transform;
 
 class Object : public Reflect::Object {
   REFLECT_CLASS(Object, Reflect::Object)
@@ -26,8 +24,6 @@ class Object : public Reflect::Object {
   // Destroyed at the end of the current frame (the frame's Destroy phase).
   static void Destroy(Object* object);
   static void DestroyImmediate(Object* object);
-  // A copy of the template's object tree, awoken once the whole tree exists.
-  static GameObject* Instantiate(const ObjectTemplate& original, Transform* parent = nullptr);
   // Moves a root object (or the root of the given object) into the scene that
   // survives scene loads.
   static void DontDestroyOnLoad(GameObject* object);

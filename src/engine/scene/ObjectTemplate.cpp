@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/scene/AssetFormatError.h"
 #include "engine/core/AwakeBatch.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/TemplateReader.h"
 
 namespace Engine {
@@ -35,6 +37,16 @@ GameObject* ObjectTemplate::Instantiate(Transform* parent) const {
   return object;
 }
 
-void ObjectTemplate::Bind(Reflect::ClassBuilder<ObjectTemplate>& b) { b.Property("sourceName", &ObjectTemplate::sourceName); }
+// Scripts instantiate templates as engine objects are instantiated.
+void ObjectTemplate::Bind(Reflect::ClassBuilder<ObjectTemplate>& b) {
+  b.Property("sourceName", &ObjectTemplate::sourceName)
+      .StaticExtension<Object>(
+          "Instantiate",
+          +[](const ObjectTemplate* original, Transform* parent) -> GameObject* {
+            if (original == nullptr) throw std::invalid_argument("The Object you want to instantiate is null.");
+            return original->Instantiate(parent);
+          },
+          {"original", {"parent", nullptr}});
+}
 
 }  // namespace Engine
