@@ -9,6 +9,7 @@
 
 #include "UpdateFixture.h"
 #include "framework/resource/Compression.h"
+#include "framework/resource/ServerFiles.h"
 #include "game/script/CryptUtility.h"
 
 namespace {
@@ -142,10 +143,16 @@ TEST_F(ResourceUpdateTest, AFaultyResourceIsRetriedAndReported) {
       {"corrupt once", &GameTool::ResourceServerOptions::corrupt, 1, "hash code"},
       {"truncated once", &GameTool::ResourceServerOptions::truncate, 1, "the compressed length is"},
       {"500 once", &GameTool::ResourceServerOptions::fail, 1, "HTTP status 500"},
+      {"longer than listed once", &GameTool::ResourceServerOptions::pad, 1, "the compressed length is"},
+      // The stall timeout, not the connect timeout, ends a reply that stops part way.
+      {"stalled once", &GameTool::ResourceServerOptions::stall, 1, "no data for 0.5 s"},
       {"corrupt always", &GameTool::ResourceServerOptions::corrupt, 0, "hash code"},
       {"truncated always", &GameTool::ResourceServerOptions::truncate, 0, "the compressed length is"},
       {"500 always", &GameTool::ResourceServerOptions::fail, 0, "HTTP status 500"},
+      {"longer than listed always", &GameTool::ResourceServerOptions::pad, 0, "the compressed length is"},
+      {"stalled always", &GameTool::ResourceServerOptions::stall, 0, "no data for 0.5 s"},
   };
+  downloads->SetTimeout(0.5f);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     events.clear();
@@ -187,6 +194,37 @@ TEST_F(ResourceUpdateTest, AFaultyResourceIsRetriedAndReported) {
     EXPECT_FALSE(fs::exists(Framework::ReadWriteResources(ReadWrite()).PartPath(*list.FindResource(victim))))
         << "no bytes that failed are kept";
   }
+}
+
+TEST_F(ResourceUpdateTest, AnotherVersionsFileUnderTheListedNameIsRefusedUntilTheRightOneIsServed) {
+  const std::string victim = kRoot + "Sound/hit.ogg";
+  const fs::path out1 = PackVersion(1, {{victim, noise(6, 30000)}});
+  const fs::path out2 = PackVersion(2, {{victim, noise(7, 30000)}});
+  const Framework::VersionList list2 = ListOf(out2);
+  const fs::path listed = out2 / Framework::ServerFiles::ResourceFile(*list2.FindResource(victim));
+  const fs::path right = temp.Path() / "right.dat";
+  fs::copy_file(listed, right);
+  fs::copy_file(out1 / Framework::ServerFiles::ResourceFile(*ListOf(out1).FindResource(victim)), listed,
+                fs::copy_options::overwrite_existing);
+  {
+    auto server = Serve(out2);
+    ToolsTest::UpdateRun run = Update(out2);
+    EXPECT_EQ(run.allSucceeded, false);
+    std::vector<UpdateEvent> of = EventsOf(victim);
+    ASSERT_FALSE(of.empty());
+    EXPECT_EQ(of.back().kind, "failure");
+    EXPECT_EQ(of.back().retryCount, 3) << "retried as often as the rules allow";
+    EXPECT_THAT(of.back().error, HasSubstr(victim + ": the compressed hash code is"));
+    std::string error;
+    Load(victim, &error);
+    EXPECT_THAT(error, HasSubstr("which is not up to date"));
+    ExpectStoredFilesVerify(list2);
+  }
+  fs::copy_file(right, listed, fs::copy_options::overwrite_existing);
+  auto server = Serve(out2);
+  EXPECT_EQ(Update(out2).allSucceeded, true);
+  EXPECT_TRUE(Load(victim) == noise(7, 30000));
+  ExpectStoredFilesVerify(list2);
 }
 
 TEST_F(ResourceUpdateTest, AVersionListThatDoesNotVerifyIsRefused) {

@@ -43,7 +43,7 @@ Store& store() {
 
 void notifyActiveChanged(Scene* previous, Scene* next) {
   auto handlers = store().handlers;
-  for (auto& [id, handler] : handlers) Guard([&] { handler(previous, next); });
+  for (auto& entry : handlers) Guard([&] { entry.second(previous, next); });
 }
 
 std::unique_ptr<SceneAsset> readScene(std::string_view path) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -77,6 +78,8 @@ class LocalHttpServer {
   }
 
   int Port() const { return port_; }
+  // Body bytes handed to the sockets so far, by every connection.
+  std::size_t BodyBytesSent() const { return bodySent_; }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
  private:
@@ -118,6 +121,7 @@ class LocalHttpServer {
       std::size_t n = std::min(piece, limit - sent);
       if (!Send(client, reply.body.substr(sent, n))) return;
       sent += n;
+      bodySent_ += n;
       if (sent < limit && !Pause(static_cast<int>(reply.pause.count()))) return;
     }
     if (reply.stallAfter) Pause(-1);
@@ -176,6 +180,7 @@ class LocalHttpServer {
   int wake_[2] = {-1, -1};
   int port_ = 0;
   std::thread acceptor_;
+  std::atomic<std::size_t> bodySent_{0};
   std::mutex mutex_;
   std::vector<std::thread> connections_;
 };
