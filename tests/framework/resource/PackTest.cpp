@@ -90,7 +90,8 @@ TEST_F(PackTest, ABrokenPackDoesNotOpen) {
   } cases[] = {
       {"not a pack", "PK\x03\x04 something else entirely", "not a pack"},
       {"a later format", bytes.substr(0, 4) + std::string("\x02\0\0\0", 4) + bytes.substr(8), "pack format 2"},
-      {"truncated", bytes.substr(0, bytes.size() - 1), "its version list describes"},
+      {"truncated", bytes.substr(0, bytes.size() - 1), "'Assets/z.json' (7 bytes at offset"},
+      {"trailing bytes", bytes + "x", "its version list describes"},
       {"cut in the list", bytes.substr(0, 40), "truncated"},
   };
   for (const Case& c : cases) {
