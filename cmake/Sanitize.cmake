@@ -7,6 +7,7 @@ if(GAME_SANITIZE)
     message(FATAL_ERROR "GAME_SANITIZE needs clang (scripts/test --sanitize picks it)")
   endif()
   set(game_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_compile_options(${game_sanitize_flags} -gline-tables-only)
+  add_compile_options(${game_sanitize_flags} -gline-tables-only
+                      -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitize-ignorelist.txt)
   add_link_options(${game_sanitize_flags})
 endif()
