@@ -65,7 +65,9 @@ int serve(ServeOptions o) {
   std::optional<GameServer> game;
   if (o.withGame) {
     game.emplace(o.game);
-    std::cout << "game server: " << o.host << ':' << game->Start() << '\n';
+    // Started first: its own log line must not land inside this one.
+    const int port = game->Start();
+    std::cout << "game server: " << o.host << ':' << port << '\n';
   }
   std::cout << std::flush;
   waitForInterrupt();
