@@ -93,6 +93,9 @@ TEST_F(RapidJsonTest, HostileNestingIsRefusedWithoutCrashing) {
   EXPECT_TRUE(r[0].IsNil());
   EXPECT_THAT(r[1].AsString(), HasSubstr("nested deeper than the limit"));
   EXPECT_TRUE(Run("return json.decode(string.rep('[', 500) .. string.rep(']', 500)) ~= nil").AsBool());
+  // The deepest table encode writes, decode reads.
+  EXPECT_TRUE(Run("local t = {} local c = t for i = 1, 999 do c[1] = {} c = c[1] end "
+                  "return json.decode(json.encode(t)) ~= nil").AsBool());
 }
 
 TEST_F(RapidJsonTest, NumbersParseToTheirValueOrFail) {
@@ -105,6 +108,7 @@ TEST_F(RapidJsonTest, NumbersParseToTheirValueOrFail) {
                                          {"-0e-400", -0.0},
                                          {"0.30000000000000004", 0.30000000000000004},
                                          {"2.2250738585072014e-308", 2.2250738585072014e-308},
+                                         {"4.9406564584124654e-324", 4.9406564584124654e-324},
                                          {"1.7976931348623157e308", 1.7976931348623157e308},
                                          {"9007199254740993.0", 9007199254740992.0},
                                          {"123456789012345678901234567890", 123456789012345678901234567890.0}}) {
