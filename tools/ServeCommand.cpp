@@ -23,7 +23,7 @@ struct ServeOptions {
   ResourceServerOptions resource;
   GameServerOptions game;
   std::string refuse;
-  std::vector<std::string> fail, truncate, corrupt, pad, stall;
+  std::vector<std::string> fail, truncate, corrupt, pad, cut, stall;
   bool withGame = false;
 };
 
@@ -51,6 +51,7 @@ int serve(ServeOptions o) {
   o.resource.truncate = {o.truncate.begin(), o.truncate.end()};
   o.resource.corrupt = {o.corrupt.begin(), o.corrupt.end()};
   o.resource.pad = {o.pad.begin(), o.pad.end()};
+  o.resource.cut = {o.cut.begin(), o.cut.end()};
   o.resource.stall = {o.stall.begin(), o.stall.end()};
   if (o.version.recordFile.empty())
     o.version.recordFile = (std::filesystem::path(o.root) / "version-record.json").string();
@@ -93,6 +94,8 @@ void AddServeCommand(CLI::App& app, Action& action) {
   faults->add_option("--truncate-resource", o->truncate, "send half of this resource (repeatable)");
   faults->add_option("--corrupt-resource", o->corrupt, "change one byte of this resource (repeatable)");
   faults->add_option("--pad-resource", o->pad, "send more bytes of this resource than its file holds (repeatable)");
+  faults->add_option("--cut-resource", o->cut,
+                     "announce this resource's whole length, close after half of it (repeatable)");
   faults->add_option("--stall-resource", o->stall,
                      "send half of this resource, then nothing until the client gives up (repeatable)");
   faults

@@ -164,12 +164,14 @@ TEST_F(ResourceUpdateTest, AFaultyResourceIsRetriedAndReported) {
       {"truncated once", &GameTool::ResourceServerOptions::truncate, 1, "the compressed length is"},
       {"500 once", &GameTool::ResourceServerOptions::fail, 1, "HTTP status 500"},
       {"longer than listed once", &GameTool::ResourceServerOptions::pad, 1, "the compressed length is"},
+      {"cut short of its announced length once", &GameTool::ResourceServerOptions::cut, 1, "bytes remaining"},
       // The stall timeout, not the connect timeout, ends a reply that stops part way.
       {"stalled once", &GameTool::ResourceServerOptions::stall, 1, "no data for 0.5 s"},
       {"corrupt always", &GameTool::ResourceServerOptions::corrupt, 0, "hash code"},
       {"truncated always", &GameTool::ResourceServerOptions::truncate, 0, "the compressed length is"},
       {"500 always", &GameTool::ResourceServerOptions::fail, 0, "HTTP status 500"},
       {"longer than listed always", &GameTool::ResourceServerOptions::pad, 0, "the compressed length is"},
+      {"cut short of its announced length always", &GameTool::ResourceServerOptions::cut, 0, "bytes remaining"},
       {"stalled always", &GameTool::ResourceServerOptions::stall, 0, "no data for 0.5 s"},
   };
   downloads->SetTimeout(0.5f);
@@ -211,8 +213,9 @@ TEST_F(ResourceUpdateTest, AFaultyResourceIsRetriedAndReported) {
     else
       EXPECT_THAT(error, HasSubstr("which is not up to date"));
     ExpectStoredFilesVerify(list);
-    // Sound bytes cut off by a stall stay for the next run to continue.
-    const bool stalled = c.fault == &GameTool::ResourceServerOptions::stall;
+    // Sound bytes cut off by a stall or a closed connection stay for the next run to continue.
+    const bool stalled =
+        c.fault == &GameTool::ResourceServerOptions::stall || c.fault == &GameTool::ResourceServerOptions::cut;
     EXPECT_EQ(fs::exists(Framework::ReadWriteResources(ReadWrite()).PartPath(*list.FindResource(victim))),
               stalled && !recovers)
         << "no bytes that failed are kept";

@@ -76,8 +76,8 @@ struct ResourceServer::State {
     if (Faulted(options.truncate, name, count)) body.resize(body.size() / 2);
     if (Faulted(options.corrupt, name, count) && !body.empty()) body[body.size() / 2] ^= 0x5a;
     if (Faulted(options.pad, name, count)) body += body + "padding";
-    if (Faulted(options.stall, name, count)) {
-      Stall(res, std::move(body));
+    if (Faulted(options.cut, name, count) || Faulted(options.stall, name, count)) {
+      SendHalf(res, std::move(body), Faulted(options.stall, name, count));
       return;
     }
     if (options.slowMs <= 0) {
@@ -96,15 +96,16 @@ struct ResourceServer::State {
                              });
   }
 
-  // Announces the whole file, sends its first half, then holds the connection
-  // open without a byte until the client gives up or the server stops.
-  void Stall(httplib::Response& res, std::string body) {
+  // Announces the whole file and sends its first half; then closes the
+  // connection, or with `stall` holds it open without a byte until the client
+  // gives up or the server stops.
+  void SendHalf(httplib::Response& res, std::string body, bool stall) {
     auto shared = std::make_shared<std::string>(std::move(body));
     res.set_content_provider(shared->size(), "application/octet-stream",
-                             [this, shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                             [this, shared, stall](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                const std::size_t half = shared->size() / 2;
                                if (offset < half) return sink.write(shared->data() + offset, half - offset);
-                               while (!stopping && sink.is_writable())
+                               while (stall && !stopping && sink.is_writable())
                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
                                return false;
                              });
