@@ -725,6 +725,8 @@ Framework.NetworkComponent = {}
 ---@class Framework.WebRequestComponent: Framework.GameFrameworkComponent
 ---@field m_Timeout number
 ---@field m_ConnectTimeout number
+---@field m_Deadline number
+---@field m_MaxReplySize integer
 ---@field m_WebRequestAgentCount integer
 ---@field m_CaFile string
 ---@field WaitingCount integer

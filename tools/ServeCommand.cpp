@@ -23,7 +23,7 @@ struct ServeOptions {
   ResourceServerOptions resource;
   GameServerOptions game;
   std::string refuse;
-  std::vector<std::string> fail, truncate, corrupt;
+  std::vector<std::string> fail, truncate, corrupt, pad, cut, stall;
   bool withGame = false;
 };
 
@@ -50,6 +50,9 @@ int serve(ServeOptions o) {
   o.resource.fail = {o.fail.begin(), o.fail.end()};
   o.resource.truncate = {o.truncate.begin(), o.truncate.end()};
   o.resource.corrupt = {o.corrupt.begin(), o.corrupt.end()};
+  o.resource.pad = {o.pad.begin(), o.pad.end()};
+  o.resource.cut = {o.cut.begin(), o.cut.end()};
+  o.resource.stall = {o.stall.begin(), o.stall.end()};
   if (o.version.recordFile.empty())
     o.version.recordFile = (std::filesystem::path(o.root) / "version-record.json").string();
   if (!o.refuse.empty()) o.version.refuse = o.refuse;
@@ -63,7 +66,9 @@ int serve(ServeOptions o) {
   std::optional<GameServer> game;
   if (o.withGame) {
     game.emplace(o.game);
-    std::cout << "game server: " << o.host << ':' << game->Start() << '\n';
+    // Started first: its own log line must not land inside this one.
+    const int port = game->Start();
+    std::cout << "game server: " << o.host << ':' << port << '\n';
   }
   std::cout << std::flush;
   waitForInterrupt();
@@ -88,6 +93,11 @@ void AddServeCommand(CLI::App& app, Action& action) {
   faults->add_option("--fail-resource", o->fail, "answer 500 for this resource (repeatable)");
   faults->add_option("--truncate-resource", o->truncate, "send half of this resource (repeatable)");
   faults->add_option("--corrupt-resource", o->corrupt, "change one byte of this resource (repeatable)");
+  faults->add_option("--pad-resource", o->pad, "send more bytes of this resource than its file holds (repeatable)");
+  faults->add_option("--cut-resource", o->cut,
+                     "announce this resource's whole length, close after half of it (repeatable)");
+  faults->add_option("--stall-resource", o->stall,
+                     "send half of this resource, then nothing until the client gives up (repeatable)");
   faults
       ->add_option("--fault-times", o->resource.faultTimes,
                    "the resource faults hit only the first N requests of each resource (0: all)")

@@ -1,6 +1,7 @@
 #include "lua/RapidJson.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -70,6 +71,34 @@ bool isSequence(lua_State* L, int index) {
   return count > 0 && count == highest;
 }
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+// Decode checks what the escapes produced with it (rapidjson lets a lone
+// \uDC00 through), encode what it writes, so one never writes what the
+// other refuses.
+bool isUtf8(const char* text, std::size_t length) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  std::size_t i = 0;
+  while (i < length) {
+    unsigned char c = s[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int more = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+    if (more < 0 || length - i <= static_cast<std::size_t>(more)) return false;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+    if (s[i + 1] < low || s[i + 1] > high) return false;
+    for (int k = 2; k <= more; ++k)
+      if ((s[i + k] & 0xC0) != 0x80) return false;
+    i += static_cast<std::size_t>(more) + 1;
+  }
+  return true;
+}
+
 // A member's name and where its Lua key sits in the key table that
 // pushKeys leaves on the stack.
 struct Key {
@@ -89,6 +118,7 @@ std::vector<Key> pushKeys(lua_State* L, int index, bool sorted) {
     // A number names its member by its text, as Lua prints it.
     std::size_t length = 0;
     const char* text = type == LUA_TSTRING ? lua_tolstring(L, -1, &length) : luaL_tolstring(L, -1, &length);
+    if (!isUtf8(text, length)) luaL_error(L, "rapidjson.encode: cannot encode a table key that is not valid UTF-8");
     keys.push_back({std::string(text, length), static_cast<lua_Integer>(keys.size() + 1)});
     if (type != LUA_TSTRING) lua_pop(L, 1);
     lua_pushvalue(L, -1);
@@ -96,19 +126,6 @@ std::vector<Key> pushKeys(lua_State* L, int index, bool sorted) {
   }
   if (sorted) std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.text < b.text; });
   return keys;
-}
-
-struct Discard {
-  using Ch = char;
-  void Put(char) {}
-};
-
-bool isUtf8(const char* s, std::size_t length) {
-  rapidjson::MemoryStream in(s, length);
-  Discard out;
-  while (in.Tell() < length)
-    if (!rapidjson::UTF8<>::Validate(in, out)) return false;
-  return true;
 }
 
 template <class Writer>
@@ -230,20 +247,29 @@ class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> 
 
   bool Null() { return Push([&] { lua_pushlightuserdata(L_, &nullSentinel); }); }
   bool Bool(bool b) { return Push([&] { lua_pushboolean(L_, b); }); }
-  bool Int(int i) { return Push([&] { lua_pushinteger(L_, i); }); }
-  bool Uint(unsigned u) { return Push([&] { lua_pushinteger(L_, u); }); }
-  bool Int64(std::int64_t i) { return Push([&] { lua_pushinteger(L_, i); }); }
-  bool Uint64(std::uint64_t u) {
-    // Beyond Lua's integers only a float can hold it.
-    if (u > static_cast<std::uint64_t>(LUA_MAXINTEGER))
-      return Push([&] { lua_pushnumber(L_, static_cast<lua_Number>(u)); });
-    return Push([&] { lua_pushinteger(L_, static_cast<lua_Integer>(u)); });
+  // Numbers arrive as their text (rapidjson has checked the grammar):
+  // rapidjson's own conversion gets some exponents wrong, from_chars rounds
+  // correctly and says when a number does not fit.
+  bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
+    const char* end = s + length;
+    if (std::find_if(s, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
+      lua_Integer i = 0;
+      auto [last, error] = std::from_chars(s, end, i);
+      // Beyond Lua's integers only a float can hold it.
+      if (error == std::errc() && last == end) return Push([&] { lua_pushinteger(L_, i); });
+    }
+    double d = 0;
+    auto [last, error] = std::from_chars(s, end, d);
+    if (error != std::errc() || last != end || !std::isfinite(d))
+      return Fail("a number does not fit in a double");
+    return Push([&] { lua_pushnumber(L_, d); });
   }
-  bool Double(double d) { return Push([&] { lua_pushnumber(L_, d); }); }
   bool String(const char* s, rapidjson::SizeType length, bool) {
+    if (!isUtf8(s, length)) return Fail("a string holds an unpaired UTF-16 surrogate");
     return Push([&] { lua_pushlstring(L_, s, length); });
   }
   bool Key(const char* s, rapidjson::SizeType length, bool) {
+    if (!isUtf8(s, length)) return Fail("a member name holds an unpaired UTF-16 surrogate");
     if (!lua_checkstack(L_, 2)) return Fail("out of Lua stack");
     lua_pushlstring(L_, s, length);
     return true;
@@ -313,7 +339,7 @@ int decode(lua_State* L) {
   rapidjson::Reader reader;
   rapidjson::MemoryStream stream(text, length);
   constexpr unsigned kFlags =
-      rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
+      rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
   rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
   if (result) return 1;
   lua_settop(L, base);

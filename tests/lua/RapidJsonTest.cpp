@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "LuaFixture.h"
 #include "lua/RapidJson.h"
@@ -91,6 +93,55 @@ TEST_F(RapidJsonTest, HostileNestingIsRefusedWithoutCrashing) {
   EXPECT_TRUE(r[0].IsNil());
   EXPECT_THAT(r[1].AsString(), HasSubstr("nested deeper than the limit"));
   EXPECT_TRUE(Run("return json.decode(string.rep('[', 500) .. string.rep(']', 500)) ~= nil").AsBool());
+  // The deepest table encode writes, decode reads.
+  EXPECT_TRUE(Run("local t = {} local c = t for i = 1, 999 do c[1] = {} c = c[1] end "
+                  "return json.decode(json.encode(t)) ~= nil").AsBool());
+}
+
+TEST_F(RapidJsonTest, NumbersParseToTheirValueOrFail) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  for (const Case& c : std::vector<Case>{{"0e96", 0.0},
+                                         {"0e308", 0.0},
+                                         {"-0e-400", -0.0},
+                                         {"0.30000000000000004", 0.30000000000000004},
+                                         {"2.2250738585072014e-308", 2.2250738585072014e-308},
+                                         {"4.9406564584124654e-324", 4.9406564584124654e-324},
+                                         {"1.7976931348623157e308", 1.7976931348623157e308},
+                                         {"9007199254740993.0", 9007199254740992.0},
+                                         {"123456789012345678901234567890", 123456789012345678901234567890.0}}) {
+    auto r = env->DoString("local v, e = json.decode('[" + c.text + "]') return v and v[1], e");
+    ASSERT_TRUE(r[1].IsNil()) << c.text << ": " << r[1].AsString();
+    EXPECT_EQ(r[0].AsFloat(), c.value) << c.text;
+    EXPECT_EQ(std::signbit(r[0].AsFloat()), std::signbit(c.value)) << c.text;
+  }
+  for (const std::string& text : {std::string("3.6588e308"), std::string(59, '8') + "e308", std::string("1e400"),
+                                  std::string("-1e309")}) {
+    auto r = env->DoString("return json.decode('[" + text + "]')");
+    ASSERT_EQ(r.size(), 2u) << text;
+    EXPECT_TRUE(r[0].IsNil()) << text;
+    EXPECT_THAT(r[1].AsString(), testing::AllOf(StartsWith("rapidjson.decode: "), HasSubstr("double"))) << text;
+  }
+}
+
+TEST_F(RapidJsonTest, UnpairedSurrogatesAreRefused) {
+  for (const char* text : {R"({"\\uDC00":1})", R"(["\\uDC00"])", R"(["a\\uD800"])", R"(["\\uD800x"])",
+                           R"(["\\uDFFF\\uD800"])"}) {
+    auto r = env->DoString(std::string("return json.decode('") + text + "')");
+    ASSERT_EQ(r.size(), 2u) << text;
+    EXPECT_TRUE(r[0].IsNil()) << text;
+    // A high surrogate without its pair is rapidjson's own error, a lone low one ours.
+    EXPECT_THAT(r[1].AsString(), HasSubstr("surrogate")) << text;
+  }
+  EXPECT_THAT(env->DoString(R"(return json.decode('{"\\uDC00":1}'))")[1].AsString(),
+              HasSubstr("a member name holds an unpaired UTF-16 surrogate"));
+  EXPECT_TRUE(Run(R"(return json.decode('["\\uD83D\\uDE00"]')[1] == '\u{1F600}')").AsBool());
+  // Encode refuses the same bytes (a surrogate written as UTF-8), in values and names.
+  EXPECT_THAT(ErrorOf("json.encode({ '\\xED\\xB0\\x80' })"), HasSubstr("not valid UTF-8"));
+  EXPECT_THAT(ErrorOf("json.encode({ ['\\xED\\xB0\\x80'] = 1 })"), HasSubstr("table key that is not valid UTF-8"));
+  EXPECT_THAT(ErrorOf("json.encode({ ['\\xC0\\x80'] = 1 })"), HasSubstr("table key that is not valid UTF-8"));
 }
 
 TEST_F(RapidJsonTest, UnencodableValuesAreScriptErrors) {

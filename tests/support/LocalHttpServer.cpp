@@ -76,6 +76,7 @@ void LocalHttpServer::Serve(int client) {
     std::size_t n = std::min(piece, limit - sent);
     if (!Send(client, reply.body.substr(sent, n))) return;
     sent += n;
+    bodySent_ += n;
     if (sent < limit && !Pause(static_cast<int>(reply.pause.count()))) return;
   }
   if (reply.stallAfter) Pause(-1);

@@ -3,6 +3,7 @@
 // downloads: each connection gets its own thread, the test's handler answers
 // it, and a reply can be paced or stall part way, which is what those tests
 // need to control. One request per connection.
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -23,6 +24,8 @@ class LocalHttpServer {
   ~LocalHttpServer();
 
   int Port() const { return port_; }
+  // Body bytes handed to the sockets so far, by every connection.
+  std::size_t BodyBytesSent() const { return bodySent_; }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
  private:
@@ -43,6 +46,7 @@ class LocalHttpServer {
   int wake_[2] = {-1, -1};
   int port_ = 0;
   std::thread acceptor_;
+  std::atomic<std::size_t> bodySent_{0};
   std::mutex mutex_;
   std::vector<std::thread> connections_;
 };

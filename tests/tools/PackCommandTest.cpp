@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "GameToolProcess.h"
+#include "support/GameToolProcess.h"
 #include "support/TempFolder.h"
 #include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
@@ -22,8 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-using ToolsTest::GameToolProcess;
-using ToolsTest::ToolRun;
+using TestSupport::GameToolProcess;
+using TestSupport::ToolRun;
 
 const std::string kScript = "Assets/Game/BuildResources/LuaScripts/ui.login.lua.bytes";
 const std::string kPrefab = "Assets/Game/BuildResources/UI/Prefabs/Login.prefab";

@@ -1,14 +1,19 @@
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <random>
 
 #include "UpdateFixture.h"
 #include "framework/resource/Compression.h"
+#include "framework/resource/ServerFiles.h"
 #include "game/script/CryptUtility.h"
 
 namespace {
@@ -34,6 +39,22 @@ std::string decrypted(const std::string& bytes) {
 
 class ResourceUpdateTest : public ToolsTest::UpdateFixture {
  protected:
+  // Runs `body` in a child process with a resource server of its own, so that
+  // the child can be killed outright and leaves this process's state as it was.
+  // The child's exit status: 0 once `body` returned with no test failure.
+  int InChild(const fs::path& out, const std::function<void()>& body) {
+    std::cout.flush();
+    pid_t child = ::fork();
+    if (child == 0) {
+      auto server = Serve(out);
+      body();
+      ::_exit(HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+  }
+
   // The events of one resource's successful download, in order, with the right lengths.
   void ExpectDownloaded(const Framework::VersionList& list, const std::string& name) {
     SCOPED_TRACE(name);
@@ -142,10 +163,18 @@ TEST_F(ResourceUpdateTest, AFaultyResourceIsRetriedAndReported) {
       {"corrupt once", &GameTool::ResourceServerOptions::corrupt, 1, "hash code"},
       {"truncated once", &GameTool::ResourceServerOptions::truncate, 1, "the compressed length is"},
       {"500 once", &GameTool::ResourceServerOptions::fail, 1, "HTTP status 500"},
+      {"longer than listed once", &GameTool::ResourceServerOptions::pad, 1, "the compressed length is"},
+      {"cut short of its announced length once", &GameTool::ResourceServerOptions::cut, 1, "bytes remaining"},
+      // The stall timeout, not the connect timeout, ends a reply that stops part way.
+      {"stalled once", &GameTool::ResourceServerOptions::stall, 1, "no data for 0.5 s"},
       {"corrupt always", &GameTool::ResourceServerOptions::corrupt, 0, "hash code"},
       {"truncated always", &GameTool::ResourceServerOptions::truncate, 0, "the compressed length is"},
       {"500 always", &GameTool::ResourceServerOptions::fail, 0, "HTTP status 500"},
+      {"longer than listed always", &GameTool::ResourceServerOptions::pad, 0, "the compressed length is"},
+      {"cut short of its announced length always", &GameTool::ResourceServerOptions::cut, 0, "bytes remaining"},
+      {"stalled always", &GameTool::ResourceServerOptions::stall, 0, "no data for 0.5 s"},
   };
+  downloads->SetTimeout(0.5f);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     events.clear();
@@ -184,9 +213,44 @@ TEST_F(ResourceUpdateTest, AFaultyResourceIsRetriedAndReported) {
     else
       EXPECT_THAT(error, HasSubstr("which is not up to date"));
     ExpectStoredFilesVerify(list);
-    EXPECT_FALSE(fs::exists(Framework::ReadWriteResources(ReadWrite()).PartPath(*list.FindResource(victim))))
+    // Sound bytes cut off by a stall or a closed connection stay for the next run to continue.
+    const bool stalled =
+        c.fault == &GameTool::ResourceServerOptions::stall || c.fault == &GameTool::ResourceServerOptions::cut;
+    EXPECT_EQ(fs::exists(Framework::ReadWriteResources(ReadWrite()).PartPath(*list.FindResource(victim))),
+              stalled && !recovers)
         << "no bytes that failed are kept";
   }
+}
+
+TEST_F(ResourceUpdateTest, AnotherVersionsFileUnderTheListedNameIsRefusedUntilTheRightOneIsServed) {
+  const std::string victim = kRoot + "Sound/hit.ogg";
+  const fs::path out1 = PackVersion(1, {{victim, noise(6, 30000)}});
+  const fs::path out2 = PackVersion(2, {{victim, noise(7, 30000)}});
+  const Framework::VersionList list2 = ListOf(out2);
+  const fs::path listed = out2 / Framework::ServerFiles::ResourceFile(*list2.FindResource(victim));
+  const fs::path right = temp.Path() / "right.dat";
+  fs::copy_file(listed, right);
+  fs::copy_file(out1 / Framework::ServerFiles::ResourceFile(*ListOf(out1).FindResource(victim)), listed,
+                fs::copy_options::overwrite_existing);
+  {
+    auto server = Serve(out2);
+    ToolsTest::UpdateRun run = Update(out2);
+    EXPECT_EQ(run.allSucceeded, false);
+    std::vector<UpdateEvent> of = EventsOf(victim);
+    ASSERT_FALSE(of.empty());
+    EXPECT_EQ(of.back().kind, "failure");
+    EXPECT_EQ(of.back().retryCount, 3) << "retried as often as the rules allow";
+    EXPECT_THAT(of.back().error, HasSubstr(victim + ": the compressed"));
+    std::string error;
+    Load(victim, &error);
+    EXPECT_THAT(error, HasSubstr("which is not up to date"));
+    ExpectStoredFilesVerify(list2);
+  }
+  fs::copy_file(right, listed, fs::copy_options::overwrite_existing);
+  auto server = Serve(out2);
+  EXPECT_EQ(Update(out2).allSucceeded, true);
+  EXPECT_TRUE(Load(victim) == noise(7, 30000));
+  ExpectStoredFilesVerify(list2);
 }
 
 TEST_F(ResourceUpdateTest, AVersionListThatDoesNotVerifyIsRefused) {
@@ -246,6 +310,129 @@ TEST_F(ResourceUpdateTest, AVersionListThatDoesNotVerifyIsRefused) {
   auto server = Serve(out);
   EXPECT_EQ(Update(out).allSucceeded, true);
   EXPECT_EQ(resources->CheckVersionList(4), Framework::CheckVersionListResult::Updated);
+}
+
+TEST_F(ResourceUpdateTest, KilledAfterAnyStepTheNextRunCompletesAndEveryStoredFileVerifies) {
+  std::map<std::string, std::string> v1 = {{kRoot + "LuaScripts/main.lua.bytes", "return 1"}};
+  std::map<std::string, std::string> v2 = {{kRoot + "LuaScripts/main.lua.bytes", "return 2"},
+                                           {kRoot + "Sound/a.ogg", noise(20, 30000)},
+                                           {kRoot + "Videos/b.mp4.bytes", noise(21, 400000)}};
+  Ship(PackVersion(1, v1));
+  const fs::path out = PackVersion(2, v2);
+  const Framework::VersionList list = ListOf(out);
+  downloads->SetDownloadAgentCount(1);
+
+  std::vector<std::string> killedAfter;
+  for (int kill = 1; kill < 200; ++kill) {
+    SCOPED_TRACE("killed after step " + std::to_string(kill));
+    fs::remove_all(ReadWrite());
+    std::string step;
+    int status = InChild(out, [&] {
+      int steps = 0;
+      onStep = [&](const std::string&) {
+        if (++steps == kill) ::raise(SIGKILL);
+      };
+      Update(out);
+    });
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "an update without a kill failed";
+      EXPECT_GT(kill, 5) << "fewer steps than resources";
+      break;
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    killedAfter.push_back(std::to_string(kill));
+    ExpectStoredFilesVerify(list);
+    int next = InChild(out, [&] {
+      ToolsTest::UpdateRun run = Update(out);
+      EXPECT_EQ(run.allSucceeded, true);
+      ExpectStoredFilesVerify(list);
+      for (const auto& [name, text] : v2) {
+        std::string bytes = Load(name);
+        EXPECT_TRUE(name.find("LuaScripts") != std::string::npos ? decrypted(bytes) == text : bytes == text) << name;
+      }
+    });
+    ASSERT_TRUE(WIFEXITED(next) && WEXITSTATUS(next) == 0) << "the run after the kill did not complete";
+    ExpectStoredFilesVerify(list);
+  }
+  EXPECT_GE(killedAfter.size(), 6u);
+}
+
+// A small tmpfs mounted over the read-write folder, so the disk can really fill
+// up or turn read-only. Mounting needs CAP_SYS_ADMIN; without it the test skips.
+class MountedFolder {
+ public:
+  MountedFolder(const fs::path& at, std::size_t bytes) : at_(at) {
+    fs::create_directories(at);
+    mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, Size(bytes).c_str()) == 0;
+  }
+  ~MountedFolder() {
+    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted_; }
+  bool Remount(std::size_t bytes, bool readOnly) {
+    return ::mount("tmpfs", at_.c_str(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0), Size(bytes).c_str()) == 0;
+  }
+
+ private:
+  static std::string Size(std::size_t bytes) { return "size=" + std::to_string(bytes); }
+  fs::path at_;
+  bool mounted_ = false;
+};
+
+TEST_F(ResourceUpdateTest, AFullOrReadOnlyFolderFailsTheUpdateCleanlyAndTheNextRunCompletes) {
+  const std::map<std::string, std::string> v2 = {{kRoot + "LuaScripts/main.lua.bytes", "return 2"},
+                                                 {kRoot + "Sound/a.ogg", noise(30, 20000)},
+                                                 {kRoot + "Videos/b.mp4.bytes", noise(31, 600000)}};
+  Ship(PackVersion(1, {{kRoot + "LuaScripts/main.lua.bytes", "return 1"}}));
+  const fs::path out = PackVersion(2, v2);
+  const Framework::VersionList list = ListOf(out);
+  struct Case {
+    const char* name;
+    std::size_t size;
+    bool readOnly;  // once the resources are checked
+    const char* error;
+  } cases[] = {
+      {"full", 64 * 1024, false, "No space left on device"},
+      {"read-only", 8 * 1024 * 1024, true, "Read-only file system"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    MountedFolder folder(ReadWrite(), c.size);
+    if (!folder.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here (needs root): " << std::strerror(errno);
+    beforeResources = [&] {
+      if (c.readOnly) {
+        ASSERT_TRUE(folder.Remount(c.size, true)) << std::strerror(errno);
+      }
+    };
+    ToolsTest::UpdateRun run;
+    // Another process, so the next run starts from what is stored, as after a restart.
+    int status = InChild(out, [&] {
+      run = Update(out);
+      EXPECT_EQ(run.allSucceeded, false);
+      std::vector<UpdateEvent> failures;
+      std::copy_if(events.begin(), events.end(), std::back_inserter(failures),
+                   [](const UpdateEvent& e) { return e.kind == "failure"; });
+      // Some tries may meet the server's own faults instead; the disk's error must be named.
+      EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [&](const UpdateEvent& f) {
+        return f.error.find(c.error) != std::string::npos && f.error.find(ReadWrite().string()) != std::string::npos;
+      })) << "no failure names the folder and " << c.error;
+      ExpectStoredFilesVerify(list);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    beforeResources = nullptr;
+    ASSERT_TRUE(folder.Remount(8 * 1024 * 1024, false)) << std::strerror(errno);
+    ExpectStoredFilesVerify(list);
+    status = InChild(out, [&] {
+      EXPECT_EQ(Update(out).allSucceeded, true);
+      ExpectStoredFilesVerify(list);
+      for (const auto& [name, text] : v2) {
+        std::string bytes = Load(name);
+        EXPECT_TRUE(name.find("LuaScripts") != std::string::npos ? decrypted(bytes) == text : bytes == text) << name;
+      }
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the next run did not complete";
+  }
 }
 
 TEST_F(ResourceUpdateTest, AfterAKillTheNextRunFinishesTheUpdateAndEveryStoredFileVerifies) {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "GameToolProcess.h"
+#include "support/GameToolProcess.h"
 #include "support/TempFolder.h"
 #include "game/core/BuildConfig.h"
 #include "game/script/CryptUtility.h"
@@ -206,7 +206,7 @@ TEST_F(ServeTest, TheResourceServerFaultsHitTheNamedResources) {
 }
 
 TEST_F(ServeTest, TheServeCommandRunsTheServersUntilInterrupted) {
-  ToolsTest::GameToolProcess serve({"serve", "--root", (temp.Path() / "root").string(), "--version-port", "0",
+  TestSupport::GameToolProcess serve({"serve", "--root", (temp.Path() / "root").string(), "--version-port", "0",
                                     "--resource-port", "0", "--game-port", "0", "--corrupt-resource", "Assets/a.bytes"},
                                    temp.Path() / "stderr");
   const std::string version = serve.AwaitLine("version server: ");
@@ -221,16 +221,16 @@ TEST_F(ServeTest, TheServeCommandRunsTheServersUntilInterrupted) {
   EXPECT_EQ(record.Get("updateUrlList").AsList()[0].AsString(), resource) << "the resource server beside it";
   EXPECT_NE(Get(resource, "/Assets/a.bytes.0000abcd.dat")->body, "0123456789abcdef");
 
-  ToolsTest::ToolRun run = serve.Finish(SIGTERM);
+  TestSupport::ToolRun run = serve.Finish(SIGTERM);
   EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(ServeTest, WithoutAGamePortThereIsNoGameServer) {
-  ToolsTest::GameToolProcess serve(
+  TestSupport::GameToolProcess serve(
       {"serve", "--root", (temp.Path() / "root").string(), "--version-port", "0", "--resource-port", "0"},
       temp.Path() / "stderr");
   ASSERT_NE(serve.AwaitLine("resource server: "), "");
-  ToolsTest::ToolRun run = serve.Finish(SIGINT);
+  TestSupport::ToolRun run = serve.Finish(SIGINT);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_THAT(run.out, testing::Not(HasSubstr("game server")));
 }

@@ -163,8 +163,12 @@ class UpdateFixture : public testing::Test {
       bool done = false;
       resources->UpdateVersionList(
           f.length, f.hashCode, f.zipLength, f.zipHashCode,
-          [&](const std::string&, const std::string&) { done = true; },
+          [&](const std::string&, const std::string&) {
+            done = true;
+            Step("version list stored");
+          },
           [&](const std::string&, const std::string& error) { run.versionListError = error, done = true; });
+      Step("version list asked");
       EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return done; }));
       if (!run.versionListError.empty()) return run;
     }
@@ -176,6 +180,7 @@ class UpdateFixture : public testing::Test {
         },
         [&](const std::string& error) { ADD_FAILURE() << error, checked = true; });
     EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return checked; }));
+    if (beforeResources) beforeResources();
     resources->UpdateResources([&](bool all) { run.allSucceeded = all; });
     EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(
         player, [&] { return run.allSucceeded.has_value(); }, 30));
@@ -208,6 +213,7 @@ class UpdateFixture : public testing::Test {
     Framework::ReadWriteResources folder(ReadWrite());
     std::map<fs::path, const Framework::ResourceInfo*> byPath;
     for (const Framework::ResourceInfo& r : list.Resources()) byPath[folder.ResourcePath(r)] = &r;
+    if (!fs::exists(ReadWrite() / "res")) return;  // nothing stored
     for (const auto& entry : fs::recursive_directory_iterator(ReadWrite() / "res")) {
       if (!entry.is_regular_file()) continue;
       const std::string extension = entry.path().extension().string();
@@ -230,18 +236,25 @@ class UpdateFixture : public testing::Test {
   void OnStart(Reflect::Object*, Framework::GameEventArgs& e) {
     auto& a = static_cast<Framework::ResourceUpdateStartEventArgs&>(e);
     events.push_back({"start", a.Name, a.CurrentLength, a.ZipLength, a.RetryCount, 0, ""});
+    Step("start " + a.Name);
   }
   void OnChanged(Reflect::Object*, Framework::GameEventArgs& e) {
     auto& a = static_cast<Framework::ResourceUpdateChangedEventArgs&>(e);
     events.push_back({"changed", a.Name, a.CurrentLength, a.ZipLength, 0, 0, ""});
+    Step("changed " + a.Name);
   }
   void OnSuccess(Reflect::Object*, Framework::GameEventArgs& e) {
     auto& a = static_cast<Framework::ResourceUpdateSuccessEventArgs&>(e);
     events.push_back({"success", a.Name, a.Length, a.ZipLength, 0, 0, ""});
+    Step("success " + a.Name);
   }
   void OnFailure(Reflect::Object*, Framework::GameEventArgs& e) {
     auto& a = static_cast<Framework::ResourceUpdateFailureEventArgs&>(e);
     events.push_back({"failure", a.Name, 0, 0, a.RetryCount, a.TotalRetryCount, a.ErrorMessage});
+    Step("failure " + a.Name);
+  }
+  void Step(const std::string& step) {
+    if (onStep) onStep(step);
   }
 
   TestSupport::TempFolder temp;
@@ -252,6 +265,10 @@ class UpdateFixture : public testing::Test {
   Framework::DownloadComponent* downloads = nullptr;
   Framework::ResourceComponent* resources = nullptr;
   std::vector<UpdateEvent> events;
+  // Called after each step of an update: the stored version list, then each event.
+  std::function<void(const std::string& step)> onStep;
+  // Called once the resources are checked, before they are updated.
+  std::function<void()> beforeResources;
 };
 
 }  // namespace ToolsTest

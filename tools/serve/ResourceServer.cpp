@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,7 @@ struct ResourceServer::State {
   int port = 0;
   std::mutex mutex;
   std::map<std::string, int> requests;
+  std::atomic<bool> stopping{false};
 
   // Whether the fault of `names` applies to the count-th request of `name`.
   bool Faulted(const std::set<std::string>& names, const std::string& name, int count) const {
@@ -73,6 +75,11 @@ struct ResourceServer::State {
     }
     if (Faulted(options.truncate, name, count)) body.resize(body.size() / 2);
     if (Faulted(options.corrupt, name, count) && !body.empty()) body[body.size() / 2] ^= 0x5a;
+    if (Faulted(options.pad, name, count)) body += body + "padding";
+    if (Faulted(options.cut, name, count) || Faulted(options.stall, name, count)) {
+      SendHalf(res, std::move(body), Faulted(options.stall, name, count));
+      return;
+    }
     if (options.slowMs <= 0) {
       res.set_content(body, "application/octet-stream");
       return;
@@ -86,6 +93,21 @@ struct ResourceServer::State {
                                if (offset + n < shared->size())
                                  std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
                                return true;
+                             });
+  }
+
+  // Announces the whole file and sends its first half; then closes the
+  // connection, or with `stall` holds it open without a byte until the client
+  // gives up or the server stops.
+  void SendHalf(httplib::Response& res, std::string body, bool stall) {
+    auto shared = std::make_shared<std::string>(std::move(body));
+    res.set_content_provider(shared->size(), "application/octet-stream",
+                             [this, shared, stall](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               const std::size_t half = shared->size() / 2;
+                               if (offset < half) return sink.write(shared->data() + offset, half - offset);
+                               while (stall && !stopping && sink.is_writable())
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                               return false;
                              });
   }
 };
@@ -112,6 +134,7 @@ int ResourceServer::Start() {
 }
 
 void ResourceServer::Stop() {
+  state_->stopping = true;
   state_->loop.Stop();
 }
 

@@ -4,8 +4,10 @@
 // byte ranges, so an interrupted download can be continued. Names that would
 // leave the folder are refused. For the client's failure paths it can answer
 // slowly, or, for the resources named (as in the version list, without the
-// hash and ".dat"), answer 500, send only the first half, or change one byte —
-// every time, or only for the first `faultTimes` requests of each.
+// hash and ".dat"), answer 500, send only the first half, change one byte,
+// send more bytes than the file holds, announce the whole file but close after
+// half of it, or send half and then nothing until the client gives up — every
+// time, or only for the first `faultTimes` requests of each.
 #include <memory>
 #include <set>
 #include <string>
@@ -18,7 +20,7 @@ struct ResourceServerOptions {
   std::string root;
   std::string prefix = "/web/qorn2_develop";
   int slowMs = 0;  // waited before each answer and between its 16 KiB pieces
-  std::set<std::string> fail, truncate, corrupt;
+  std::set<std::string> fail, truncate, corrupt, pad, cut, stall;
   int faultTimes = 0;  // 0: every time
 };
 

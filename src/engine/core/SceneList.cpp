@@ -87,7 +87,7 @@ void SceneList::SetActive(Scene* scene, bool notify) {
 
 void SceneList::NotifyActiveChanged(Scene* previous, Scene* next) {
   auto handlers = store().handlers;
-  for (auto& [id, handler] : handlers) Guard([&] { handler(previous, next); });
+  for (auto& entry : handlers) Guard([&] { entry.second(previous, next); });
 }
 
 int SceneList::AddActiveSceneChangedHandler(ActiveSceneChangedHandler handler) {

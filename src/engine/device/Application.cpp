@@ -54,7 +54,7 @@ std::string executableFolder() {
 template <class Handlers, class... A>
 void notify(const Handlers& handlers, A... args) {
   auto copy = handlers;  // a handler may add or remove handlers
-  for (auto& [id, handler] : copy) Guard([&] { handler(args...); });
+  for (auto& entry : copy) Guard([&] { entry.second(args...); });
 }
 
 }  // namespace

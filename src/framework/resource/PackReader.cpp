@@ -39,6 +39,10 @@ PackReader PackReader::Open(const std::filesystem::path& path) {
   pack.list_ = VersionList::Parse(text, path.string(), nullptr);
   std::uint64_t offset = sizeof header + listLength;
   for (const ResourceInfo& r : pack.list_.Resources()) {
+    // offset never passes fileSize, so this cannot wrap the way a sum of lengths can.
+    if (static_cast<std::uint64_t>(r.length) > fileSize - offset)
+      throw fail("'" + r.name + "' (" + std::to_string(r.length) + " bytes at offset " + std::to_string(offset) +
+                 ") runs past the end of the pack (" + std::to_string(fileSize) + " bytes)");
     pack.offsets_.emplace(r.name, offset);
     offset += static_cast<std::uint64_t>(r.length);
   }

@@ -60,7 +60,10 @@ struct DownloadComponent::Active {
       return path + ": the server sent the bytes from " + std::to_string(rangeStart) + ", those from " +
              std::to_string(resumeFrom) + " were asked for";
     }
-    fs::create_directories(fs::path(path).parent_path(), ec);
+    const fs::path folder = fs::path(path).parent_path();
+    // Its own error says why (a read-only or full disk); fopen's would only say the folder is missing.
+    if (!folder.empty() && !fs::create_directories(folder, ec) && ec)
+      return "cannot write " + path + ": " + ec.message();
     file = std::fopen(path.c_str(), append ? "ab" : "wb");
     if (file == nullptr) return "cannot write " + path + ": " + std::strerror(errno);
     length = append ? resumeFrom : 0;

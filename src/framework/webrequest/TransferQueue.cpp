@@ -33,6 +33,12 @@ std::string httpStatusError(long status, const std::string& url) {
   return "HTTP status " + std::to_string(status) + " from " + url;
 }
 
+std::string seconds(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 // "Content-Range: bytes 100-199/200" gives 100.
 std::int64_t contentRangeStart(std::string_view line) {
   constexpr std::string_view name = "content-range:";
@@ -68,8 +74,11 @@ struct TransferQueue::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
+  Clock::time_point startedAt;
   Clock::time_point lastActivity;
   curl_off_t bytesSeen = 0;
+  std::int64_t maxReplySize = 0;
+  std::int64_t bodyReceived = 0;
   bool accepted = false;
   long refusedStatus = 0;
   std::string abortError;
@@ -99,6 +108,12 @@ struct TransferQueue::Transfer {
       }
       t->abortError = t->Accept(status);
       if (!t->abortError.empty()) return CURL_WRITEFUNC_ERROR;
+    }
+    t->bodyReceived += static_cast<std::int64_t>(bytes);
+    if (t->maxReplySize > 0 && t->bodyReceived > t->maxReplySize) {
+      t->abortError = "reply from " + t->request.url + " is larger than the limit of " +
+                      std::to_string(t->maxReplySize) + " bytes";
+      return CURL_WRITEFUNC_ERROR;
     }
     if (t->handlers.received) {
       t->abortError = guarded([&] { return t->handlers.received(data, bytes); });
@@ -184,7 +199,7 @@ void TransferQueue::Pump() {
   int stillRunning = 0;
   curl_multi_perform(state_->multi, &stillRunning);
   FinishCompleted();
-  FailStalled();
+  FailOverdue();
   StartWaiting();
 }
 
@@ -199,7 +214,8 @@ void TransferQueue::StartWaiting() {
 void TransferQueue::Start(std::unique_ptr<Transfer> owned) {
   Transfer* t = owned.get();
   t->easy = curl_easy_init();
-  t->lastActivity = Clock::now();
+  t->startedAt = t->lastActivity = Clock::now();
+  t->maxReplySize = settings_.maxReplySize;
   state_->running.emplace(t->id, std::move(owned));
   if (t->easy == nullptr) {
     Finish(t, "cannot start a transfer to " + t->request.url);
@@ -281,19 +297,21 @@ void TransferQueue::FinishCompleted() {
   }
 }
 
-void TransferQueue::FailStalled() {
-  if (settings_.stallTimeout <= 0) return;
-  const auto limit = std::chrono::duration<double>(settings_.stallTimeout);
+void TransferQueue::FailOverdue() {
   const Clock::time_point now = Clock::now();
-  std::vector<int> stalled;
-  for (const auto& [id, t] : state_->running)
-    if (now - t->lastActivity > limit) stalled.push_back(id);
-  for (int id : stalled) {
+  const auto stall = std::chrono::duration<double>(settings_.stallTimeout);
+  const auto deadline = std::chrono::duration<double>(settings_.deadline);
+  std::vector<std::pair<int, std::string>> overdue;
+  for (const auto& [id, t] : state_->running) {
+    if (settings_.deadline > 0 && now - t->startedAt > deadline)
+      overdue.emplace_back(id, "not finished within the deadline of " + seconds(settings_.deadline) + " s from " +
+                                   t->request.url);
+    else if (settings_.stallTimeout > 0 && now - t->lastActivity > stall)
+      overdue.emplace_back(id, "no data for " + seconds(settings_.stallTimeout) + " s from " + t->request.url);
+  }
+  for (const auto& [id, error] : overdue) {
     auto it = state_->running.find(id);
-    if (it == state_->running.end()) continue;
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%g", settings_.stallTimeout);
-    Finish(it->second.get(), std::string("no data for ") + seconds + " s from " + it->second->request.url);
+    if (it != state_->running.end()) Finish(it->second.get(), error);
   }
 }
 

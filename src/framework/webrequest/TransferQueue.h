@@ -7,7 +7,8 @@
 //
 // Only http and https URLs are followed, redirects included. A reply whose
 // status is outside 2xx fails with a message naming the status, and its body
-// never reaches the handlers.
+// never reaches the handlers. A reply larger than maxReplySize, or one still
+// going at the deadline, fails with a message that says so.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,12 @@ class TransferQueue {
     // Seconds without a byte either way before a transfer fails; the clock
     // starts with the transfer. Not above 0: no limit.
     double stallTimeout = 30;
+    // Seconds from the start to the last byte before a transfer fails,
+    // however steadily the bytes come. Not above 0: no limit.
+    double deadline = 0;
+    // Reply body bytes a transfer may receive: one more aborts it (nothing
+    // past the limit reaches the handlers). 0: no limit.
+    std::int64_t maxReplySize = 0;
     // Transfers running at once; the others wait in order.
     int maxRunning = 8;
     // A PEM file of the certificate authorities to trust; empty: the system's.
@@ -77,7 +84,7 @@ class TransferQueue {
   void StartWaiting();
   void Start(std::unique_ptr<Transfer> transfer);
   void FinishCompleted();
-  void FailStalled();
+  void FailOverdue();
   void Finish(Transfer* transfer, const std::string& error, long status = 0);
 
   Settings settings_;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -144,6 +145,8 @@ void WebRequestComponent::Pump() {
   TransferQueue::Settings& settings = queue_->settings();
   settings.stallTimeout = m_Timeout;
   settings.connectTimeout = m_ConnectTimeout;
+  settings.deadline = m_Deadline;
+  settings.maxReplySize = std::max(0, m_MaxReplySize);
   settings.maxRunning = m_WebRequestAgentCount;
   settings.caFile = m_CaFile;
   queue_->Pump();
@@ -153,6 +156,8 @@ void WebRequestComponent::Bind(Reflect::ClassBuilder<WebRequestComponent>& b) {
   using Self = WebRequestComponent;
   b.Field("m_Timeout", &Self::m_Timeout)
       .Field("m_ConnectTimeout", &Self::m_ConnectTimeout)
+      .Field("m_Deadline", &Self::m_Deadline)
+      .Field("m_MaxReplySize", &Self::m_MaxReplySize)
       .Field("m_WebRequestAgentCount", &Self::m_WebRequestAgentCount)
       .Field("m_CaFile", &Self::m_CaFile)
       .Property("WaitingCount", &Self::WaitingCount)

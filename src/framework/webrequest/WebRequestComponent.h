@@ -8,7 +8,9 @@
 // the same frame and never inside the call that added the request.
 //
 // Scene fields: "m_Timeout" (seconds without a byte before a request fails,
-// 30; not above 0: none), "m_ConnectTimeout" (seconds, 10),
+// 30; not above 0: none), "m_Deadline" (seconds from the start to the last
+// byte, 120; not above 0: none), "m_MaxReplySize" (bytes of a reply body,
+// 16 MiB; not above 0: no limit), "m_ConnectTimeout" (seconds, 10),
 // "m_WebRequestAgentCount" (requests at once, 4; the others wait in order),
 // "m_CaFile" (a PEM file of the certificate authorities to trust for https;
 // empty: the system's).
@@ -45,6 +47,8 @@ class WebRequestComponent : public GameFrameworkComponent {
 
   void SetTimeout(float seconds) { m_Timeout = seconds; }
   void SetConnectTimeout(float seconds) { m_ConnectTimeout = seconds; }
+  void SetDeadline(float seconds) { m_Deadline = seconds; }
+  void SetMaxReplySize(int bytes) { m_MaxReplySize = bytes; }
   void SetCaFile(std::string path) { m_CaFile = std::move(path); }
 
   static void Bind(Reflect::ClassBuilder<WebRequestComponent>& b);
@@ -61,6 +65,9 @@ class WebRequestComponent : public GameFrameworkComponent {
 
   float m_Timeout = 30;
   float m_ConnectTimeout = 10;
+  float m_Deadline = 120;
+  // A reply is held in memory whole, so it is bounded.
+  int m_MaxReplySize = 16 * 1024 * 1024;
   int m_WebRequestAgentCount = 4;
   std::string m_CaFile;
   std::unique_ptr<TransferQueue> queue_;

@@ -5,10 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "TestContent.h"
 #include "support/TempFolder.h"
+#include "framework/resource/PackFormat.h"
 #include "framework/resource/ResourceError.h"
+#include "pack/VersionListWriter.h"
 
 namespace {
 
@@ -87,13 +92,42 @@ TEST_F(PackTest, ABrokenPackDoesNotOpen) {
   } cases[] = {
       {"not a pack", "PK\x03\x04 something else entirely", "not a pack"},
       {"a later format", bytes.substr(0, 4) + std::string("\x02\0\0\0", 4) + bytes.substr(8), "pack format 2"},
-      {"truncated", bytes.substr(0, bytes.size() - 1), "its version list describes"},
+      {"truncated", bytes.substr(0, bytes.size() - 1), "'Assets/z.json' (7 bytes at offset"},
+      {"trailing bytes", bytes + "x", "its version list describes"},
       {"cut in the list", bytes.substr(0, 40), "truncated"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
     EXPECT_THAT(OpenError(), testing::AllOf(HasSubstr(path.string()), HasSubstr(c.error)));
+  }
+}
+
+TEST_F(PackTest, LengthsThatWouldWrapPastTheFileSizeAreRefused) {
+  // 2^63-1 + 2^63-1 + 2 wraps to 0: a sum without a check would match a pack of no resource bytes.
+  constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    const char* name;
+    std::vector<std::int64_t> lengths;
+    std::string resourceBytes;
+    const char* error;
+  } cases[] = {
+      {"wrapping", {kHuge, kHuge, 2}, "", "'Assets/r0' (9223372036854775807 bytes at offset"},
+      {"past the end", {3, 5}, "abcdef", "'Assets/r1' (5 bytes at offset"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Framework::ResourceInfo> resources;
+    for (std::size_t i = 0; i < c.lengths.size(); ++i)
+      resources.push_back({"Assets/r" + std::to_string(i), c.lengths[i], 0, c.lengths[i], 0, {"Assets/r" + std::to_string(i)}});
+    const Reflect::Bytes listText = GameTool::VersionListWriter::Write(Framework::VersionList(3, resources), key).text;
+    std::string bytes(Framework::PackFormat::kMagic, 4);
+    bytes += std::string("\x01\0\0\0", 4);
+    for (int i = 0; i < 8; ++i) bytes += static_cast<char>((listText.size() >> (8 * i)) & 0xFF);
+    bytes += FrameworkTest::textOf(listText) + c.resourceBytes;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_THAT(OpenError(), testing::AllOf(HasSubstr(path.string()), HasSubstr(c.error),
+                                            HasSubstr("runs past the end of the pack")));
   }
 }
 

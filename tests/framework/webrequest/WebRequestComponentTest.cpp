@@ -192,6 +192,42 @@ TEST_F(WebRequestTest, StallTimeoutEndsAQuietReplyButNotASlowOne) {
   EXPECT_EQ(steady.data, body);
 }
 
+TEST_F(WebRequestTest, ReplyLargerThanTheLimitIsAbortedNotBuffered) {
+  constexpr int kLimit = 256 * 1024;
+  const std::string huge(64 * 1024 * 1024, 'h');
+  const std::string exact(kLimit, 'e');
+  LocalHttpServer server([&](const HttpRequest& r) -> HttpReply {
+    if (r.path == "/exact") return {.body = exact};
+    return {.body = huge, .chunk = 64 * 1024};
+  });
+  web->SetMaxReplySize(kLimit);
+
+  const Seen& fits = Await(web->AddWebRequest(server.Url("/exact")));
+  EXPECT_EQ(fits.kind, "success") << fits.data;
+  EXPECT_EQ(fits.data.size(), exact.size());
+
+  const Seen& outcome = Await(web->AddWebRequest(server.Url("/huge")));
+  EXPECT_EQ(outcome.kind, "failure");
+  EXPECT_THAT(outcome.data, HasSubstr("is larger than the limit of 262144 bytes"));
+  EXPECT_THAT(outcome.data, HasSubstr("/huge"));
+  // The client closed the connection: the server could hand over no more than
+  // the socket buffers hold beyond the limit.
+  EXPECT_LT(server.BodyBytesSent(), exact.size() + huge.size() / 4);
+}
+
+TEST_F(WebRequestTest, DeadlineEndsATrickleTheStallTimeoutAllows) {
+  LocalHttpServer server([](const HttpRequest&) -> HttpReply {
+    return {.body = std::string(100, 't'), .chunk = 1, .pause = std::chrono::milliseconds(300)};
+  });
+  web->SetTimeout(3);
+  web->SetDeadline(1);
+  const Seen& outcome = Await(web->AddWebRequest(server.Url("/trickle")));
+  EXPECT_EQ(outcome.kind, "failure");
+  EXPECT_THAT(outcome.data, HasSubstr("not finished within the deadline of 1 s"));
+  EXPECT_THAT(outcome.data, HasSubstr("/trickle"));
+  EXPECT_LT(server.BodyBytesSent(), 100u);
+}
+
 TEST_F(WebRequestTest, AgentCountRequestsRunAtOnceAndTheRestWait) {
   // The first four requests are answered only once all four are at the server together.
   std::mutex mutex;

@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace ToolsTest {
+namespace TestSupport {
 
 struct ToolRun {
   int exitCode = -1;
@@ -119,4 +119,4 @@ class GameToolProcess {
   std::string output_;
 };
 
-}  // namespace ToolsTest
+}  // namespace TestSupport
