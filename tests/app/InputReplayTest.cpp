@@ -1,5 +1,5 @@
-// game-client --input: a replayed pinch, focus and pause reach the scripts on
-// the frames the replay names.
+// game-client --input: replayed touches, pointer, keys, sensors, focus and
+// pause reach the scripts on the frames the replay names.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kMain = R"(
+const char* kTouchScript = R"(
 function OnGameUpdate(e, r)
   local n = Engine.Input.touchCount
   if n == 0 then return end
@@ -34,6 +34,41 @@ end
 function OnApplicationFocus(f) print('focus', f, Engine.Time.frameCount) end
 function OnApplicationPause(p) print('pause', p, Engine.Time.frameCount) end
 )";
+
+const char* kPointerScript = R"(
+local I = Engine.Input
+local gyro = I.gyro
+gyro.enabled = true
+gyro.updateInterval = 0.2
+print(pcall(I.GetTouch, 0))
+print(pcall(I.GetAxis, 'Horizontal'))
+function OnGameUpdate()
+  local f = Engine.Time.frameCount
+  local p = I.mousePosition
+  if I.GetMouseButtonDown(0) then print(string.format('down %d at %.0f,%.0f', f, p.x, p.y)) end
+  if I.GetMouseButton(0) and not I.GetMouseButtonDown(0) then print(string.format('held %d Mouse X %.1f', f, I.GetAxis('Mouse X'))) end
+  if I.GetMouseButtonUp(0) then print('up', f) end
+  local wheel = I.GetAxis('Mouse ScrollWheel')
+  if wheel ~= 0 then print(string.format('wheel %d %.1f', f, wheel)) end
+  if I.GetKeyDown('space') then print('space down', f, I.GetKey(Engine.KeyCode.Space)) end
+  if I.GetKeyUp(Engine.KeyCode.Space) then print('space up', f) end
+  local a = I.acceleration
+  if a.x ~= 0 then print(string.format('tilt %d %.2f', f, a.x)) end
+  local r = gyro.rotationRate
+  if r.y ~= 0 then print(string.format('spin %d %.1f %s', f, r.y, tostring(gyro.attitude))) end
+end
+)";
+
+const char* kPointer = R"([
+  {"frame": 3, "type": "pointerDown", "position": [100, 50]},
+  {"frame": 4, "type": "pointerMove", "position": [130, 50]},
+  {"frame": 5, "type": "pointerUp"},
+  {"frame": 5, "type": "scroll", "delta": 2},
+  {"frame": 6, "type": "keyDown", "key": "space"},
+  {"frame": 7, "type": "keyUp", "key": "space"},
+  {"frame": 7, "type": "acceleration", "value": [0.25, 0, -1]},
+  {"frame": 8, "type": "gyro", "attitude": [0, 0.70710678, 0, 0.70710678], "rotationRate": [0, 1.5, 0]}
+])";
 
 // Two fingers move apart by 20 pixels each on frames 5 and 7, in an 800x600 screen.
 const char* kPinch = R"([
@@ -55,7 +90,6 @@ class ClientInputReplay : public testing::Test {
  protected:
   ClientInputReplay() {
     fs::create_directories(folder.Path() / "work" / "LuaScripts");
-    write("work/LuaScripts/main.lua.bytes", kMain);
     write("work/LuaScripts/prefileList.bytes", "main.lua.bytes\n");
   }
 
@@ -79,16 +113,26 @@ class ClientInputReplay : public testing::Test {
     return output;
   }
 
+  void expectInOrder(const std::string& output, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+      std::size_t found = output.find(line, at);
+      ASSERT_NE(found, std::string::npos) << "missing, in order: " << line << output;
+      at = found + line.size();
+    }
+  }
+
   TestSupport::TempFolder folder;
   int exitCode = -1;
 };
 
 TEST_F(ClientInputReplay, APinchFocusAndPauseReachTheScriptOnTheirFrames) {
+  write("work/LuaScripts/main.lua.bytes", kTouchScript);
   write("pinch.json", kPinch);
   std::string output = run("pinch.json", 12);
   ASSERT_EQ(exitCode, 0) << output;
   // Phases: 0 Began, 1 Moved, 2 Stationary, 3 Ended.
-  const std::vector<std::string> expected = {
+  expectInOrder(output, {
       "frame 4 0:0:380,300 1:0:420,300 apart 40\n",
       "frame 5 0:1:360,300 1:1:440,300 apart 80\n",
       "frame 6 0:2:360,300 1:2:440,300 apart 80\n",
@@ -98,17 +142,32 @@ TEST_F(ClientInputReplay, APinchFocusAndPauseReachTheScriptOnTheirFrames) {
       "pause\ttrue\t10\n",
       "pause\tfalse\t11\n",
       "focus\ttrue\t11\n",
-  };
-  std::size_t at = 0;
-  for (const std::string& line : expected) {
-    std::size_t found = output.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "missing, in order: " << line << output;
-    at = found + line.size();
-  }
+  });
   EXPECT_EQ(output.find("frame 9 "), std::string::npos) << output;
 }
 
+TEST_F(ClientInputReplay, PointerWheelKeysAndSensorsReachTheScriptOnTheirFrames) {
+  write("work/LuaScripts/main.lua.bytes", kPointerScript);
+  write("mouse.json", kPointer);
+  std::string output = run("mouse.json", 9);
+  ASSERT_EQ(exitCode, 0) << output;
+  expectInOrder(output, {
+      "false\ttouch 0 of 0\n",
+      "false\tinput axis 'Horizontal' is not set up\n",
+      "down 3 at 100,50\n",
+      "held 4 Mouse X 3.0\n",
+      "up\t5\n",
+      "wheel 5 0.2\n",
+      "space down\t6\ttrue\n",
+      "space up\t7\n",
+      "tilt 7 0.25\n",
+      "spin 8 1.5 (0.00000, 0.70711, 0.00000, 0.70711)\n",
+  });
+  EXPECT_EQ(output.find("held 5"), std::string::npos) << output;
+}
+
 TEST_F(ClientInputReplay, ABadReplayStopsTheClientBeforeItStarts) {
+  write("work/LuaScripts/main.lua.bytes", kTouchScript);
   write("bad.json", R"([{"frame": 2, "type": "touchMove", "finger": 1, "position": [0, 0]}])");
   std::string output = run("bad.json", 3);
   EXPECT_EQ(exitCode, 1);
