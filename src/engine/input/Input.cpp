@@ -142,7 +142,11 @@ void endTouch(int finger, const std::optional<Vector2>& at, TouchPhase phase) {
 }
 
 void setKey(KeyCode key, bool down) {
-  if (int b = mouseButtonOf(key); b >= 0) return down ? pressButton(b, std::nullopt) : releaseButton(b, std::nullopt);
+  if (int b = mouseButtonOf(key); b >= 0) {
+    if (down) pressButton(b, std::nullopt);
+    else releaseButton(b, std::nullopt);
+    return;
+  }
   if (!validKey(key)) return;
   State& s = state();
   std::size_t i = static_cast<std::size_t>(key);
@@ -155,10 +159,14 @@ void apply(const InputEvent& e) {
   State& s = state();
   switch (e.type) {
     case InputEventType::PointerDown: return pressButton(e.button, e.position);
-    case InputEventType::PointerMove: return e.position ? movePointer(*e.position) : void();
+    case InputEventType::PointerMove:
+      if (e.position) movePointer(*e.position);
+      return;
     case InputEventType::PointerUp: return releaseButton(e.button, e.position);
     case InputEventType::TouchBegin: return beginTouch(e.button, e.position.value_or(s.pointer));
-    case InputEventType::TouchMove: return e.position ? moveTouch(e.button, *e.position) : void();
+    case InputEventType::TouchMove:
+      if (e.position) moveTouch(e.button, *e.position);
+      return;
     case InputEventType::TouchEnd: return endTouch(e.button, e.position, TouchPhase::Ended);
     case InputEventType::TouchCancel: return endTouch(e.button, e.position, TouchPhase::Canceled);
     case InputEventType::KeyDown: return setKey(e.key, true);

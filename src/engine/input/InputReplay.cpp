@@ -65,15 +65,17 @@ JsonReader required(const JsonReader& entry, std::string_view key) {
   return value;
 }
 
+float number(const JsonReader& entry) {
+  double n = entry.Number();
+  if (std::abs(n) > std::numeric_limits<float>::max()) entry.Fail("number out of range");
+  return static_cast<float>(n);
+}
+
 std::vector<float> numbers(const JsonReader& entry, std::size_t count) {
   if (entry.Value().Kind() != VariantKind::List || entry.Size() != count)
     entry.Fail("a list of " + std::to_string(count) + " numbers expected");
   std::vector<float> out;
-  for (std::size_t i = 0; i < count; ++i) {
-    double n = entry[i].Number();
-    if (std::abs(n) > std::numeric_limits<float>::max()) entry[i].Fail("number out of range");
-    out.push_back(static_cast<float>(n));
-  }
+  for (std::size_t i = 0; i < count; ++i) out.push_back(number(entry[i]));
   return out;
 }
 
@@ -128,68 +130,76 @@ KeyCode keyOf(const JsonReader& entry) {
   return *key;
 }
 
+std::optional<Vector2> position(const JsonReader& entry, bool needed) {
+  JsonReader p = needed ? required(entry, "position") : entry["position"];
+  return p.IsGiven() ? std::optional(vector2(p)) : std::nullopt;
+}
+
+void readPointer(const JsonReader& entry, InputEvent& e, Pressed& pressed) {
+  e.position = position(entry, e.type != InputEventType::PointerUp);
+  if (e.type == InputEventType::PointerMove) return;
+  JsonReader button = entry["button"];
+  e.button = button.IsGiven() ? integerIn(button, 0, Input::kMouseButtons - 1, "button") : 0;
+  std::string what = "button " + std::to_string(e.button);
+  if (e.type == InputEventType::PointerDown) press(entry, pressed.buttons, e.button, what);
+  else release(entry, pressed.buttons, e.button, what);
+}
+
+void readTouch(const JsonReader& entry, InputEvent& e, Pressed& pressed) {
+  e.button = integerIn(required(entry, "finger"), 0, std::numeric_limits<int>::max(), "finger");
+  std::string what = "finger " + std::to_string(e.button);
+  switch (e.type) {
+    case InputEventType::TouchBegin:
+      e.position = position(entry, true);
+      return press(entry, pressed.fingers, e.button, what);
+    case InputEventType::TouchMove:
+      e.position = position(entry, true);
+      if (!pressed.fingers.contains(e.button)) entry.Fail(what + " is not down");
+      return;
+    default:
+      if (e.type == InputEventType::TouchEnd) e.position = position(entry, false);
+      return release(entry, pressed.fingers, e.button, what);
+  }
+}
+
+void readKey(const JsonReader& entry, InputEvent& e, Pressed& pressed) {
+  JsonReader key = required(entry, "key");
+  e.key = keyOf(key);
+  std::string what = "key '" + key.String() + "'";
+  if (e.type == InputEventType::KeyDown) press(entry, pressed.keys, static_cast<int>(e.key), what);
+  else release(entry, pressed.keys, static_cast<int>(e.key), what);
+}
+
+void readGyro(const JsonReader& entry, InputEvent& e) {
+  JsonReader attitude = entry["attitude"], rate = entry["rotationRate"];
+  if (!attitude.IsGiven() && !rate.IsGiven()) entry.Fail("a gyro event needs \"attitude\" or \"rotationRate\"");
+  if (attitude.IsGiven()) {
+    auto q = numbers(attitude, 4);
+    Quaternion value = QuaternionMath::Make(q[0], q[1], q[2], q[3]);
+    if (glm::length(value) < 1e-6f) attitude.Fail("an attitude of length 0 is no rotation");
+    e.attitude = glm::normalize(value);
+  }
+  if (rate.IsGiven()) e.rotationRate = vector3(rate);
+}
+
 void readFields(const JsonReader& entry, InputEvent& e, Pressed& pressed) {
-  auto position = [&](bool needed) -> std::optional<Vector2> {
-    JsonReader p = needed ? required(entry, "position") : entry["position"];
-    return p.IsGiven() ? std::optional(vector2(p)) : std::nullopt;
-  };
-  auto button = [&] {
-    JsonReader b = entry["button"];
-    return b.IsGiven() ? integerIn(b, 0, Input::kMouseButtons - 1, "button") : 0;
-  };
-  auto finger = [&] { return integerIn(required(entry, "finger"), 0, std::numeric_limits<int>::max(), "finger"); };
   switch (e.type) {
     case InputEventType::PointerDown:
-      e.button = button();
-      e.position = position(true);
-      return press(entry, pressed.buttons, e.button, "button " + std::to_string(e.button));
-    case InputEventType::PointerMove: e.position = position(true); return;
-    case InputEventType::PointerUp:
-      e.button = button();
-      e.position = position(false);
-      return release(entry, pressed.buttons, e.button, "button " + std::to_string(e.button));
+    case InputEventType::PointerMove:
+    case InputEventType::PointerUp: return readPointer(entry, e, pressed);
     case InputEventType::TouchBegin:
-      e.button = finger();
-      e.position = position(true);
-      return press(entry, pressed.fingers, e.button, "finger " + std::to_string(e.button));
     case InputEventType::TouchMove:
-      e.button = finger();
-      e.position = position(true);
-      if (!pressed.fingers.contains(e.button)) entry.Fail("finger " + std::to_string(e.button) + " is not down");
-      return;
     case InputEventType::TouchEnd:
-    case InputEventType::TouchCancel:
-      e.button = finger();
-      if (e.type == InputEventType::TouchEnd) e.position = position(false);
-      return release(entry, pressed.fingers, e.button, "finger " + std::to_string(e.button));
+    case InputEventType::TouchCancel: return readTouch(entry, e, pressed);
     case InputEventType::KeyDown:
-    case InputEventType::KeyUp: {
-      JsonReader key = required(entry, "key");
-      e.key = keyOf(key);
-      int code = static_cast<int>(e.key);
-      std::string what = "key '" + key.String() + "'";
-      if (e.type == InputEventType::KeyDown) return press(entry, pressed.keys, code, what);
-      return release(entry, pressed.keys, code, what);
-    }
+    case InputEventType::KeyUp: return readKey(entry, e, pressed);
     case InputEventType::Scroll: {
       JsonReader delta = required(entry, "delta");
-      e.scroll = delta.Value().Kind() == VariantKind::List ? vector2(delta)
-                                                           : Vector2(0, static_cast<float>(delta.Number()));
+      e.scroll = delta.Value().Kind() == VariantKind::List ? vector2(delta) : Vector2(0, number(delta));
       return;
     }
     case InputEventType::Acceleration: e.acceleration = vector3(required(entry, "value")); return;
-    case InputEventType::Gyro: {
-      JsonReader attitude = entry["attitude"], rate = entry["rotationRate"];
-      if (!attitude.IsGiven() && !rate.IsGiven()) entry.Fail("a gyro event needs \"attitude\" or \"rotationRate\"");
-      if (attitude.IsGiven()) {
-        auto q = numbers(attitude, 4);
-        Quaternion value = QuaternionMath::Make(q[0], q[1], q[2], q[3]);
-        if (glm::length(value) < 1e-6f) attitude.Fail("an attitude of length 0 is no rotation");
-        e.attitude = glm::normalize(value);
-      }
-      if (rate.IsGiven()) e.rotationRate = vector3(rate);
-      return;
-    }
+    case InputEventType::Gyro: return readGyro(entry, e);
     case InputEventType::Focus:
     case InputEventType::Pause: e.flag = required(entry, "value").Bool(); return;
   }
@@ -204,7 +214,7 @@ InputReplay::Event readEvent(const JsonReader& entry, long previousFrame, Presse
   event.frame = frame.Integer();
   if (event.frame < 1) frame.Fail("frame " + std::to_string(event.frame) + " is before the first frame, 1");
   if (event.frame < previousFrame)
-    frame.Fail("frame " + std::to_string(event.frame) + " comes after frame " + std::to_string(previousFrame) +
+    frame.Fail("frame " + std::to_string(event.frame) + " is listed after frame " + std::to_string(previousFrame) +
                "; events are listed in frame order");
   event.event.type = kind.type;
   readFields(entry, event.event, pressed);

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "r.json: [0].frame: frame 0 is before the first frame, 1"},
         BadReplay{"FramesOutOfOrder",
                   R"([{"frame": 5, "type": "focus", "value": true}, {"frame": 4, "type": "focus", "value": false}])",
-                  "r.json: [1].frame: frame 4 comes after frame 5; events are listed in frame order"},
+                  "r.json: [1].frame: frame 4 is listed after frame 5; events are listed in frame order"},
         BadReplay{"MisspelledKey", R"([{"frame": 1, "type": "pointerMove", "positon": [1, 2]}])",
                   "r.json: [0].positon: unknown key for a pointerMove event"},
         BadReplay{"RepeatedKey", R"([{"frame": 1, "type": "pointerMove", "position": [1, 2], "position": [3, 4]}])",
