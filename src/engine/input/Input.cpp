@@ -36,6 +36,7 @@ struct State {
   bool multiTouch = true;
   bool simulateMouse = true;
   std::vector<InputSource*> sources;
+  // This frame's events, kept to reuse the space.
   std::vector<InputEvent> events;
 };
 
@@ -96,6 +97,15 @@ void releaseButton(int index, const std::optional<Vector2>& at) {
   b.held = false;
 }
 
+void moveTouch(int finger, Vector2 to) {
+  Touch* touch = findTouch(finger);
+  if (touch == nullptr || finished(*touch)) return;
+  touch->deltaPosition += to - touch->position;
+  touch->position = to;
+  if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+  if (state().pointerFinger == finger) movePointer(to);
+}
+
 void beginTouch(int finger, Vector2 at) {
   State& s = state();
   Touch* touch = findTouch(finger);
@@ -107,24 +117,12 @@ void beginTouch(int finger, Vector2 at) {
     // The same finger lifted and put down again within one frame.
     *touch = Touch{finger, TouchPhase::Began, at, {0, 0}};
   } else {
-    touch->deltaPosition += at - touch->position;
-    touch->position = at;
-    if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
-    return;
+    return moveTouch(finger, at);
   }
   if (s.simulateMouse && !s.pointerFinger) {
     s.pointerFinger = finger;
     pressButton(0, at);
   }
-}
-
-void moveTouch(int finger, Vector2 to) {
-  Touch* touch = findTouch(finger);
-  if (touch == nullptr || finished(*touch)) return;
-  touch->deltaPosition += to - touch->position;
-  touch->position = to;
-  if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
-  if (state().pointerFinger == finger) movePointer(to);
 }
 
 void endTouch(int finger, const std::optional<Vector2>& at, TouchPhase phase) {
@@ -273,15 +271,11 @@ void Input::RemoveSource(InputSource& source) { std::erase(state().sources, &sou
 void Input::ReadFrame() {
   State& s = state();
   endLastFrame();
-  std::vector<InputEvent> events = std::move(s.events);
-  events.clear();
-  // A source may leave while another one reads (a behaviour told of focus destroys it).
-  std::vector<InputSource*> sources = s.sources;
+  s.events.clear();
   long frame = Time::frameCount();
-  for (InputSource* source : sources)
-    if (std::find(s.sources.begin(), s.sources.end(), source) != s.sources.end()) source->Read(frame, events);
-  for (const InputEvent& e : events) apply(e);
-  s.events = std::move(events);
+  for (InputSource* source : s.sources) source->Read(frame, s.events);
+  // Applying a focus or pause event runs behaviours, which may add or remove sources, but never read.
+  for (const InputEvent& e : s.events) apply(e);
 }
 
 void Input::Bind(Reflect::ClassBuilder<Input>& b) {
