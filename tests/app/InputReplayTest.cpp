@@ -173,6 +173,10 @@ TEST_F(ClientInputReplay, ABadReplayStopsTheClientBeforeItStarts) {
   EXPECT_EQ(exitCode, 1);
   EXPECT_NE(output.find("bad.json: [0]: finger 1 is not down"), std::string::npos) << output;
   EXPECT_EQ(output.find("fn: main"), std::string::npos) << output;
+
+  output = run("missing.json", 3);
+  EXPECT_EQ(exitCode, 2);
+  EXPECT_NE(output.find("--input"), std::string::npos) << output;
 }
 
 }  // namespace
