@@ -57,6 +57,8 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   }
   if (framesOption->count() > 0) options.frames = frames;
   if (!screen.empty()) parseScreen(screen, options);
+  // Files named on the command line are relative to where the client started, not to --workdir.
+  if (!options.config.empty()) options.config = std::filesystem::absolute(options.config).string();
   if (!options.input.empty()) options.input = std::filesystem::absolute(options.input).string();
   return options;
 }
