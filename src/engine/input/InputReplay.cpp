@@ -1,12 +1,13 @@
 #include "engine/input/InputReplay.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputReplayError.h"
