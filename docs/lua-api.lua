@@ -199,6 +199,116 @@ Engine.Rect = {}
 ---@overload fun(value: integer): Engine.LayerMask
 Engine.LayerMask = {}
 
+---@enum Engine.TouchPhase
+Engine.TouchPhase = {
+  Began = 0,
+  Moved = 1,
+  Stationary = 2,
+  Ended = 3,
+  Canceled = 4,
+}
+
+---@enum Engine.KeyCode
+Engine.KeyCode = {
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Clear = 12,
+  Return = 13,
+  Pause = 19,
+  Escape = 27,
+  Space = 32,
+  Delete = 127,
+  UpArrow = 273,
+  DownArrow = 274,
+  RightArrow = 275,
+  LeftArrow = 276,
+  Insert = 277,
+  Home = 278,
+  End = 279,
+  PageUp = 280,
+  PageDown = 281,
+  RightShift = 303,
+  LeftShift = 304,
+  RightControl = 305,
+  LeftControl = 306,
+  RightAlt = 307,
+  LeftAlt = 308,
+  Menu = 319,
+  Alpha0 = 48,
+  Keypad0 = 256,
+  Alpha1 = 49,
+  Keypad1 = 257,
+  Alpha2 = 50,
+  Keypad2 = 258,
+  Alpha3 = 51,
+  Keypad3 = 259,
+  Alpha4 = 52,
+  Keypad4 = 260,
+  Alpha5 = 53,
+  Keypad5 = 261,
+  Alpha6 = 54,
+  Keypad6 = 262,
+  Alpha7 = 55,
+  Keypad7 = 263,
+  Alpha8 = 56,
+  Keypad8 = 264,
+  Alpha9 = 57,
+  Keypad9 = 265,
+  A = 97,
+  B = 98,
+  C = 99,
+  D = 100,
+  E = 101,
+  F = 102,
+  G = 103,
+  H = 104,
+  I = 105,
+  J = 106,
+  K = 107,
+  L = 108,
+  M = 109,
+  N = 110,
+  O = 111,
+  P = 112,
+  Q = 113,
+  R = 114,
+  S = 115,
+  T = 116,
+  U = 117,
+  V = 118,
+  W = 119,
+  X = 120,
+  Y = 121,
+  Z = 122,
+  F1 = 282,
+  F2 = 283,
+  F3 = 284,
+  F4 = 285,
+  F5 = 286,
+  F6 = 287,
+  F7 = 288,
+  F8 = 289,
+  F9 = 290,
+  F10 = 291,
+  F11 = 292,
+  F12 = 293,
+  Mouse0 = 323,
+  Mouse1 = 324,
+  Mouse2 = 325,
+  Mouse3 = 326,
+  Mouse4 = 327,
+  Mouse5 = 328,
+  Mouse6 = 329,
+}
+
+---@class Engine.Touch
+---@field fingerId integer
+---@field phase Engine.TouchPhase
+---@field position Engine.Vector2
+---@field deltaPosition Engine.Vector2
+Engine.Touch = {}
+
 ---@enum Engine.LogType
 Engine.LogType = {
   Error = 0,
@@ -423,6 +533,36 @@ Engine.Application = {}
 ---@field fullScreen boolean
 ---@field SetResolution fun(width: integer, height: integer, fullscreen: boolean)
 Engine.Screen = {}
+
+---@class Engine.Gyroscope: Reflect.Object
+---@field attitude Engine.Quaternion
+---@field rotationRate Engine.Vector3
+---@field enabled boolean
+---@field updateInterval number
+Engine.Gyroscope = {}
+
+---@class Engine.Input
+---@field mousePosition Engine.Vector3
+---@field mouseScrollDelta Engine.Vector2
+---@field touchCount integer
+---@field touches Engine.Touch[]
+---@field touchSupported boolean
+---@field multiTouchEnabled boolean
+---@field simulateMouseWithTouches boolean
+---@field anyKey boolean
+---@field anyKeyDown boolean
+---@field acceleration Engine.Vector3
+---@field gyro Engine.Gyroscope
+---@field GetMouseButton fun(p1: integer): boolean
+---@field GetMouseButtonDown fun(p1: integer): boolean
+---@field GetMouseButtonUp fun(p1: integer): boolean
+---@field GetTouch fun(p1: integer): Engine.Touch
+---@field GetAxis fun(p1: string): number
+---@field GetAxisRaw fun(p1: string): number
+---@field GetKey (fun(p1: Engine.KeyCode): boolean)|(fun(p1: string): boolean)
+---@field GetKeyDown (fun(p1: Engine.KeyCode): boolean)|(fun(p1: string): boolean)
+---@field GetKeyUp (fun(p1: Engine.KeyCode): boolean)|(fun(p1: string): boolean)
+Engine.Input = {}
 
 ---@class Engine.SystemInfo
 ---@field deviceUniqueIdentifier string

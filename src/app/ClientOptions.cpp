@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace App {
@@ -45,6 +46,7 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   app.add_option("--workdir", options.workdir, "working directory")->check(CLI::ExistingDirectory);
   app.add_option("--entry", options.entry, "pc: run the plain scripts of the working directory")
       ->check(CLI::IsMember({"pc"}));
+  app.add_option("--input", options.input, "replay the input events of a JSON file")->check(CLI::ExistingFile);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -55,6 +57,9 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   }
   if (framesOption->count() > 0) options.frames = frames;
   if (!screen.empty()) parseScreen(screen, options);
+  // Files named on the command line are relative to where the client started, not to --workdir.
+  if (!options.config.empty()) options.config = std::filesystem::absolute(options.config).string();
+  if (!options.input.empty()) options.input = std::filesystem::absolute(options.input).string();
   return options;
 }
 

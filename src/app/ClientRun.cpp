@@ -1,11 +1,14 @@
 #include "app/ClientRun.h"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/device/Application.h"
 #include "engine/frame/Player.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputReplay.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/device/Screen.h"
@@ -63,6 +66,11 @@ int RunClient(const ClientOptions& options) {
   if (!options.config.empty()) Game::Runtime::BuildConfig::SetCurrent(Game::Runtime::BuildConfig::Load(options.config));
   registerLayers();
   configureEngine(options);
+  std::unique_ptr<Engine::InputReplay> replay;
+  if (!options.input.empty()) {
+    replay = Engine::InputReplay::Load(options.input);
+    Engine::Input::AddSource(*replay);
+  }
   Engine::Player player(Engine::PlayerOptions{options.fixedDt, options.unpaced, options.fps});
   loadStartScene();
   if (options.entry == "pc") enterFromPlainScripts();

@@ -9,6 +9,11 @@
 #include "engine/core/FogMode.h"
 #include "engine/frame/FramePhase.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Gyroscope.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyName.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchPhase.h"
 #include "engine/android/JavaObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/scene/LoadSceneMode.h"
@@ -52,6 +57,14 @@ void RegisterTypes() {
   Registry::RegisterValue<Color>(ns, "Color", &Color::Bind);
   Registry::RegisterValue<Rect>(ns, "Rect", &Rect::Bind);
   Registry::RegisterValue<LayerMask>(ns, "LayerMask", &LayerMask::Bind);
+  Registry::RegisterEnum<TouchPhase>(ns, "TouchPhase",
+                                     {{"Began", TouchPhase::Began},
+                                      {"Moved", TouchPhase::Moved},
+                                      {"Stationary", TouchPhase::Stationary},
+                                      {"Ended", TouchPhase::Ended},
+                                      {"Canceled", TouchPhase::Canceled}});
+  KeyName::Register(ns);
+  Registry::RegisterValue<Touch>(ns, "Touch", &Touch::Bind);
 
   Registry::RegisterEnum<LogType>(ns, "LogType",
                                   {{"Error", LogType::Error},
@@ -105,6 +118,8 @@ void RegisterTypes() {
   Registry::Register<Debug>(ns, "Debug");
   Registry::Register<Application>(ns, "Application");
   Registry::Register<Screen>(ns, "Screen");
+  Registry::Register<Gyroscope>(ns, "Gyroscope");
+  Registry::Register<Input>(ns, "Input");
   Registry::Register<SystemInfo>(ns, "SystemInfo");
   Registry::Register<SceneManager>(ns, "SceneManager");
   Registry::Register<Resources>(ns, "Resources");

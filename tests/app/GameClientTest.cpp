@@ -65,6 +65,14 @@ TEST_F(GameClient, RefusesBadArguments) {
   }
 }
 
+TEST_F(GameClient, TakesARelativeConfigurationFromWhereItStartedNotFromItsWorkdir) {
+  fs::create_directories(temp_ / "work");
+  fs::copy_file(fs::path(GAME_RUNTIME_DIR) / "config" / "client.json", temp_ / "client.json");
+  Result r = run("cd " + temp_.string() + " && " + kClient.string(),
+                 Args("--config client.json --workdir work --frames 2 --fixed-dt 0.02 --unpaced"));
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 TEST_F(GameClient, NamesTheFileAndFieldOfACorruptStartScene) {
   fs::path client = ClientWithStartScene(
       R"({"name":"Start","objects":[{"name":"Base","components":[{"type":"Framework.BaseComponent","fields":{"m_GameSpeed":"fast"}}]}]})");

@@ -6,6 +6,7 @@
 #include "engine/android/AndroidRuntime.h"
 #include "engine/device/Application.h"
 #include "engine/core/BehaviourList.h"
+#include "engine/input/Input.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
 #include "engine/core/Object.h"
@@ -63,7 +64,7 @@ void Player::RunFrame() {
     AndroidRuntime::RunUiThreadTasks();
     SceneManager::CompletePendingLoads();
   });
-  PlayerLoop::RunPhase(FramePhase::Input);
+  PlayerLoop::RunPhase(FramePhase::Input, [] { Input::ReadFrame(); });
   for (int steps = Time::TakeFixedSteps(); steps > 0; --steps) {
     Time::BeginFixedStep();
     PlayerLoop::RunPhase(FramePhase::FixedUpdate, [] {
