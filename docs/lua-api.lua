@@ -451,11 +451,11 @@ Engine.WaitForEndOfFrame = {}
 Engine.WaitForFixedUpdate = {}
 
 ---@class Engine.WaitForSeconds: Engine.YieldInstruction
----@overload fun(p1: number): Engine.WaitForSeconds
+---@overload fun(seconds: number): Engine.WaitForSeconds
 Engine.WaitForSeconds = {}
 
 ---@class Engine.WaitForSecondsRealtime: Engine.YieldInstruction
----@overload fun(p1: number): Engine.WaitForSecondsRealtime
+---@overload fun(seconds: number): Engine.WaitForSecondsRealtime
 Engine.WaitForSecondsRealtime = {}
 
 ---@class Engine.Coroutine: Engine.YieldInstruction
@@ -553,15 +553,15 @@ Engine.Gyroscope = {}
 ---@field anyKeyDown boolean
 ---@field acceleration Engine.Vector3
 ---@field gyro Engine.Gyroscope
----@field GetMouseButton fun(p1: integer): boolean
----@field GetMouseButtonDown fun(p1: integer): boolean
----@field GetMouseButtonUp fun(p1: integer): boolean
----@field GetTouch fun(p1: integer): Engine.Touch
----@field GetAxis fun(p1: string): number
----@field GetAxisRaw fun(p1: string): number
----@field GetKey (fun(p1: Engine.KeyCode): boolean)|(fun(p1: string): boolean)
----@field GetKeyDown (fun(p1: Engine.KeyCode): boolean)|(fun(p1: string): boolean)
----@field GetKeyUp (fun(p1: Engine.KeyCode): boolean)|(fun(p1: string): boolean)
+---@field GetMouseButton fun(button: integer): boolean
+---@field GetMouseButtonDown fun(button: integer): boolean
+---@field GetMouseButtonUp fun(button: integer): boolean
+---@field GetTouch fun(index: integer): Engine.Touch
+---@field GetAxis fun(axisName: string): number
+---@field GetAxisRaw fun(axisName: string): number
+---@field GetKey (fun(key: Engine.KeyCode): boolean)|(fun(name: string): boolean)
+---@field GetKeyDown (fun(key: Engine.KeyCode): boolean)|(fun(name: string): boolean)
+---@field GetKeyUp (fun(key: Engine.KeyCode): boolean)|(fun(name: string): boolean)
 Engine.Input = {}
 
 ---@class Engine.SystemInfo

@@ -11,7 +11,7 @@ class WaitForSeconds : public YieldInstruction {
   explicit WaitForSeconds(float seconds) : seconds_(seconds) {}
   Kind kind() const override { return Kind::ScaledSeconds; }
   double seconds() const override { return seconds_; }
-  static void Bind(Reflect::ClassBuilder<WaitForSeconds>& b) { b.Constructor<float>(); }
+  static void Bind(Reflect::ClassBuilder<WaitForSeconds>& b) { b.Constructor<float>({"seconds"}); }
 
  private:
   float seconds_ = 0;

@@ -11,7 +11,7 @@ class WaitForSecondsRealtime : public YieldInstruction {
   explicit WaitForSecondsRealtime(float seconds) : seconds_(seconds) {}
   Kind kind() const override { return Kind::RealtimeSeconds; }
   double seconds() const override { return seconds_; }
-  static void Bind(Reflect::ClassBuilder<WaitForSecondsRealtime>& b) { b.Constructor<float>(); }
+  static void Bind(Reflect::ClassBuilder<WaitForSecondsRealtime>& b) { b.Constructor<float>({"seconds"}); }
 
  private:
   float seconds_ = 0;
