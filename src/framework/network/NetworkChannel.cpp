@@ -137,8 +137,12 @@ void NetworkChannel::HandleNotices(UpdateGuard& guard) {
   TcpConnection* source = connection_.get();
   std::vector<ChannelNotice> batch;
   batch.swap(notices_);
-  source->TakeNotices(batch);
-  for (ChannelNotice& notice : batch) {
+  // While a backlog lasts, the connection's queue stays full and its network
+  // thread waits, instead of the backlog growing here.
+  if (batch.size() < kMaxPacketsPerFrame) source->TakeNotices(batch);
+  std::size_t handled = 0;
+  for (std::size_t packets = 0; handled < batch.size() && packets < kMaxPacketsPerFrame; ++handled) {
+    ChannelNotice& notice = batch[handled];
     switch (notice.kind) {
       case ChannelNotice::Kind::Connected:
         state_ = State::Connected;
@@ -146,6 +150,7 @@ void NetworkChannel::HandleNotices(UpdateGuard& guard) {
         Raise<NetworkConnectedEventArgs>();
         break;
       case ChannelNotice::Kind::Packet:
+        ++packets;
         missHeartBeatCount_ = 0;
         receivedSinceHeartBeat_ = true;
         Dispatch(*notice.packet);
@@ -167,7 +172,7 @@ void NetworkChannel::HandleNotices(UpdateGuard& guard) {
     // belongs to a connection that is gone.
     if (guard.Destroyed() || connection_.get() != source) return;
   }
-  batch.clear();
+  batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(handled));
   notices_.swap(batch);
 }
 
@@ -234,6 +239,8 @@ void NetworkChannel::Raise(A&&... args) {
 }
 
 void NetworkChannel::RaiseError(NetworkErrorCode code, std::string message) {
+  // Scripts may not listen, and a closed channel says nothing of why.
+  Engine::Debug::LogWarning("Network channel '" + name_ + "' error: " + message);
   Raise<NetworkErrorEventArgs>(code, std::move(message));
 }
 

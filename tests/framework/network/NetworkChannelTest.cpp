@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -221,4 +223,41 @@ TEST_F(NetworkChannelTest, NamesHandlerIdsAndConnectionsAreNotTakenTwice) {
   ConnectToPeer(channel);
   EXPECT_THROW(channel->Connect("127.0.0.1", peer.Port()), Framework::GameFrameworkException);
   EXPECT_THROW(channel->SetHeartBeatInterval(-1), std::invalid_argument);
+}
+
+TEST_F(NetworkChannelTest, AServerFasterThanTheClientFillsItsSocketNotTheClientsMemory) {
+  Framework::NetworkChannel* channel = Open();
+  ConnectToPeer(channel);
+  // 24 MB of 20-byte frames, each text its index.
+  constexpr std::size_t kFrames = 1200000;
+  std::vector<std::uint8_t> flood;
+  flood.reserve(20 * kFrames);
+  char text[17];
+  for (std::size_t i = 0; i < kFrames; ++i) {
+    std::snprintf(text, sizeof text, "%016zu", i);
+    std::vector<std::uint8_t> frame = Frame(text);
+    flood.insert(flood.end(), frame.begin(), frame.end());
+  }
+
+  // No frame step runs: the network thread takes one queue's worth and stops
+  // reading, so what the server can write is that and the socket buffers.
+  std::size_t written = peer.WriteUntilStalled(flood);
+  EXPECT_LT(written, flood.size() / 3);
+
+  // Each frame step handles a bounded share, in order, and the rest follows.
+  std::thread rest([&] { peer.Write({flood.begin() + static_cast<std::ptrdiff_t>(written), flood.end()}); });
+  std::size_t next = 0;
+  std::size_t largestStep = 0;
+  bool inOrder = true;
+  handlerOf->onText = [&](const std::string& t) { inOrder = inOrder && std::stoul(t) == next++; };
+  bool all = RunUntil([&] {
+    largestStep = std::max(largestStep, texts.size());
+    texts.clear();
+    return next == kFrames;
+  });
+  rest.join();
+  EXPECT_TRUE(all) << next << " of " << kFrames;
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(largestStep, Framework::NetworkChannel::kMaxPacketsPerFrame);
+  EXPECT_THAT(raised, ElementsAre("connected"));
 }

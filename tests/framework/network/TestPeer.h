@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -32,12 +33,17 @@ class TestPeer {
   // One write each; a short pause after it lets the receiver see it alone.
   void Write(const std::vector<std::uint8_t>& bytes);
   void WriteAlone(const std::vector<std::uint8_t>& bytes);
+  // Writes from `bytes` what the connection takes until it has taken them all,
+  // fails, or takes nothing for a fifth of a second; returns how many it took.
+  std::size_t WriteUntilStalled(const std::vector<std::uint8_t>& bytes);
   // Exactly `count` bytes, or what came before the timeout or end of stream.
   std::vector<std::uint8_t> Read(std::size_t count);
   // True when the channel closed its end.
   bool SeesEndOfStream();
   // Closes the accepted connection.
   void Hangup();
+  // Closes it with a reset instead of an end of stream.
+  void Reset();
 
  private:
   static bool WaitReadable(int fd) {
@@ -89,6 +95,17 @@ inline void TestPeer::WriteAlone(const std::vector<std::uint8_t>& bytes) {
   std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
+inline std::size_t TestPeer::WriteUntilStalled(const std::vector<std::uint8_t>& bytes) {
+  std::size_t sent = 0;
+  pollfd p{connection_, POLLOUT, 0};
+  while (sent < bytes.size() && poll(&p, 1, 200) == 1 && (p.revents & POLLOUT) != 0) {
+    ssize_t n = send(connection_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
+    if (n > 0) sent += static_cast<std::size_t>(n);
+  }
+  return sent;
+}
+
 inline std::vector<std::uint8_t> TestPeer::Read(std::size_t count) {
   std::vector<std::uint8_t> bytes(count);
   std::size_t got = 0;
@@ -104,6 +121,12 @@ inline std::vector<std::uint8_t> TestPeer::Read(std::size_t count) {
 inline bool TestPeer::SeesEndOfStream() {
   std::uint8_t byte = 0;
   return WaitReadable(connection_) && recv(connection_, &byte, 1, 0) == 0;
+}
+
+inline void TestPeer::Reset() {
+  linger abort{1, 0};
+  if (connection_ >= 0) setsockopt(connection_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+  Hangup();
 }
 
 inline void TestPeer::Hangup() {
