@@ -107,6 +107,8 @@ void NetworkChannel::Close() {
   if (state_ == State::Closed) return;
   Flush();
   connection_.reset();
+  // What a bounded frame step left over belongs to the connection just gone.
+  notices_.clear();
   state_ = State::Closed;
   sendStream_.clear();
   ResetHeartBeat();

@@ -48,6 +48,14 @@ class TcpConnection::Session : public std::enable_shared_from_this<Session> {
     if (writing_.empty()) CloseSocket();
   }
 
+  // The main thread has taken what filled the queue.
+  void Resume() {
+    if (closed_ || !paused_) return;
+    paused_ = false;
+    Deliver(0);
+  }
+
+ private:
   void Resolved(const asio::error_code& error, const asio::ip::tcp::resolver::results_type& endpoints) {
     if (closed_) return;
     if (error) return Fail(NetworkErrorCode::ConnectError, "Can not resolve " + target_ + ": " + error.message());
@@ -73,14 +81,6 @@ class TcpConnection::Session : public std::enable_shared_from_this<Session> {
                             });
   }
 
-  // The main thread has taken what filled the queue.
-  void Resume() {
-    if (closed_ || !paused_) return;
-    paused_ = false;
-    Deliver(0);
-  }
-
- private:
   void Received(const asio::error_code& error, std::size_t count) {
     if (closed_) return;
     if (error == asio::error::eof) {

@@ -261,3 +261,28 @@ TEST_F(NetworkChannelTest, AServerFasterThanTheClientFillsItsSocketNotTheClients
   EXPECT_EQ(largestStep, Framework::NetworkChannel::kMaxPacketsPerFrame);
   EXPECT_THAT(raised, ElementsAre("connected"));
 }
+
+TEST_F(NetworkChannelTest, PacketsLeftForLaterFrameStepsAreDroppedWhenTheChannelCloses) {
+  Framework::NetworkChannel* channel = Open();
+  ConnectToPeer(channel);
+  const std::size_t perStep = Framework::NetworkChannel::kMaxPacketsPerFrame;
+  std::vector<std::uint8_t> backlog;
+  for (std::size_t i = 0; i < 2 * perStep; ++i) {
+    std::vector<std::uint8_t> frame = Frame("old " + std::to_string(i));
+    backlog.insert(backlog.end(), frame.begin(), frame.end());
+  }
+  peer.Write(backlog);
+  ASSERT_TRUE(helper->WaitDecoded(2 * perStep));
+  Frames(1);
+  ASSERT_EQ(texts.size(), perStep);
+
+  channel->Close();
+  channel->Connect("127.0.0.1", peer.Port());
+  ASSERT_TRUE(peer.Accept());
+  ASSERT_TRUE(RunUntil([&] { return channel->Connected(); }));
+  peer.Write(Frame("new"));
+  ASSERT_TRUE(RunUntil([&] { return texts.size() > perStep; }));
+  Frames(2);
+  EXPECT_EQ(texts.size(), perStep + 1);
+  EXPECT_EQ(texts.back(), "new");
+}
