@@ -1,6 +1,5 @@
 #include "framework/network/HandOverQueue.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace Framework {
@@ -19,12 +18,18 @@ void append(std::vector<ChannelNotice>& to, std::vector<ChannelNotice>& from) {
 
 bool HandOverQueue::PushAll(std::vector<ChannelNotice>& batch, bool holdsMore) {
   if (batch.empty() && !holdsMore) return true;
-  std::size_t packets = std::count_if(batch.begin(), batch.end(),
-                                      [](const ChannelNotice& n) { return n.kind == ChannelNotice::Kind::Packet; });
+  std::size_t packets = 0;
+  std::size_t bytes = 0;
+  for (const ChannelNotice& notice : batch) {
+    if (notice.kind != ChannelNotice::Kind::Packet) continue;
+    ++packets;
+    bytes += notice.wireBytes;
+  }
   std::lock_guard lock(mutex_);
   append(notices_, batch);
   packets_ += packets;
-  waiting_ = holdsMore || packets_ >= kMaxPackets;
+  bytes_ += bytes;
+  waiting_ = holdsMore || packets_ >= kMaxPackets || bytes_ >= kMaxBytes;
   filled_.store(true, std::memory_order_release);
   return !waiting_;
 }
@@ -45,6 +50,7 @@ bool HandOverQueue::TakeAll(std::vector<ChannelNotice>& out) {
   std::lock_guard lock(mutex_);
   append(out, notices_);
   packets_ = 0;
+  bytes_ = 0;
   bool wasWaiting = waiting_;
   waiting_ = false;
   filled_.store(false, std::memory_order_relaxed);

@@ -124,7 +124,7 @@ bool PacketReader::DecodeBody(std::span<const std::uint8_t> bytes, std::vector<C
     addError(notices, NetworkErrorCode::DeserializePacketError, "Packet is invalid.");
     return false;
   }
-  notices.push_back(ChannelNotice::OfPacket(std::move(packet)));
+  notices.push_back(ChannelNotice::OfPacket(std::move(packet), bytes.size()));
   return true;
 }
 

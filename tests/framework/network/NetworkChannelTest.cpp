@@ -227,12 +227,16 @@ TEST_F(NetworkChannelTest, NamesHandlerIdsAndConnectionsAreNotTakenTwice) {
 
 TEST_F(NetworkChannelTest, AServerFasterThanTheClientFillsItsSocketNotTheClientsMemory) {
   Framework::NetworkChannel* channel = Open();
+  // Hundreds of frame steps pass: no heartbeat may reach the peer, whose
+  // hangup with unread bytes would be a reset.
+  channel->SetHeartBeatInterval(0);
   ConnectToPeer(channel);
-  // 24 MB of 20-byte frames, each text its index.
-  constexpr std::size_t kFrames = 1200000;
+  // 32 MB of 20-byte frames, each text its index: they reach the queue's
+  // packet limit long before its byte limit.
+  constexpr std::size_t kFrames = 1600000;
   std::vector<std::uint8_t> flood;
   flood.reserve(20 * kFrames);
-  char text[17];
+  char text[21];
   for (std::size_t i = 0; i < kFrames; ++i) {
     std::snprintf(text, sizeof text, "%016zu", i);
     std::vector<std::uint8_t> frame = Frame(text);
@@ -240,9 +244,10 @@ TEST_F(NetworkChannelTest, AServerFasterThanTheClientFillsItsSocketNotTheClients
   }
 
   // No frame step runs: the network thread takes one queue's worth and stops
-  // reading, so what the server can write is that and the socket buffers.
+  // reading, so what the server can write is that and the socket buffers (a
+  // few MB, as the kernel tunes them).
   std::size_t written = peer.WriteUntilStalled(flood);
-  EXPECT_LT(written, flood.size() / 3);
+  EXPECT_LT(written, flood.size() / 2);
 
   // Each frame step handles a bounded share, in order, and the rest follows.
   std::thread rest([&] { peer.Write({flood.begin() + static_cast<std::ptrdiff_t>(written), flood.end()}); });
@@ -259,7 +264,9 @@ TEST_F(NetworkChannelTest, AServerFasterThanTheClientFillsItsSocketNotTheClients
   EXPECT_TRUE(all) << next << " of " << kFrames;
   EXPECT_TRUE(inOrder);
   EXPECT_EQ(largestStep, Framework::NetworkChannel::kMaxPacketsPerFrame);
-  EXPECT_THAT(raised, ElementsAre("connected"));
+  peer.Hangup();
+  ASSERT_TRUE(RunUntil([&] { return !channel->Connected(); }));
+  EXPECT_THAT(raised, ElementsAre("connected", "closed"));
 }
 
 TEST_F(NetworkChannelTest, PacketsLeftForLaterFrameStepsAreDroppedWhenTheChannelCloses) {
