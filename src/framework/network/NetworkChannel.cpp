@@ -109,6 +109,7 @@ void NetworkChannel::Close() {
   connection_.reset();
   // What a bounded frame step left over belongs to the connection just gone.
   notices_.clear();
+  noticesHandled_ = 0;
   state_ = State::Closed;
   sendStream_.clear();
   ResetHeartBeat();
@@ -139,10 +140,14 @@ void NetworkChannel::HandleNotices(UpdateGuard& guard) {
   TcpConnection* source = connection_.get();
   std::vector<ChannelNotice> batch;
   batch.swap(notices_);
+  std::size_t handled = std::exchange(noticesHandled_, 0);
   // While a backlog lasts, the connection's queue stays full and its network
   // thread waits, instead of the backlog growing here.
-  if (batch.size() < kMaxPacketsPerFrame) source->TakeNotices(batch);
-  std::size_t handled = 0;
+  if (batch.size() - handled < kMaxPacketsPerFrame) {
+    batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(handled));
+    handled = 0;
+    source->TakeNotices(batch);
+  }
   for (std::size_t packets = 0; handled < batch.size() && packets < kMaxPacketsPerFrame; ++handled) {
     ChannelNotice& notice = batch[handled];
     switch (notice.kind) {
@@ -174,8 +179,12 @@ void NetworkChannel::HandleNotices(UpdateGuard& guard) {
     // belongs to a connection that is gone.
     if (guard.Destroyed() || connection_.get() != source) return;
   }
-  batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(handled));
+  if (handled == batch.size()) {
+    batch.clear();
+    handled = 0;
+  }
   notices_.swap(batch);
+  noticesHandled_ = handled;
 }
 
 void NetworkChannel::Dispatch(Packet& packet) {

@@ -111,6 +111,7 @@ class NetworkChannel : public Reflect::Object {
   State state_ = State::Closed;
   std::unordered_map<int, std::shared_ptr<IPacketHandler>> handlers_;
   std::vector<ChannelNotice> notices_;
+  std::size_t noticesHandled_ = 0;  // the first notices_ a bounded step has handled
   Reflect::Bytes sendStream_;
   float heartBeatInterval_ = 30;
   double heartBeatElapse_ = 0;
