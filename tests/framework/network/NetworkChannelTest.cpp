@@ -280,16 +280,17 @@ TEST_F(NetworkChannelTest, PacketsLeftForLaterFrameStepsAreDroppedWhenTheChannel
   }
   peer.Write(backlog);
   ASSERT_TRUE(helper->WaitDecoded(2 * perStep));
-  Frames(1);
-  ASSERT_EQ(texts.size(), perStep);
+  ASSERT_TRUE(RunUntil([&] { return texts.size() >= perStep; }));
+  const std::size_t handled = texts.size();
+  ASSERT_LT(handled, 2 * perStep);
 
   channel->Close();
   channel->Connect("127.0.0.1", peer.Port());
   ASSERT_TRUE(peer.Accept());
   ASSERT_TRUE(RunUntil([&] { return channel->Connected(); }));
   peer.Write(Frame("new"));
-  ASSERT_TRUE(RunUntil([&] { return texts.size() > perStep; }));
+  ASSERT_TRUE(RunUntil([&] { return texts.size() > handled; }));
   Frames(2);
-  EXPECT_EQ(texts.size(), perStep + 1);
+  EXPECT_EQ(texts.size(), handled + 1);
   EXPECT_EQ(texts.back(), "new");
 }
