@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,23 @@ std::vector<std::uint8_t> TestPeer::Read(std::size_t count) {
 bool TestPeer::SeesEndOfStream() {
   std::uint8_t byte = 0;
   return WaitReadable(connection_) && recv(connection_, &byte, 1, 0) == 0;
+}
+
+std::size_t TestPeer::WriteUntilStalled(const std::vector<std::uint8_t>& bytes) {
+  std::size_t sent = 0;
+  pollfd p{connection_, POLLOUT, 0};
+  while (sent < bytes.size() && poll(&p, 1, 200) == 1 && (p.revents & POLLOUT) != 0) {
+    ssize_t n = send(connection_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
+    if (n > 0) sent += static_cast<std::size_t>(n);
+  }
+  return sent;
+}
+
+void TestPeer::Reset() {
+  linger abort{1, 0};
+  if (connection_ >= 0) setsockopt(connection_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+  Hangup();
 }
 
 void TestPeer::Hangup() {

@@ -21,12 +21,17 @@ class TestPeer {
   // One write each; a short pause after it lets the receiver see it alone.
   void Write(const std::vector<std::uint8_t>& bytes);
   void WriteAlone(const std::vector<std::uint8_t>& bytes);
+  // Writes from `bytes` what the connection takes until it has taken them all,
+  // fails, or takes nothing for a fifth of a second; returns how many it took.
+  std::size_t WriteUntilStalled(const std::vector<std::uint8_t>& bytes);
   // Exactly `count` bytes, or what came before the timeout or end of stream.
   std::vector<std::uint8_t> Read(std::size_t count);
   // True when the channel closed its end.
   bool SeesEndOfStream();
   // Closes the accepted connection.
   void Hangup();
+  // Closes it with a reset instead of an end of stream.
+  void Reset();
 
  private:
   static bool WaitReadable(int fd);

@@ -178,6 +178,21 @@ TEST_F(GameServerTest, AFrameTheServerCannotDecodeClosesThatConnectionOnly) {
   EXPECT_EQ(Received(1), R"({"type":"echo","seq":1,"echo":"{}"})");
 }
 
+TEST_F(GameServerTest, DeeplyNestedMessagesAreEchoedAndTheServerGoesOn) {
+  Serve();
+  Connect();
+  Run("deep = string.rep('[', 150000) main:SendMessage(deep)");
+  // Nested beyond the limit the heartbeat check reads to: answered as an echo.
+  Run("overLimit = '{\"type\":\"heartbeat\",\"x\":' .. string.rep('[', 1001) .. string.rep(']', 1001) .. '}' "
+      "main:SendMessage(overLimit)");
+  Run("main:SendMessage('{\"x\":[[[1]]],\"type\":\"heartbeat\"}')");
+  ASSERT_TRUE(WaitReceived(3));
+
+  EXPECT_TRUE(Run("return field(1, 'type') == 'echo' and field(1, 'echo') == deep")[0].AsBool());
+  EXPECT_TRUE(Run("return field(2, 'type') == 'echo' and field(2, 'echo') == overLimit")[0].AsBool());
+  EXPECT_EQ(Received(3), R"({"type":"heartbeat","seq":3})");
+}
+
 TEST_F(GameServerTest, StartBindsAFreePortOnLoopbackAndATakenPortIsAClearError) {
   Serve();
   EXPECT_GT(port, 0);

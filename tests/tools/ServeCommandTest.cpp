@@ -1,6 +1,11 @@
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/GameToolProcess.h"
 #include "support/TempFolder.h"
@@ -53,6 +59,33 @@ Reflect::Variant recordIn(const std::string& reply) {
   Reflect::Bytes plain = Game::Runtime::CryptUtility::AESDecrypt(
       Reflect::Bytes(decoded.begin(), decoded.end()), Game::Runtime::BuildConfig::Current().VersionReplyKey());
   return Reflect::Json::Parse(std::string(plain.begin(), plain.end()));
+}
+
+// What a server answers `request` sent `delay` after the connection was
+// accepted, read until the server closes its end (five seconds at most).
+std::string lateExchange(int port, const std::string& request, std::chrono::milliseconds delay) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (fd >= 0) close(fd);
+    return "(cannot connect)";
+  }
+  std::this_thread::sleep_for(delay);
+  std::string reply;
+  if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    char chunk[4096];
+    pollfd p{fd, POLLIN, 0};
+    while (poll(&p, 1, 5000) == 1) {
+      ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+      if (n <= 0) break;
+      reply.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+  close(fd);
+  return reply;
 }
 
 class ServeTest : public testing::Test {
@@ -147,6 +180,39 @@ TEST_F(ServeTest, TheVersionServerFailsAsItIsTold) {
   auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(Post(server.Url()));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+}
+
+TEST_F(ServeTest, ARequestThatComesSomeTimeAfterTheConnectionIsAnswered) {
+  GameTool::VersionServerOptions versionOptions;
+  versionOptions.port = 0;
+  versionOptions.recordFile = Record().string();
+  GameTool::VersionServer version(versionOptions);
+  version.Start();
+  GameTool::ResourceServerOptions resourceOptions;
+  resourceOptions.port = 0;
+  resourceOptions.root = (temp.Path() / "root").string();
+  GameTool::ResourceServer resources(resourceOptions);
+  resources.Start();
+  const std::string form = "version=8de72986&platform=0&mac=m&app_version=1.0.3";
+  struct Case {
+    std::string url;
+    std::string request;
+    std::string body;
+  } cases[] = {
+      {version.Url(),
+       "POST /vmgmt/api/version HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(form.size()) + "\r\n\r\n" + form,
+       "\"code\":0"},
+      {resources.Url(),
+       "GET /web/qorn2_develop/Assets/a.bytes.0000abcd.dat HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
+       "0123456789abcdef"},
+  };
+  for (const Case& c : cases) {
+    std::string reply = lateExchange(addressOf(c.url).port, c.request, std::chrono::milliseconds(50));
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200")) << c.url;
+    EXPECT_THAT(reply, HasSubstr(c.body)) << c.url;
+  }
 }
 
 TEST_F(ServeTest, TheResourceServerServesTheRootAndNothingElse) {

@@ -1,6 +1,7 @@
 #include "GameServer.h"
 
-#include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -11,6 +12,7 @@
 #include <exception>
 #include <future>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -31,13 +33,55 @@ constexpr std::int32_t kMaxBody = Framework::NetworkChannel::kDefaultMaxPacketLe
 
 void log(const std::string& line) { Engine::Debug::Log("Game server: " + line); }
 
+// Finds "type":"heartbeat" among the members of a top-level object as the text
+// streams past: no tree is built and the parse is iterative, so no nesting a
+// client sends can exhaust the server's stack; the limit bounds the rest.
+class HeartBeatFinder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, HeartBeatFinder> {
+ public:
+  static constexpr int kMaxDepth = 1000;
+
+  bool Found() const { return found_; }
+
+  bool Default() { return Scalar(); }
+  bool String(const char* text, rapidjson::SizeType length, bool) {
+    if (typeValue_) found_ = std::string_view(text, length) == "heartbeat";
+    return Scalar();
+  }
+  bool Key(const char* text, rapidjson::SizeType length, bool) {
+    typeValue_ = depth_ == 1 && !sawType_ && std::string_view(text, length) == "type";
+    sawType_ = sawType_ || typeValue_;
+    return true;
+  }
+  bool StartObject() { return Enter(); }
+  bool StartArray() { return Enter(); }
+  bool EndObject(rapidjson::SizeType) { return Leave(); }
+  bool EndArray(rapidjson::SizeType) { return Leave(); }
+
+ private:
+  bool Enter() {
+    typeValue_ = false;
+    return ++depth_ <= kMaxDepth;
+  }
+  bool Leave() {
+    --depth_;
+    return true;
+  }
+  bool Scalar() {
+    typeValue_ = false;
+    return true;
+  }
+
+  int depth_ = 0;
+  bool typeValue_ = false;  // the next value is the top-level "type"
+  bool sawType_ = false;
+  bool found_ = false;
+};
+
 bool isHeartBeat(const std::string& text) {
-  rapidjson::Document message;
-  message.Parse(text.data(), text.size());
-  if (message.HasParseError() || !message.IsObject()) return false;
-  auto type = message.FindMember("type");
-  return type != message.MemberEnd() && type->value.IsString() &&
-         std::string_view(type->value.GetString()) == "heartbeat";
+  rapidjson::MemoryStream bytes(text.data(), text.size());
+  rapidjson::Reader reader;
+  HeartBeatFinder finder;
+  return !reader.Parse<rapidjson::kParseIterativeFlag>(bytes, finder).IsError() && finder.Found();
 }
 
 // {"type":"heartbeat","seq":N} or {"type":"echo","seq":N,"echo":"<the message's text>"}.

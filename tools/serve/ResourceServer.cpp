@@ -124,10 +124,8 @@ int ResourceServer::Start() {
   // A reply's head and body go out in separate writes; without this the body
   // waits for the client's delayed acknowledgement of the head.
   s.server.set_tcp_nodelay(true);
-  // A connection stays open while requests follow each other closely, and a
-  // stop never waits on an idle one.
+  // A connection stays open for as many requests as an update makes.
   s.server.set_keep_alive_max_count(100000);
-  s.server.set_keep_alive_timeout(0);
   s.server.Get(".*", [&s](const httplib::Request& req, httplib::Response& res) { s.Answer(req, res); });
   s.port = s.loop.Start(s.options.host, s.options.port, "resource server");
   return s.port;

@@ -94,8 +94,7 @@ VersionServer::~VersionServer() { Stop(); }
 int VersionServer::Start() {
   State& s = *state_;
   s.replyKey = Game::Runtime::BuildConfig::Current().VersionReplyKey();
-  // A stop never waits on an idle connection, and no reply waits on a delayed acknowledgement.
-  s.server.set_keep_alive_timeout(0);
+  // No reply waits on a delayed acknowledgement.
   s.server.set_tcp_nodelay(true);
   s.server.Post(s.options.path, [&s](const httplib::Request& req, httplib::Response& res) { s.Answer(req, res); });
   s.port = s.loop.Start(s.options.host, s.options.port, "version server");

@@ -2,6 +2,7 @@
 // What the network thread tells a channel's main-thread side, in the order it
 // happened.
 #include <any>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -24,9 +25,10 @@ struct ChannelNotice {
     notice.socket = socket;
     return notice;
   }
-  static ChannelNotice OfPacket(Reflect::Ref<Packet> packet) {
+  static ChannelNotice OfPacket(Reflect::Ref<Packet> packet, std::size_t wireBytes) {
     ChannelNotice notice = Of(Kind::Packet);
     notice.packet = std::move(packet);
+    notice.wireBytes = wireBytes;
     return notice;
   }
   static ChannelNotice OfError(NetworkErrorCode code, std::string message) {
@@ -47,6 +49,7 @@ struct ChannelNotice {
   std::string message;
   std::any customErrorData;
   int socket = -1;  // Connected: the connected socket, which the main thread writes to
+  std::size_t wireBytes = 0;  // Packet: the length of the body it was decoded from
 };
 
 }  // namespace Framework

@@ -107,6 +107,9 @@ void NetworkChannel::Close() {
   if (state_ == State::Closed) return;
   Flush();
   connection_.reset();
+  // What a bounded frame step left over belongs to the connection just gone.
+  notices_.clear();
+  noticesHandled_ = 0;
   state_ = State::Closed;
   sendStream_.clear();
   ResetHeartBeat();
@@ -137,8 +140,16 @@ void NetworkChannel::HandleNotices(UpdateGuard& guard) {
   TcpConnection* source = connection_.get();
   std::vector<ChannelNotice> batch;
   batch.swap(notices_);
-  source->TakeNotices(batch);
-  for (ChannelNotice& notice : batch) {
+  std::size_t handled = std::exchange(noticesHandled_, 0);
+  // While a backlog lasts, the connection's queue stays full and its network
+  // thread waits, instead of the backlog growing here.
+  if (batch.size() - handled < kMaxPacketsPerFrame) {
+    batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(handled));
+    handled = 0;
+    source->TakeNotices(batch);
+  }
+  for (std::size_t packets = 0; handled < batch.size() && packets < kMaxPacketsPerFrame; ++handled) {
+    ChannelNotice& notice = batch[handled];
     switch (notice.kind) {
       case ChannelNotice::Kind::Connected:
         state_ = State::Connected;
@@ -146,6 +157,7 @@ void NetworkChannel::HandleNotices(UpdateGuard& guard) {
         Raise<NetworkConnectedEventArgs>();
         break;
       case ChannelNotice::Kind::Packet:
+        ++packets;
         missHeartBeatCount_ = 0;
         receivedSinceHeartBeat_ = true;
         Dispatch(*notice.packet);
@@ -167,8 +179,12 @@ void NetworkChannel::HandleNotices(UpdateGuard& guard) {
     // belongs to a connection that is gone.
     if (guard.Destroyed() || connection_.get() != source) return;
   }
-  batch.clear();
+  if (handled == batch.size()) {
+    batch.clear();
+    handled = 0;
+  }
   notices_.swap(batch);
+  noticesHandled_ = handled;
 }
 
 void NetworkChannel::Dispatch(Packet& packet) {
@@ -234,6 +250,8 @@ void NetworkChannel::Raise(A&&... args) {
 }
 
 void NetworkChannel::RaiseError(NetworkErrorCode code, std::string message) {
+  // Scripts may not listen, and a closed channel says nothing of why.
+  Engine::Debug::LogWarning("Network channel '" + name_ + "' error: " + message);
   Raise<NetworkErrorEventArgs>(code, std::move(message));
 }
 

@@ -5,13 +5,15 @@
 // connection's hand-over queue, handled in the component's frame step.
 //
 // Each frame step, in this order: the notices queued since the last step
-// (connected, packets to their handlers by id, closed by the server, errors),
+// (connected, packets to their handlers by id, closed by the server, errors;
+// kMaxPacketsPerFrame packets at most, the notices after them wait),
 // the heartbeat, then the bytes sent since the last step go out. Events go to
 // the event component. The heartbeat runs on the frame's unscaled time: each
 // time HeartBeatInterval elapses on a connected channel the helper sends a
 // heartbeat; when it elapses with nothing received since the previous one,
 // MissHeartBeatCount grows by one and the missed-heartbeat event carries it;
 // any received packet sets it back to 0.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +39,10 @@ class NetworkChannel : public Reflect::Object {
 
  public:
   static constexpr int kDefaultMaxPacketLength = 16 * 1024 * 1024;
+  // Packets handled in one frame step, the rest in the next ones, in order:
+  // at about a microsecond each, a frame of them stays a small part of a
+  // 60 fps frame, and a flood of small frames cannot stall the main thread.
+  static constexpr std::size_t kMaxPacketsPerFrame = 2048;
 
   // `eventSender` is the sender of the channel's events. The helper's
   // Initialize is the creator's to call.
@@ -105,6 +111,7 @@ class NetworkChannel : public Reflect::Object {
   State state_ = State::Closed;
   std::unordered_map<int, std::shared_ptr<IPacketHandler>> handlers_;
   std::vector<ChannelNotice> notices_;
+  std::size_t noticesHandled_ = 0;  // the first notices_ a bounded step has handled
   Reflect::Bytes sendStream_;
   float heartBeatInterval_ = 30;
   double heartBeatElapse_ = 0;

@@ -31,7 +31,9 @@ std::span<std::uint8_t> PacketReader::Space() {
   std::size_t wanted = kReceiveChunk;
   if (header_) {
     auto body = static_cast<std::size_t>(header_->PacketLength());
-    if (body > Unread()) wanted = std::max(wanted, body - Unread());
+    // Room for a large body grows with what has come of it, so that a header
+    // alone cannot make the reader allocate what the peer may never send.
+    if (body > Unread()) wanted = std::max(wanted, std::min(body - Unread(), Unread()));
   }
   if (buffer_.size() - end_ < wanted) {
     if (begin_ > 0) {
@@ -44,14 +46,17 @@ std::span<std::uint8_t> PacketReader::Space() {
   return {buffer_.data() + end_, buffer_.size() - end_};
 }
 
-bool PacketReader::Received(std::size_t count, std::vector<ChannelNotice>& notices) {
+bool PacketReader::Received(std::size_t count, std::vector<ChannelNotice>& notices, std::size_t maxPackets) {
   end_ += count;
-  while (!failed_) {
-    std::size_t need = header_ ? static_cast<std::size_t>(header_->PacketLength()) : headerLength_;
-    if (Unread() < need) break;
-    std::span<const std::uint8_t> bytes(buffer_.data() + begin_, need);
-    begin_ += need;
-    failed_ = !(header_ ? DecodeBody(bytes, notices) : DecodeHeader(bytes, notices));
+  for (std::size_t packets = 0; packets < maxPackets && HoldsWholePart();) {
+    std::span<const std::uint8_t> bytes(buffer_.data() + begin_, PartLength());
+    begin_ += bytes.size();
+    if (header_) {
+      failed_ = !DecodeBody(bytes, notices);
+      ++packets;
+    } else {
+      failed_ = !DecodeHeader(bytes, notices);
+    }
   }
   if (begin_ == end_) {
     begin_ = end_ = 0;
@@ -62,6 +67,17 @@ bool PacketReader::Received(std::size_t count, std::vector<ChannelNotice>& notic
     }
   }
   return !failed_;
+}
+
+std::string PacketReader::LengthOutOfRange(std::int64_t length, int maxPacketLength) {
+  if (length >= 0 && length <= maxPacketLength) return {};
+  return "Packet length " + std::to_string(length) + " is out of range 0.." + std::to_string(maxPacketLength) + ".";
+}
+
+bool PacketReader::HoldsWholePart() const { return !failed_ && Unread() >= PartLength(); }
+
+std::size_t PacketReader::PartLength() const {
+  return header_ ? static_cast<std::size_t>(header_->PacketLength()) : headerLength_;
 }
 
 bool PacketReader::DecodeHeader(std::span<const std::uint8_t> bytes, std::vector<ChannelNotice>& notices) {
@@ -79,11 +95,9 @@ bool PacketReader::DecodeHeader(std::span<const std::uint8_t> bytes, std::vector
     addError(notices, NetworkErrorCode::DeserializePacketHeaderError, "Packet header is invalid.");
     return false;
   }
-  int length = header->PacketLength();
-  if (length < 0 || length > maxPacketLength_) {
-    addError(
-        notices, NetworkErrorCode::DeserializePacketHeaderError,
-        "Packet length " + std::to_string(length) + " is out of range 0.." + std::to_string(maxPacketLength_) + ".");
+  std::string outOfRange = LengthOutOfRange(header->PacketLength(), maxPacketLength_);
+  if (!outOfRange.empty()) {
+    addError(notices, NetworkErrorCode::DeserializePacketHeaderError, std::move(outOfRange));
     ReferencePool::Release(std::move(header));
     return false;
   }
@@ -110,7 +124,7 @@ bool PacketReader::DecodeBody(std::span<const std::uint8_t> bytes, std::vector<C
     addError(notices, NetworkErrorCode::DeserializePacketError, "Packet is invalid.");
     return false;
   }
-  notices.push_back(ChannelNotice::OfPacket(std::move(packet)));
+  notices.push_back(ChannelNotice::OfPacket(std::move(packet), bytes.size()));
   return true;
 }
 

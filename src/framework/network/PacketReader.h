@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "framework/network/ChannelNotice.h"
@@ -20,16 +21,27 @@ class PacketReader {
  public:
   PacketReader(INetworkChannelHelper& helper, int headerLength, int maxPacketLength);
 
+  // Why a body of `length` bytes is refused, or "" when it is not: the rule a
+  // sender applies too, so that it sends nothing its peer would refuse.
+  static std::string LengthOutOfRange(std::int64_t length, int maxPacketLength);
+
   // Where the next received bytes go.
   std::span<std::uint8_t> Space();
   // `count` bytes arrived in Space(). Appends a notice per packet, custom
-  // error and error; false once an error has ended the decoding for good.
-  bool Received(std::size_t count, std::vector<ChannelNotice>& notices);
+  // error and error, for `maxPackets` packets at most: the frames after them
+  // wait, decoded by a later call (`count` may be 0). False once an error has
+  // ended the decoding for good.
+  bool Received(std::size_t count, std::vector<ChannelNotice>& notices, std::size_t maxPackets = SIZE_MAX);
+  // Whether the next header or body has all arrived and waits to be decoded.
+  bool HoldsWholePart() const;
+  // Whether the bytes received end inside a frame.
+  bool MidFrame() const { return header_ || Unread() > 0; }
 
  private:
   bool DecodeHeader(std::span<const std::uint8_t> bytes, std::vector<ChannelNotice>& notices);
   bool DecodeBody(std::span<const std::uint8_t> bytes, std::vector<ChannelNotice>& notices);
   std::size_t Unread() const { return end_ - begin_; }
+  std::size_t PartLength() const;
 
   INetworkChannelHelper& helper_;
   std::size_t headerLength_;

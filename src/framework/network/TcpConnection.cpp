@@ -48,6 +48,13 @@ class TcpConnection::Session : public std::enable_shared_from_this<Session> {
     if (writing_.empty()) CloseSocket();
   }
 
+  // The main thread has taken what filled the queue.
+  void Resume() {
+    if (closed_ || !paused_) return;
+    paused_ = false;
+    Deliver(0);
+  }
+
  private:
   void Resolved(const asio::error_code& error, const asio::ip::tcp::resolver::results_type& endpoints) {
     if (closed_) return;
@@ -76,11 +83,21 @@ class TcpConnection::Session : public std::enable_shared_from_this<Session> {
 
   void Received(const asio::error_code& error, std::size_t count) {
     if (closed_) return;
-    if (error == asio::error::eof) return notices_.Push(ChannelNotice::Of(ChannelNotice::Kind::Closed));
+    if (error == asio::error::eof) {
+      if (reader_.MidFrame())
+        Fail(NetworkErrorCode::ReceiveError, "Connection to " + target_ + " closed in the middle of a frame.");
+      return notices_.Push(ChannelNotice::Of(ChannelNotice::Kind::Closed));
+    }
     if (error) return Fail(NetworkErrorCode::ReceiveError, "Can not receive from " + target_ + ": " + error.message());
-    bool goOn = reader_.Received(count, batch_);
-    notices_.PushAll(batch_);
-    if (goOn) Read();
+    Deliver(count);
+  }
+
+  void Deliver(std::size_t count) {
+    bool goOn = reader_.Received(count, batch_, notices_.Room());
+    bool room = notices_.PushAll(batch_, reader_.HoldsWholePart());
+    if (!goOn) return;
+    if (room) return Read();
+    paused_ = true;
   }
 
   // Everything sent since the last write goes out in one gathering write.
@@ -129,6 +146,7 @@ class TcpConnection::Session : public std::enable_shared_from_this<Session> {
   std::vector<asio::const_buffer> buffers_;
   bool closed_ = false;
   bool writeFailed_ = false;
+  bool paused_ = false;  // the queue is full: nothing is read until Resume
 };
 
 TcpConnection::TcpConnection(NetworkThread& thread, Settings settings)
@@ -201,7 +219,7 @@ void TcpConnection::Close() {
 }
 
 void TcpConnection::TakeNotices(std::vector<ChannelNotice>& out) {
-  session_->Notices().TakeAll(out);
+  if (session_->Notices().TakeAll(out)) thread_.Post([session = session_] { session->Resume(); });
   for (const ChannelNotice& notice : out)
     if (notice.kind == ChannelNotice::Kind::Connected) socket_ = notice.socket;
   if (failures_.empty()) return;

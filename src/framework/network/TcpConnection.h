@@ -40,6 +40,7 @@ class TcpConnection {
   void Pump();
   // Bytes sent before still go out; nothing is read or decoded any more.
   void Close();
+  // Appends what happened since the last call to `out`.
   void TakeNotices(std::vector<ChannelNotice>& out);
 
  private:

@@ -57,6 +57,14 @@ void MessageFrame::DecodeBody(std::span<const std::uint8_t> body, std::string_vi
     throw MessageFrameError(std::string("packet body of ") + std::to_string(body.size()) +
                             " bytes does not decrypt: " + e.what());
   }
+  CheckText(text);
+}
+
+std::int64_t MessageFrame::BodyLength(std::size_t textLength) {
+  return static_cast<std::int64_t>(textLength / kBlock + 1) * kBlock;
+}
+
+void MessageFrame::CheckText(std::string_view text) {
   std::size_t bad = Engine::Utf8::FirstInvalid(text);
   if (bad != text.size())
     throw MessageFrameError("packet text is not UTF-8 (byte " + std::to_string(bad) + " of " +

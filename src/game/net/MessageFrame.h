@@ -20,6 +20,10 @@ class MessageFrame {
   static Reflect::Bytes Encode(std::string_view text, std::string_view key);
   // The same into `frame`, replacing what it held; its room is reused.
   static void Encode(std::string_view text, std::string_view key, Reflect::Bytes& frame);
+  // The body length of a text of `textLength` bytes: padding adds 1 to 16 bytes.
+  static std::int64_t BodyLength(std::size_t textLength);
+  // Throws MessageFrameError, as DecodeBody does, unless `text` is UTF-8.
+  static void CheckText(std::string_view text);
   // The body length a header announces. Throws MessageFrameError, naming the
   // value, unless it is a positive multiple of 16: no ciphertext is anything else.
   static std::int32_t ReadLength(std::span<const std::uint8_t> header);

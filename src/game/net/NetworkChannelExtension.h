@@ -11,7 +11,9 @@ namespace Game::Runtime {
 class NetworkChannelExtension {
  public:
   // The text is framed under CryptUtility.NetMsgPassWord first; on a channel
-  // that is not connected nothing is sent and nothing is reported.
+  // that is not connected nothing is sent and nothing is reported. A text
+  // that is not UTF-8, or whose body would pass the channel's
+  // MaxPacketLength, throws MessageFrameError saying so, and nothing is sent.
   static void SendMessage(Framework::NetworkChannel* channel, const std::string& jsonStr);
 
   static void Bind(Reflect::ClassBuilder<NetworkChannelExtension>& b);

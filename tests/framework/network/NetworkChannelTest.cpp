@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -221,4 +223,74 @@ TEST_F(NetworkChannelTest, NamesHandlerIdsAndConnectionsAreNotTakenTwice) {
   ConnectToPeer(channel);
   EXPECT_THROW(channel->Connect("127.0.0.1", peer.Port()), Framework::GameFrameworkException);
   EXPECT_THROW(channel->SetHeartBeatInterval(-1), std::invalid_argument);
+}
+
+TEST_F(NetworkChannelTest, AServerFasterThanTheClientFillsItsSocketNotTheClientsMemory) {
+  Framework::NetworkChannel* channel = Open();
+  // Hundreds of frame steps pass: no heartbeat may reach the peer, whose
+  // hangup with unread bytes would be a reset.
+  channel->SetHeartBeatInterval(0);
+  ConnectToPeer(channel);
+  // 32 MB of 20-byte frames, each text its index: they reach the queue's
+  // packet limit long before its byte limit.
+  constexpr std::size_t kFrames = 1600000;
+  std::vector<std::uint8_t> flood;
+  flood.reserve(20 * kFrames);
+  char text[21];
+  for (std::size_t i = 0; i < kFrames; ++i) {
+    std::snprintf(text, sizeof text, "%016zu", i);
+    std::vector<std::uint8_t> frame = Frame(text);
+    flood.insert(flood.end(), frame.begin(), frame.end());
+  }
+
+  // No frame step runs: the network thread takes one queue's worth and stops
+  // reading, so what the server can write is that and the socket buffers (a
+  // few MB, as the kernel tunes them).
+  std::size_t written = peer.WriteUntilStalled(flood);
+  EXPECT_LT(written, flood.size() / 2);
+
+  // Each frame step handles a bounded share, in order, and the rest follows.
+  std::thread rest([&] { peer.Write({flood.begin() + static_cast<std::ptrdiff_t>(written), flood.end()}); });
+  std::size_t next = 0;
+  std::size_t largestStep = 0;
+  bool inOrder = true;
+  handlerOf->onText = [&](const std::string& t) { inOrder = inOrder && std::stoul(t) == next++; };
+  bool all = RunUntil([&] {
+    largestStep = std::max(largestStep, texts.size());
+    texts.clear();
+    return next == kFrames;
+  });
+  rest.join();
+  EXPECT_TRUE(all) << next << " of " << kFrames;
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(largestStep, Framework::NetworkChannel::kMaxPacketsPerFrame);
+  peer.Hangup();
+  ASSERT_TRUE(RunUntil([&] { return !channel->Connected(); }));
+  EXPECT_THAT(raised, ElementsAre("connected", "closed"));
+}
+
+TEST_F(NetworkChannelTest, PacketsLeftForLaterFrameStepsAreDroppedWhenTheChannelCloses) {
+  Framework::NetworkChannel* channel = Open();
+  ConnectToPeer(channel);
+  const std::size_t perStep = Framework::NetworkChannel::kMaxPacketsPerFrame;
+  std::vector<std::uint8_t> backlog;
+  for (std::size_t i = 0; i < 2 * perStep; ++i) {
+    std::vector<std::uint8_t> frame = Frame("old " + std::to_string(i));
+    backlog.insert(backlog.end(), frame.begin(), frame.end());
+  }
+  peer.Write(backlog);
+  ASSERT_TRUE(helper->WaitDecoded(2 * perStep));
+  ASSERT_TRUE(RunUntil([&] { return texts.size() >= perStep; }));
+  const std::size_t handled = texts.size();
+  ASSERT_LT(handled, 2 * perStep);
+
+  channel->Close();
+  channel->Connect("127.0.0.1", peer.Port());
+  ASSERT_TRUE(peer.Accept());
+  ASSERT_TRUE(RunUntil([&] { return channel->Connected(); }));
+  peer.Write(Frame("new"));
+  ASSERT_TRUE(RunUntil([&] { return texts.size() > handled; }));
+  Frames(2);
+  EXPECT_EQ(texts.size(), handled + 1);
+  EXPECT_EQ(texts.back(), "new");
 }

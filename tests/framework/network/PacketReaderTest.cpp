@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -124,4 +125,53 @@ TEST_F(PacketReaderTest, HelperFailuresAreErrorsWhileCustomErrorDataLetsDecoding
   EXPECT_EQ(badBody.texts, std::vector<std::string>{"before"});
   EXPECT_EQ(badBody.errors, std::vector<std::string>{"Can not deserialize packet: body refused"});
   EXPECT_FALSE(badBody.goesOn);
+}
+
+TEST_F(PacketReaderTest, RoomForALargeAnnouncedBodyGrowsOnlyWithTheBytesThatCome) {
+  PacketReader reader(*helper, 4, INT_MAX);
+  std::vector<ChannelNotice> notices;
+  auto deliver = [&](const std::vector<std::uint8_t>& bytes) {
+    std::span<std::uint8_t> space = reader.Space();
+    ASSERT_GE(space.size(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), space.begin());
+    EXPECT_TRUE(reader.Received(bytes.size(), notices));
+  };
+  // A header alone announcing nearly 2 GiB gets no more room than usual.
+  deliver(header(0x7D000000u));
+  EXPECT_LE(reader.Space().size(), std::size_t{1} << 20);
+
+  PacketReader large(*helper, 4, INT_MAX);
+  const std::size_t body = 3 << 20;
+  const std::vector<std::uint8_t> piece(64 * 1024, 'x');
+  std::size_t arrived = 0;
+  std::copy_n(header(body).begin(), 4, large.Space().begin());
+  EXPECT_TRUE(large.Received(4, notices));
+  while (arrived < body) {
+    std::span<std::uint8_t> space = large.Space();
+    EXPECT_LE(space.size(), std::max<std::size_t>(2 * arrived, std::size_t{1} << 20)) << arrived;
+    std::copy(piece.begin(), piece.end(), space.begin());
+    EXPECT_TRUE(large.Received(piece.size(), notices));
+    arrived += piece.size();
+  }
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(static_cast<TestPacket&>(*notices[0].packet).text, std::string(body, 'x'));
+}
+
+TEST_F(PacketReaderTest, ABoundedCallDecodesThatManyPacketsAndLeavesTheRestForTheNextInOrder) {
+  PacketReader reader(*helper, 4, 64);
+  std::vector<std::uint8_t> bytes = joined({Frame("1"), Frame("2", 0x7E), Frame("3"), Frame("4"), Frame("5")});
+  bytes.resize(bytes.size() - 2);  // the last frame has not all arrived
+  std::copy(bytes.begin(), bytes.end(), reader.Space().begin());
+  std::vector<std::vector<std::string>> calls;
+  for (std::size_t count : {bytes.size(), std::size_t{0}, std::size_t{0}}) {
+    std::vector<ChannelNotice> notices;
+    EXPECT_TRUE(reader.Received(count, notices, 2));
+    std::vector<std::string> seen;
+    for (ChannelNotice& n : notices)
+      seen.push_back(n.kind == ChannelNotice::Kind::Packet ? static_cast<TestPacket&>(*n.packet).text : "custom");
+    calls.push_back(seen);
+  }
+  EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"1", "custom", "2"}, {"3", "4"}, {}}));
+  EXPECT_FALSE(reader.HoldsWholePart());
+  EXPECT_TRUE(reader.MidFrame());
 }

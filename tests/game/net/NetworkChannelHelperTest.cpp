@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,118 @@ TEST_F(NetworkChannelHelperTest, BadFramesAreChannelErrorsThatCloseTheChannelAnd
     Run("received = {} Game.Runtime.ClientApp.Network:DestroyNetworkChannel('next')");
     peer.Hangup();
   }
+}
+
+// A server that misbehaves on the wire ends its channel with an error saying
+// how, logged once under the channel's name, and the next channel works.
+TEST_F(NetworkChannelHelperTest, ServerFaultsCloseTheChannelWithTheirErrorAndTheClientGoesOn) {
+  struct Fault {
+    const char* name;
+    std::string setup;  // run on the channel before it connects
+    std::function<void(TestPeer&)> act;
+    std::vector<std::string> events;  // after "connected bad"
+  };
+  const std::string server = "127.0.0.1:" + std::to_string(peer.Port());
+  const Bytes frame = frameOf("{\"n\":1}");
+  const std::vector<Fault> faults = {
+      {"closing mid-frame", "",
+       [&](TestPeer& p) {
+         p.Write({frame.begin(), frame.begin() + 10});
+         p.Hangup();
+       },
+       {"error bad: Connection to " + server + " closed in the middle of a frame.", "closed bad"}},
+      {"resetting", "",
+       [&](TestPeer& p) {
+         p.WriteAlone({frame.begin(), frame.begin() + 3});
+         p.Reset();
+       },
+       {"error bad: Can not receive from " + server + ": Connection reset by peer", "closed bad"}},
+      {"a length of 0x7FFFFFFF", "", [](TestPeer& p) { p.Write({0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3}); },
+       {"error bad: Can not deserialize packet header: packet length 2147483647 is not a positive multiple of 16",
+        "closed bad"}},
+      {"the longest length allowed, then a megabyte and a hangup", "ch.MaxPacketLength = 2147483647",
+       [](TestPeer& p) {
+         p.Write(joined({{0x7F, 0xFF, 0xFF, 0xF0}, Bytes(1 << 20, 7)}));
+         p.Hangup();
+       },
+       {"error bad: Connection to " + server + " closed in the middle of a frame.", "closed bad"}},
+      {"24 MB of garbage", "",
+       [](TestPeer& p) {
+         const Bytes garbage(24 << 20, 0xA5);
+         // The channel reads no further than the first frame header.
+         EXPECT_LT(p.WriteUntilStalled(garbage), garbage.size() / 3);
+       },
+       {"error bad: Can not deserialize packet header: packet length -1515870811 is not a positive multiple of 16",
+        "closed bad"}},
+      {"one byte a frame step", "ch.HeartBeatInterval = 0.1",
+       [&](TestPeer& p) {
+         // Heartbeats every other step: the second one missed closes the channel.
+         for (int i = 0; i < 8 && !Raised("closed bad"); ++i) {
+           p.WriteAlone({frame[static_cast<std::size_t>(i)]});
+           Frames(1);
+         }
+       },
+       {"missed 1 bad", "missed 2 bad", "closed bad"}},
+  };
+  Run(kReceive);
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    raised.clear();
+    log.clear();
+    Run("ch = Game.Runtime.ClientApp.Network:CreateNetworkChannel('bad', Game.Runtime.NetworkChannelHelper())\n" +
+        fault.setup + "\nch:Connect('127.0.0.1', " + std::to_string(peer.Port()) + ")");
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(RunUntil([&] { return Connected(); }));
+    fault.act(peer);
+    ASSERT_TRUE(RunUntil([&] { return Raised("closed bad"); }));
+    std::vector<std::string> expected = {"connected bad"};
+    expected.insert(expected.end(), fault.events.begin(), fault.events.end());
+    EXPECT_EQ(raised, expected);
+    EXPECT_FALSE(Connected());
+    std::vector<std::string> warnings;
+    for (const auto& [type, message] : log)
+      if (type == Engine::LogType::Warning) warnings.push_back(message);
+    if (expected[1].starts_with("error bad: ")) {
+      EXPECT_THAT(warnings, ElementsAre("Network channel 'bad' error: " + expected[1].substr(11)));
+    }
+    peer.Hangup();
+    Run("Game.Runtime.ClientApp.Network:DestroyNetworkChannel('bad')");
+
+    OpenFromScript("next");
+    peer.Write(frameOf("{\"after\":true}"));
+    ASSERT_TRUE(RunUntil([&] { return !Received().empty(); }));
+    EXPECT_THAT(Received(), ElementsAre("{\"after\":true}"));
+    Run("received = {} Game.Runtime.ClientApp.Network:DestroyNetworkChannel('next')");
+    peer.Hangup();
+  }
+}
+
+// What the receive side would refuse, and close the connection over, is
+// refused at the send with its reason, and nothing goes out.
+TEST_F(NetworkChannelHelperTest, SendMessageRefusesWhatThePeerWouldRefuseSayingWhy) {
+  OpenFromScript("main");
+  struct Refused {
+    std::string code;
+    std::string error;
+  };
+  const std::vector<Refused> cases = {
+      {"ch:SendMessage(string.rep('a', 20 * 1024 * 1024))",
+       "SendMessage refused the message: Packet length 20971536 is out of range 0..16777216."},
+      {"ch:SendMessage('{\"a\":\"\\xC3\\x28\"}')",
+       "SendMessage refused the message: packet text is not UTF-8 (byte 6 of 10)"},
+      {"ch:SendMessage('\\xED\\xA0\\x80')", "SendMessage refused the message: packet text is not UTF-8 (byte 0 of 3)"},
+  };
+  for (const Refused& c : cases) EXPECT_THAT(ScriptErrorOf(c.code), HasSubstr(c.error)) << c.code;
+  // The limit is the channel's: 15 bytes of text make a 16-byte body, 16 make 32.
+  Run("ch.MaxPacketLength = 16");
+  EXPECT_THAT(ScriptErrorOf("ch:SendMessage(string.rep('b', 16))"),
+              HasSubstr("SendMessage refused the message: Packet length 32 is out of range 0..16."));
+  Run("ch:SendMessage(string.rep('b', 15))");
+  Frames(1);
+  const Bytes sent = frameOf(std::string(15, 'b'));
+  EXPECT_EQ(peer.Read(sent.size()), sent);
+  EXPECT_TRUE(Connected());
+  EXPECT_TRUE(raised.size() == 1) << raised.back();
 }
 
 // SendMessage frames every message in one pooled packet: a long message then a
