@@ -98,8 +98,7 @@ end)
 
   EXPECT_EQ(exitCode, 0) << client;
   // The run did reach both servers, so the checks below look at real traffic.
-  // The version server may still drop the client's request (an empty reply); the request must have ended.
-  EXPECT_THAT(client, testing::AnyOf(HasSubstr("version reply of "), HasSubstr("version request failed: "))) << client;
+  EXPECT_THAT(client, HasSubstr("version reply of ")) << client;
   EXPECT_THAT(client, HasSubstr("connected\ttrue")) << client;
   EXPECT_THAT(client, HasSubstr("game server says ")) << client;
   for (const std::string& secret : configuredSecrets()) {
