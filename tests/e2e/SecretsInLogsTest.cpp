@@ -106,6 +106,7 @@ end)
     EXPECT_THAT(serverLogs, testing::Not(HasSubstr(secret))) << "a configured key in the servers' log";
   }
   EXPECT_THAT(client, testing::Not(HasSubstr(kToken))) << "the login token in the client's log";
+  EXPECT_THAT(serverLogs, testing::Not(HasSubstr(kToken))) << "the login token in the servers' log";
 }
 
 }  // namespace

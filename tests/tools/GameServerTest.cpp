@@ -82,6 +82,16 @@ TEST_F(GameServerTest, EachMessageIsEchoedWithItsSequenceNumberAndLoggedWithItsB
   EXPECT_TRUE(ServerLogged("message 2 (32-byte body): 0123456789abcdef"));
 }
 
+TEST_F(GameServerTest, TheLogMasksSecretMembersOfAMessage) {
+  Serve();
+  Connect();
+  Run(R"(main:SendMessage('{"cmd":"login","Token":"t0k3n","user":{"name":"ann","passWord":"pw1"},"signs":[1,{"x":2}]}'))");
+  ASSERT_TRUE(WaitReceived(1));
+  EXPECT_TRUE(ServerLogged(R"({"cmd":"login","Token":"***","user":{"name":"ann","passWord":"***"},"signs":"***"})"));
+  // The client still gets back what it sent.
+  EXPECT_NE(Received(1).find("t0k3n"), std::string::npos);
+}
+
 TEST_F(GameServerTest, NonAsciiTextReachesNetMsgUnchangedBothWays) {
   const std::string greeting = "{\"hello\":\"h\xC3\xA9llo \xE4\xBD\xA0\xE5\xA5\xBD \xF0\x9F\x98\x80\"}";
   Serve({.greeting = greeting});

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <cctype>
 #include <asio.hpp>
 #include <deque>
 #include <exception>
@@ -14,6 +15,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/log/Debug.h"
@@ -82,6 +84,84 @@ bool isHeartBeat(const std::string& text) {
   rapidjson::Reader reader;
   HeartBeatFinder finder;
   return !reader.Parse<rapidjson::kParseIterativeFlag>(bytes, finder).IsError() && finder.Found();
+}
+
+// Copies a message for the log with the values of secret-looking members
+// ("token", "password", "secret", "sign", "key" in the name, any case) and
+// everything below them shown as "***": a login message must not leave its
+// token in a log. Iterative and depth-limited like the heartbeat check.
+class SecretMasker : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, SecretMasker> {
+ public:
+  static constexpr int kMaxDepth = HeartBeatFinder::kMaxDepth;
+
+  explicit SecretMasker(rapidjson::Writer<rapidjson::StringBuffer>& out) : out_(out) {}
+
+  bool Null() { return Value([&] { return out_.Null(); }); }
+  bool Bool(bool b) { return Value([&] { return out_.Bool(b); }); }
+  bool Int(int i) { return Value([&] { return out_.Int(i); }); }
+  bool Uint(unsigned u) { return Value([&] { return out_.Uint(u); }); }
+  bool Int64(std::int64_t i) { return Value([&] { return out_.Int64(i); }); }
+  bool Uint64(std::uint64_t u) { return Value([&] { return out_.Uint64(u); }); }
+  bool Double(double d) { return Value([&] { return out_.Double(d); }); }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+    return Value([&] { return out_.RawNumber(text, length, copy); });
+  }
+  bool String(const char* text, rapidjson::SizeType length, bool copy) {
+    return Value([&] { return out_.String(text, length, copy); });
+  }
+  bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+    if (hidden_ > 0) return true;
+    secretNext_ = isSecret(std::string_view(text, length));
+    return out_.Key(text, length, copy);
+  }
+  bool StartObject() { return Enter([&] { return out_.StartObject(); }); }
+  bool StartArray() { return Enter([&] { return out_.StartArray(); }); }
+  bool EndObject(rapidjson::SizeType n) { return Leave([&] { return out_.EndObject(n); }); }
+  bool EndArray(rapidjson::SizeType n) { return Leave([&] { return out_.EndArray(n); }); }
+
+ private:
+  static bool isSecret(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view part : {"token", "password", "secret", "sign", "key"})
+      if (lower.find(part) != std::string::npos) return true;
+    return false;
+  }
+  template <class Write>
+  bool Value(Write write) {
+    if (hidden_ > 0) return true;
+    if (std::exchange(secretNext_, false)) return out_.String("***");
+    return write();
+  }
+  template <class Write>
+  bool Enter(Write write) {
+    if (++depth_ > kMaxDepth) return false;
+    if (hidden_ > 0) return ++hidden_, true;
+    if (std::exchange(secretNext_, false)) return hidden_ = 1, out_.String("***");
+    return write();
+  }
+  template <class Write>
+  bool Leave(Write write) {
+    --depth_;
+    if (hidden_ > 0) return --hidden_, true;
+    return write();
+  }
+
+  rapidjson::Writer<rapidjson::StringBuffer>& out_;
+  int depth_ = 0;
+  int hidden_ = 0;  // containers open below a secret member
+  bool secretNext_ = false;
+};
+
+// The message as the log shows it: JSON with its secrets masked, other text as it came.
+std::string shownText(const std::string& text) {
+  rapidjson::MemoryStream bytes(text.data(), text.size());
+  rapidjson::StringBuffer out;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+  SecretMasker masker(writer);
+  rapidjson::Reader reader;
+  if (reader.Parse<rapidjson::kParseIterativeFlag>(bytes, masker).IsError()) return text;
+  return {out.GetString(), out.GetSize()};
 }
 
 // {"type":"heartbeat","seq":N} or {"type":"echo","seq":N,"echo":"<the message's text>"}.
@@ -154,7 +234,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       return Refuse(e.what());
     }
     ++received_;
-    log(peer_ + " message " + std::to_string(received_) + " (" + std::to_string(body_.size()) + "-byte body): " + text);
+    log(peer_ + " message " + std::to_string(received_) + " (" + std::to_string(body_.size()) + "-byte body): " + shownText(text));
     if (!options_.silent) Send(replyTo(text, received_));
     if (options_.closeAfter > 0 && received_ >= options_.closeAfter) {
       log("closing " + peer_ + " after " + std::to_string(received_) + " messages");
