@@ -31,10 +31,10 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/event/EventComponent.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 #include "framework/network/NetworkComponent.h"
 #include "game/GameTypes.h"
 #include "game/net/JsonPacket.h"

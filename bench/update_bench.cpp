@@ -21,7 +21,7 @@
 
 #include "PackCommand.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "pack/Ed25519PrivateKey.h"
 #include "framework/resource/FileBytes.h"
 #include "framework/resource/ReadWriteResources.h"

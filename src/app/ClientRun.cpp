@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/device/Application.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputReplay.h"
 #include "engine/resources/Resources.h"

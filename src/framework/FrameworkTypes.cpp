@@ -11,7 +11,7 @@
 #include "framework/log/GameFrameworkLog.h"
 #include "framework/json/IJsonHelper.h"
 #include "framework/log/ILogHelper.h"
-#include "framework/event/IReference.h"
+#include "framework/reference/IReference.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureBase.h"
 #include "framework/procedure/ProcedureComponent.h"

@@ -5,7 +5,7 @@
 #include "engine/android/AndroidJavaException.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/device/Application.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 
 namespace EngineTest {
 namespace {

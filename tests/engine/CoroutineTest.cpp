@@ -4,7 +4,7 @@
 #include "Probe.h"
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/routine/Routine.h"
 #include "engine/frame/Time.h"

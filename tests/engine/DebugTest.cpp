@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/log/Debug.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/log/TracedError.h"
 

@@ -12,7 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/frame/FrameStepOrder.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
 

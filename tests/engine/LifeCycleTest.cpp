@@ -3,7 +3,7 @@
 
 #include "Probe.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/core/Transform.h"
 #include "reflect/Handle.h"
 

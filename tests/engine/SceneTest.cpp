@@ -6,7 +6,7 @@
 #include "engine/scene/AssetFormatError.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/SceneManager.h"

@@ -5,12 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/frame/Time.h"
 #include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/GameEntry.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 #include "reflect/Registry.h"
 
 namespace {

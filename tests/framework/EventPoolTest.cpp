@@ -8,8 +8,8 @@
 #include "support/LogCapture.h"
 #include "framework/event/EventPool.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/core/GameFrameworkException.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/error/GameFrameworkException.h"
+#include "framework/reference/ReferencePool.h"
 #include "reflect/Registry.h"
 
 namespace {

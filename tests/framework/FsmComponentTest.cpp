@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/fsm/FsmComponent.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 
 namespace {
 

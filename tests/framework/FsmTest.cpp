@@ -7,7 +7,7 @@
 
 #include "framework/fsm/Fsm.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "reflect/Registry.h"
 
 // Named, not anonymous: state names come from the C++ class names.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/FrameworkTypes.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "framework/json/JsonUtility.h"
 #include "reflect/Json.h"
 #include "reflect/RecordMapper.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "support/LogCapture.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/GameEntry.h"

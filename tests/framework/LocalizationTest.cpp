@@ -9,7 +9,7 @@
 
 #include "support/LogCapture.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "framework/localization/LocalizationManager.h"
 
 namespace {

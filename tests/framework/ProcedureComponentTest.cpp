@@ -6,7 +6,7 @@
 
 #include "support/LogCapture.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/frame/Time.h"
 #include "framework/FrameworkTypes.h"

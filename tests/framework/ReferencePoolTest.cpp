@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "framework/core/GameFrameworkException.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/error/GameFrameworkException.h"
+#include "framework/reference/ReferencePool.h"
 
 namespace {
 

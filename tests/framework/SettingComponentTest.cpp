@@ -6,7 +6,7 @@
 #include "support/TempFolder.h"
 #include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/setting/SettingComponent.h"
 

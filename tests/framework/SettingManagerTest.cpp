@@ -10,7 +10,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "framework/setting/SettingManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
 #include "game/core/ClientApp.h"

@@ -31,11 +31,10 @@ def read_order(path):
 
 
 class Tree:
-    def __init__(self, root, check_subfolders):
+    def __init__(self, root):
         self.root = root
         self.src = root / "src"
         self.tools = root / "tools"
-        self.check_subfolders = check_subfolders
         order_file = self.src / "LAYERS"
         if not order_file.is_file():
             raise FileNotFoundError(f"{order_file} is missing")
@@ -105,7 +104,7 @@ class Tree:
                 return f"layer '{name}' is not listed in src/LAYERS"
         if self.layer_rank[target_layer] > self.layer_rank[layer]:
             return f"layer '{layer}' may not include layer '{target_layer}', listed above it in src/LAYERS"
-        if layer != target_layer or not self.check_subfolders or layer not in self.sub_ranks:
+        if layer != target_layer or layer not in self.sub_ranks:
             return None
         ranks = self.sub_ranks[layer]
         for name in (sub, target_sub):
@@ -126,11 +125,9 @@ class Tree:
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("root", type=pathlib.Path, help="the folder holding src/ and tools/")
-    parser.add_argument("--layers-only", action="store_true",
-                        help="check the order of the layers but not of the sub-folders inside them")
     args = parser.parse_args()
     try:
-        tree = Tree(args.root.resolve(), check_subfolders=not args.layers_only)
+        tree = Tree(args.root.resolve())
     except (OSError, UnicodeError) as e:
         print(f"check_layers: {e}", file=sys.stderr)
         return 2

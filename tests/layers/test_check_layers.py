@@ -26,29 +26,21 @@ SUBFOLDER_ORDER = [
 ]
 
 
-def check(tree, *options):
-    return subprocess.run([sys.executable, str(CHECKER), str(HERE / "fixtures" / tree), *options],
+def check(tree):
+    return subprocess.run([sys.executable, str(CHECKER), str(HERE / "fixtures" / tree)],
                           capture_output=True, text=True)
 
 
 class CheckLayersTest(unittest.TestCase):
     def test_clean_tree_passes(self):
-        for options in ([], ["--layers-only"]):
-            with self.subTest(options=options):
-                result = check("clean", *options)
-                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-                self.assertEqual(result.stdout, "")
+        result = check("clean")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(result.stdout, "")
 
     def test_upward_includes_fail_each_with_its_rule(self):
-        cases = [
-            ([], sorted(LAYER_ORDER + SUBFOLDER_ORDER)),
-            (["--layers-only"], LAYER_ORDER),
-        ]
-        for options, expected in cases:
-            with self.subTest(options=options):
-                result = check("upward", *options)
-                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
-                self.assertEqual(result.stdout.splitlines(), expected)
+        result = check("upward")
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertEqual(result.stdout.splitlines(), sorted(LAYER_ORDER + SUBFOLDER_ORDER))
 
     def test_tree_without_layer_order_is_an_error(self):
         result = check("missing")

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 
 namespace TestSupport {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 #include "game/net/JsonPacket.h"
 #include "game/net/NetClientFixture.h"
 #include "game/script/CryptUtility.h"

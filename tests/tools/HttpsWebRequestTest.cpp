@@ -13,7 +13,7 @@
 #include "support/TempFolder.h"
 #include "serve/HttpServerThread.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "support/PlayerFrames.h"

@@ -20,7 +20,7 @@
 #include "support/TempFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/resources/TextAsset.h"
 #include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"

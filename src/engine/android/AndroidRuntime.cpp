@@ -5,7 +5,7 @@
 
 #include "engine/android/AndroidJavaException.h"
 #include "engine/device/Application.h"
-#include "engine/core/Guard.h"
+#include "engine/log/Guard.h"
 #include "reflect/Callable.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Guard.h"
+#include "engine/log/Guard.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace Engine {

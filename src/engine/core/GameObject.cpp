@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
-#include "engine/core/Guard.h"
+#include "engine/log/Guard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneList.h"
 #include "engine/core/Transform.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/BehaviourList.h"
 #include "engine/log/Debug.h"
-#include "engine/core/Guard.h"
+#include "engine/log/Guard.h"
 
 namespace Engine {
 namespace {

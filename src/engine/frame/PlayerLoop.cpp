@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Guard.h"
+#include "engine/log/Guard.h"
 
 namespace Engine {
 namespace {

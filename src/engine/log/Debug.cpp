@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Guard.h"
+#include "engine/log/Guard.h"
 #include "engine/log/TracedError.h"
 
 namespace Engine {

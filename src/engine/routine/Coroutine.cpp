@@ -1,6 +1,6 @@
 #include "engine/routine/Coroutine.h"
 
-#include "engine/core/Guard.h"
+#include "engine/log/Guard.h"
 #include "engine/frame/Time.h"
 #include "engine/routine/ScriptRoutine.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/AwakeBatch.h"
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Guard.h"
+#include "engine/log/Guard.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneAsset.h"
 #include "engine/scene/TemplateReader.h"

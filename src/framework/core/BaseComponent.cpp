@@ -7,7 +7,7 @@
 #include "framework/json/IJsonHelper.h"
 #include "framework/log/ILogHelper.h"
 #include "framework/json/JsonUtility.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 
 namespace Framework {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "framework/core/GameFrameworkException.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/error/GameFrameworkException.h"
+#include "framework/reference/ReferencePool.h"
 
 namespace Framework {
 

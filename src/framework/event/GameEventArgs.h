@@ -7,7 +7,7 @@
 // numbers anyone could rely on across builds.
 #include <typeinfo>
 
-#include "framework/event/IReference.h"
+#include "framework/reference/IReference.h"
 
 namespace Framework {
 

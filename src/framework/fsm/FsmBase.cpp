@@ -3,7 +3,7 @@
 #include <typeindex>
 #include <unordered_set>
 
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "reflect/TypeInfo.h"
 
 namespace Framework {

@@ -5,7 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/frame/Time.h"
 #include "framework/fsm/FsmStateBase.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 
 namespace Framework {
 

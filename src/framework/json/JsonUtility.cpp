@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 
 namespace Framework {
 namespace {

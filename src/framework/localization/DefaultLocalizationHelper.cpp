@@ -1,7 +1,7 @@
 #include "framework/localization/DefaultLocalizationHelper.h"
 
 #include "engine/log/Debug.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "framework/localization/LocalizationManager.h"
 #include "reflect/ClassBuilder.h"
 #include "reflect/Json.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 
 namespace Framework {
 namespace {

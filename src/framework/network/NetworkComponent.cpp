@@ -6,7 +6,7 @@
 #include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "framework/network/NetworkThread.h"
 
 namespace Framework {

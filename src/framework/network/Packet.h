@@ -1,7 +1,7 @@
 #pragma once
 // A message of a network channel. Received packets come from the reference
 // pool and go back to it once their handler has run.
-#include "framework/event/IReference.h"
+#include "framework/reference/IReference.h"
 
 namespace Framework {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed-size head of a received frame; it announces how many body bytes
 // follow. Pooled like packets.
-#include "framework/event/IReference.h"
+#include "framework/reference/IReference.h"
 
 namespace Framework {
 

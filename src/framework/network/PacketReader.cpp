@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 
 namespace Framework {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/frame/Time.h"
 #include "engine/routine/WaitForEndOfFrame.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "reflect/Registry.h"
 
 namespace Framework {

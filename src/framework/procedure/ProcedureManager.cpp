@@ -1,6 +1,6 @@
 #include "framework/procedure/ProcedureManager.h"
 
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 
 namespace Framework {
 

@@ -14,7 +14,7 @@
 #include "framework/core/BaseComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/core/GameEntry.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "framework/resource/AssetFactory.h"
 #include "engine/files/AtomicFile.h"
 #include "framework/resource/Crc32.h"

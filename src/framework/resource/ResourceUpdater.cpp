@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 #include "engine/files/AtomicFile.h"
 #include "framework/resource/Compression.h"
 #include "framework/resource/Crc32.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/device/Application.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 
 namespace Framework {
 

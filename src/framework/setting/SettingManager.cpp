@@ -10,7 +10,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileError.h"
 #include "engine/log/Debug.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "reflect/Json.h"
 #include "reflect/JsonError.h"
 

@@ -12,7 +12,7 @@
 #include "engine/frame/PlayerLoop.h"
 #include "framework/event/EventComponent.h"
 #include "framework/core/GameEntry.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 #include "framework/webrequest/WebRequestFailureEventArgs.h"
 #include "framework/webrequest/WebRequestStartEventArgs.h"
 #include "framework/webrequest/WebRequestSuccessEventArgs.h"

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/log/Debug.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 
 namespace Game::Runtime {
 namespace {

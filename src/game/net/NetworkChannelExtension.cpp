@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 #include "framework/network/PacketReader.h"
 #include "game/net/BytesPacket.h"
 #include "game/net/MessageFrame.h"

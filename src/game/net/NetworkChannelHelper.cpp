@@ -4,8 +4,8 @@
 
 #include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
-#include "framework/core/GameFrameworkException.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/error/GameFrameworkException.h"
+#include "framework/reference/ReferencePool.h"
 #include "framework/network/NetworkClosedEventArgs.h"
 #include "framework/network/NetworkConnectedEventArgs.h"
 #include "framework/network/NetworkCustomErrorEventArgs.h"

@@ -7,7 +7,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/event/EventHandler.h"
 #include "framework/core/GameEntry.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 #include "game/core/AssetUtility.h"
 #include "game/script/LuaEventArgs.h"
 #include "lua/RapidJson.h"

@@ -1,6 +1,6 @@
 #include "game/script/LuaInitProgressEventArgs.h"
 
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 
 namespace Game::Runtime {
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputReplay.h"
 #include "engine/input/InputReplayError.h"

@@ -7,7 +7,7 @@
 #include "../Probe.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputQueue.h"
 

@@ -8,8 +8,8 @@
 
 #include "NetworkFixture.h"
 #include "engine/frame/Time.h"
-#include "framework/core/GameFrameworkException.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/error/GameFrameworkException.h"
+#include "framework/reference/ReferencePool.h"
 
 using namespace NetworkTest;
 using testing::ElementsAre;

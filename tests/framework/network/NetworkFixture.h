@@ -10,7 +10,7 @@
 
 #include "TestChannelHelper.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "framework/event/EventComponent.h"
 #include "framework/network/NetworkClosedEventArgs.h"
 #include "framework/network/NetworkComponent.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "framework/FrameworkTypes.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 #include "reflect/Registry.h"
 
 namespace NetworkTest {

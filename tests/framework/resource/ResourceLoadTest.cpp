@@ -10,7 +10,7 @@
 #include "TestContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/scene/SceneAsset.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/frame/Time.h"

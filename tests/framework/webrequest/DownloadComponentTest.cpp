@@ -13,7 +13,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/PlayerFrames.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "framework/FrameworkTypes.h"
 #include "support/TempFolder.h"
 

@@ -14,7 +14,7 @@
 #include "support/PlayerFrames.h"
 #include "UnansweredPort.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "framework/event/EventComponent.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/webrequest/WebRequestFailureEventArgs.h"

@@ -9,7 +9,7 @@
 #include "engine/android/AndroidRuntime.h"
 #include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/device/Screen.h"
 #include "framework/event/EventComponent.h"

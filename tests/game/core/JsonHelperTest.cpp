@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "framework/json/JsonUtility.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/JsonHelper.h"

@@ -3,7 +3,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/LogHelper.h"
 #include "support/LogCapture.h"
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 #include "framework/log/GameFrameworkLog.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "framework/event/EventComponent.h"
 #include "support/LocalHttpServer.h"
 #include "support/PlayerFrames.h"

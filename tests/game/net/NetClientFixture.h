@@ -14,7 +14,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/BaseComponent.h"
 #include "framework/event/EventComponent.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "NetClientFixture.h"
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 #include "framework/network/PacketReader.h"
 #include "support/TestPeer.h"
 #include "game/net/BytesPacket.h"

@@ -13,7 +13,7 @@
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/BaseComponent.h"
 #include "framework/event/EventComponent.h"

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/frame/FrameStepOrder.h"
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
 #include "game/timer/TimerComponent.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/frame/PlayerOptions.h"
+#include "engine/player/PlayerOptions.h"
 
 namespace Engine {
 

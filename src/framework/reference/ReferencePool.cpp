@@ -1,4 +1,4 @@
-#include "framework/event/ReferencePool.h"
+#include "framework/reference/ReferencePool.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/GameFrameworkException.h"
+#include "framework/error/GameFrameworkException.h"
 
 namespace Framework {
 namespace {

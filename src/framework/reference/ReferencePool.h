@@ -15,7 +15,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "framework/event/IReference.h"
+#include "framework/reference/IReference.h"
 #include "reflect/Ref.h"
 
 namespace Framework {

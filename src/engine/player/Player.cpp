@@ -1,4 +1,4 @@
-#include "engine/frame/Player.h"
+#include "engine/player/Player.h"
 
 #include <stdexcept>
 #include <thread>

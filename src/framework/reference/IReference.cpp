@@ -1,4 +1,4 @@
-#include "framework/event/IReference.h"
+#include "framework/reference/IReference.h"
 
 #include "reflect/ClassBuilder.h"
 
