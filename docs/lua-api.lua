@@ -240,6 +240,34 @@ Engine.FramePhase = {
   Destroy = 7,
 }
 
+---@enum Engine.TextureFormat
+Engine.TextureFormat = {
+  ARGB4444 = 2,
+  RGB24 = 3,
+  RGBA32 = 4,
+}
+
+---@enum Engine.RenderTextureFormat
+Engine.RenderTextureFormat = {
+  ARGB32 = 0,
+  ARGB4444 = 5,
+  Default = 7,
+}
+
+---@enum Engine.FilterMode
+Engine.FilterMode = {
+  Point = 0,
+  Bilinear = 1,
+  Trilinear = 2,
+}
+
+---@enum Engine.TextureWrapMode
+Engine.TextureWrapMode = {
+  Repeat = 0,
+  Clamp = 1,
+  Mirror = 2,
+}
+
 ---@class Engine.Object: Reflect.Object
 ---@field name string
 ---@field Destroy fun(p1: Engine.Object)
@@ -328,6 +356,40 @@ Engine.SceneAsset = {}
 ---@field bytes string
 ---@field text string
 Engine.TextAsset = {}
+
+---@class Engine.Texture: Engine.Object
+---@field width integer
+---@field height integer
+---@field filterMode Engine.FilterMode
+---@field wrapMode Engine.TextureWrapMode
+Engine.Texture = {}
+
+---@class Engine.Texture2D: Engine.Texture
+---@field format Engine.TextureFormat
+---@field mipChain boolean
+---@field whiteTexture Engine.Texture2D
+---@field blackTexture Engine.Texture2D
+---@field GetPixel fun(self: Engine.Texture2D, p1: integer, p2: integer): Engine.Color
+---@field SetPixel fun(self: Engine.Texture2D, p1: integer, p2: integer, p3: Engine.Color)
+---@field GetPixels fun(self: Engine.Texture2D): Engine.Color[]
+---@field SetPixels fun(self: Engine.Texture2D, p1: Engine.Color[])
+---@field Apply fun(self: Engine.Texture2D, p1: boolean)
+---@field ReadPixels fun(self: Engine.Texture2D, p1: Engine.Rect, p2: integer, p3: integer)
+---@field LoadImage fun(self: Engine.Texture2D, p1: string): boolean
+---@field EncodeToPNG fun(self: Engine.Texture2D): string
+Engine.Texture2D = {}
+
+---@class Engine.RenderTexture: Engine.Texture
+---@field depth integer
+---@field format Engine.RenderTextureFormat
+---@field antiAliasing integer
+---@field active Engine.RenderTexture
+---@field Create fun(self: Engine.RenderTexture): boolean
+---@field Release fun(self: Engine.RenderTexture)
+---@field IsCreated fun(self: Engine.RenderTexture): boolean
+---@field GetTemporary fun(p1: integer, p2: integer, p3: integer, p4: Engine.RenderTextureFormat, p5: integer): Engine.RenderTexture
+---@field ReleaseTemporary fun(p1: Engine.RenderTexture)
+Engine.RenderTexture = {}
 
 ---@class Engine.YieldInstruction: Reflect.RefCounted
 Engine.YieldInstruction = {}
@@ -448,6 +510,12 @@ Engine.SceneManager = {}
 ---@class Engine.Resources
 ---@field Load fun(p1: string): Engine.Object
 Engine.Resources = {}
+
+---@class Engine.GraphicsDevice
+---@field active boolean
+---@field graphicsDeviceName string
+---@field SupportsTextureFormat fun(p1: Engine.TextureFormat): boolean
+Engine.GraphicsDevice = {}
 
 ---@enum Framework.GameFrameworkLogLevel
 Framework.GameFrameworkLogLevel = {

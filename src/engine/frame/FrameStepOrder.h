@@ -20,4 +20,8 @@ inline constexpr int NetworkKeySnapshot = 289;
 inline constexpr int NetworkDispatch = 290;
 inline constexpr int Events = 300;
 
+// EndOfFrame steps, after the end-of-frame routines (the engine's work there).
+// Temporary render textures still taken are released and logged as leaks.
+inline constexpr int TemporaryRenderTextures = 900;
+
 }  // namespace Engine::FrameStepOrder
