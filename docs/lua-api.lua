@@ -261,6 +261,16 @@ Engine.FilterMode = {
   Trilinear = 2,
 }
 
+---@enum Engine.PrimitiveType
+Engine.PrimitiveType = {
+  Sphere = 0,
+  Capsule = 1,
+  Cylinder = 2,
+  Cube = 3,
+  Plane = 4,
+  Quad = 5,
+}
+
 ---@enum Engine.TextureWrapMode
 Engine.TextureWrapMode = {
   Repeat = 0,
@@ -391,6 +401,51 @@ Engine.Texture2D = {}
 ---@field ReleaseTemporary fun(p1: Engine.RenderTexture)
 Engine.RenderTexture = {}
 
+---@class Engine.Shader: Engine.Object
+---@field globalMaximumLOD integer
+---@field maximumLOD integer
+---@field isSupported boolean
+---@field renderQueue integer
+---@field passCount integer
+---@field Find fun(p1: string): Engine.Shader
+---@field PropertyToID fun(p1: string): integer
+Engine.Shader = {}
+
+---@class Engine.Material: Engine.Object
+---@field shader Engine.Shader
+---@field renderQueue integer
+---@field passCount integer
+---@field mainTexture Engine.Texture
+---@field color Engine.Color
+---@field shaderKeywords string[]
+---@field HasProperty fun(self: Engine.Material, p1: string): boolean
+---@field SetFloat fun(self: Engine.Material, p1: string, p2: number)
+---@field GetFloat fun(self: Engine.Material, p1: string): number
+---@field SetInt fun(self: Engine.Material, p1: string, p2: integer)
+---@field GetInt fun(self: Engine.Material, p1: string): integer
+---@field SetColor fun(self: Engine.Material, p1: string, p2: Engine.Color)
+---@field GetColor fun(self: Engine.Material, p1: string): Engine.Color
+---@field SetVector fun(self: Engine.Material, p1: string, p2: Engine.Vector4)
+---@field GetVector fun(self: Engine.Material, p1: string): Engine.Vector4
+---@field SetMatrix fun(self: Engine.Material, p1: string, p2: Engine.Matrix4x4)
+---@field GetMatrix fun(self: Engine.Material, p1: string): Engine.Matrix4x4
+---@field SetTexture fun(self: Engine.Material, p1: string, p2: Engine.Texture)
+---@field GetTexture fun(self: Engine.Material, p1: string): Engine.Texture
+---@field EnableKeyword fun(self: Engine.Material, p1: string)
+---@field DisableKeyword fun(self: Engine.Material, p1: string)
+---@field IsKeywordEnabled fun(self: Engine.Material, p1: string): boolean
+Engine.Material = {}
+
+---@class Engine.Mesh: Engine.Object
+---@field vertices Engine.Vector3[]
+---@field normals Engine.Vector3[]
+---@field uv Engine.Vector2[]
+---@field colors Engine.Color[]
+---@field triangles integer[]
+---@field vertexCount integer
+---@field Primitive fun(p1: Engine.PrimitiveType): Engine.Mesh
+Engine.Mesh = {}
+
 ---@class Engine.YieldInstruction: Reflect.RefCounted
 Engine.YieldInstruction = {}
 
@@ -516,6 +571,15 @@ Engine.Resources = {}
 ---@field graphicsDeviceName string
 ---@field SupportsTextureFormat fun(p1: Engine.TextureFormat): boolean
 Engine.GraphicsDevice = {}
+
+---@class Engine.Graphics
+---@field Blit (fun(p1: Engine.Texture, p2: Engine.RenderTexture))|(fun(p1: Engine.Texture, p2: Engine.RenderTexture, p3: Engine.Material, p4: integer))|(fun(p1: Engine.Texture, p2: Engine.RenderTexture, p3: Engine.Material))
+---@field DrawMeshNow fun(p1: Engine.Mesh, p2: Engine.Matrix4x4, p3: Engine.Material, p4: integer)
+Engine.Graphics = {}
+
+---@class Engine.GL
+---@field Clear fun(p1: boolean, p2: boolean, p3: Engine.Color)
+Engine.GL = {}
 
 ---@enum Framework.GameFrameworkLogLevel
 Framework.GameFrameworkLogLevel = {

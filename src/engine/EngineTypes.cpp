@@ -8,9 +8,15 @@
 #include "engine/log/Debug.h"
 #include "engine/core/FogMode.h"
 #include "engine/graphics/FilterMode.h"
+#include "engine/graphics/GL.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/PrimitiveType.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/RenderTextureFormat.h"
+#include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureFormat.h"
@@ -100,6 +106,13 @@ void RegisterTypes() {
                                     {{"Point", FilterMode::Point},
                                      {"Bilinear", FilterMode::Bilinear},
                                      {"Trilinear", FilterMode::Trilinear}});
+  Registry::RegisterEnum<PrimitiveType>(ns, "PrimitiveType",
+                                       {{"Sphere", PrimitiveType::Sphere},
+                                        {"Capsule", PrimitiveType::Capsule},
+                                        {"Cylinder", PrimitiveType::Cylinder},
+                                        {"Cube", PrimitiveType::Cube},
+                                        {"Plane", PrimitiveType::Plane},
+                                        {"Quad", PrimitiveType::Quad}});
   Registry::RegisterEnum<TextureWrapMode>(
       ns, "TextureWrapMode",
       {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}, {"Mirror", TextureWrapMode::Mirror}});
@@ -116,6 +129,9 @@ void RegisterTypes() {
   Registry::Register<Texture>(ns, "Texture");
   Registry::Register<Texture2D>(ns, "Texture2D");
   Registry::Register<RenderTexture>(ns, "RenderTexture");
+  Registry::Register<Shader>(ns, "Shader");
+  Registry::Register<Material>(ns, "Material");
+  Registry::Register<Mesh>(ns, "Mesh");
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");
@@ -136,12 +152,17 @@ void RegisterTypes() {
   Registry::Register<SceneManager>(ns, "SceneManager");
   Registry::Register<Resources>(ns, "Resources");
   Registry::Register<GraphicsDevice>(ns, "GraphicsDevice");
+  Registry::Register<Graphics>(ns, "Graphics");
+  Registry::Register<GL>(ns, "GL");
 
   Resources::AddAssetKind(".prefab", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return ObjectTemplate::Parse(text, name);
   });
   Resources::AddAssetKind(".unity", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return SceneAsset::Parse(text, name);
+  });
+  Resources::AddAssetKind(".shader", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return Shader::Parse(text, name);
   });
 }
 

@@ -395,6 +395,9 @@ Id RenderDevice::CreateTarget(int width, int height, PixelFormat format, int dep
     DestroyTarget(id);
     throw RenderError("a " + std::to_string(width) + "x" + std::to_string(height) + " render target is incomplete");
   }
+  // New targets start defined: clear colour, far depth, zero stencil.
+  const float clear[4] = {0, 0, 0, 0};
+  Clear(true, depthBits > 0, clear);
   SetTarget(device().current);
   return id;
 }

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/graphics/GL.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/RenderFixture.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/resources/Resources.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Graphics;
+using Engine::Material;
+using Engine::Matrix4x4;
+using Engine::Mesh;
+using Engine::RenderTexture;
+using Engine::Shader;
+using Engine::Texture2D;
+using Bytes4 = std::vector<std::uint8_t>;
+
+const Matrix4x4 kCoverTarget = glm::scale(Matrix4x4(1), Engine::Vector3(2, 2, 1));
+
+class GraphicsTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    Engine::Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/src/app/resources");
+  }
+  void TearDown() override {
+    Engine::Resources::UnloadAll();
+    RenderFixture::TearDown();
+  }
+
+  // 2x2 texels: red, green along the bottom; blue, white along the top.
+  static std::unique_ptr<Texture2D> Corners() {
+    auto texture = std::make_unique<Texture2D>(2, 2, Engine::TextureFormat::RGBA32);
+    texture->SetPixels({Color::red(), Color::green(), Color::blue(), Color::white()});
+    texture->SetFilterMode(Engine::FilterMode::Point);
+    texture->Apply();
+    return texture;
+  }
+};
+
+TEST_F(GraphicsTest, ATexturedQuadShowsEachTexelInItsCorner) {
+  auto texture = Corners();
+  Material material(Shader::Find("Unlit/Texture"));
+  material.SetMainTexture(texture.get());
+  Engine::GL::Clear(true, true, Color::black());
+  Graphics::DrawMeshNow(Mesh::Primitive(Engine::PrimitiveType::Quad), kCoverTarget, &material);
+  EXPECT_EQ(PixelAt(2, 2), (Bytes4{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(13, 2), (Bytes4{0, 255, 0, 255}));
+  EXPECT_EQ(PixelAt(2, 13), (Bytes4{0, 0, 255, 255}));
+  EXPECT_EQ(PixelAt(13, 13), (Bytes4{255, 255, 255, 255}));
+}
+
+TEST_F(GraphicsTest, AQuadSeenFromBehindIsCulled) {
+  Material material(Shader::Find("Unlit/Color"));
+  material.SetColor(Color::green());
+  Engine::GL::Clear(true, true, Color::black());
+  Matrix4x4 mirrored = glm::scale(Matrix4x4(1), Engine::Vector3(-2, 2, 1));
+  Graphics::DrawMeshNow(Mesh::Primitive(Engine::PrimitiveType::Quad), mirrored, &material);
+  EXPECT_EQ(PixelAt(8, 8), (Bytes4{0, 0, 0, 255}));
+  Graphics::DrawMeshNow(Mesh::Primitive(Engine::PrimitiveType::Quad), kCoverTarget, &material);
+  EXPECT_EQ(PixelAt(8, 8), (Bytes4{0, 255, 0, 255}));
+}
+
+// Pass 0 tints by _Tint (doubled with the keyword BRIGHT); pass 1 inverts.
+const char* kTintShader = R"({"name": "Test/Tint", "keywords": ["BRIGHT"],
+  "properties": [{"name": "_MainTex", "type": "Texture"}, {"name": "_Tint", "type": "Color", "default": [1, 1, 1, 1]}],
+  "passes": [
+    {"name": "TINT", "zTest": "Always", "zWrite": false, "cull": "Off",
+     "vertex": ["#version 300 es", "uniform mat4 MATRIX_MVP;", "in vec3 a_position;", "in vec2 a_uv;", "out vec2 uv;",
+                "void main() { uv = a_uv; gl_Position = MATRIX_MVP * vec4(a_position, 1.0); }"],
+     "fragment": ["#version 300 es", "precision mediump float;", "uniform sampler2D _MainTex;", "uniform vec4 _Tint;",
+                  "in vec2 uv;", "out vec4 c;",
+                  "void main() {", "  c = texture(_MainTex, uv) * _Tint;", "#ifdef BRIGHT", "  c.rgb *= 2.0;", "#endif", "}"]},
+    {"name": "INVERT", "zTest": "Always", "zWrite": false, "cull": "Off",
+     "vertex": ["#version 300 es", "uniform mat4 MATRIX_MVP;", "in vec3 a_position;", "in vec2 a_uv;", "out vec2 uv;",
+                "void main() { uv = a_uv; gl_Position = MATRIX_MVP * vec4(a_position, 1.0); }"],
+     "fragment": ["#version 300 es", "precision mediump float;", "uniform sampler2D _MainTex;", "in vec2 uv;",
+                  "out vec4 c;", "void main() { c = vec4(1.0) - texture(_MainTex, uv); c.a = 1.0; }"]}]})";
+
+TEST_F(GraphicsTest, BlitDrawsThroughTheChosenPassWithTheMaterialsProperties) {
+  auto shader = Shader::Parse(kTintShader, "Tint.shader");
+  Material material(shader.get());
+  material.SetColor("_Tint", Color{0.5f, 0.25f, 1, 1});
+  auto source = std::make_unique<Texture2D>(4, 4);
+  source->SetPixels(std::vector<Color>(16, Color{1, 1, 0.5f, 1}));
+  source->Apply();
+  RenderTexture* dest = RenderTexture::GetTemporary(4, 4);
+
+  Graphics::Blit(source.get(), dest, &material, 0);
+  EXPECT_EQ(RenderTexture::active(), dest);
+  EXPECT_EQ(PixelAt(1, 1), (Bytes4{128, 64, 128, 255}));
+
+  material.EnableKeyword("BRIGHT");
+  Graphics::Blit(source.get(), dest, &material, 0);
+  EXPECT_EQ(PixelAt(1, 1), (Bytes4{255, 128, 255, 255}));
+
+  Graphics::Blit(dest, nullptr, &material, 1);
+  EXPECT_EQ(RenderTexture::active(), nullptr);
+  EXPECT_EQ(PixelAt(8, 8), (Bytes4{0, 127, 0, 255}));
+  RenderTexture::ReleaseTemporary(dest);
+}
+
+TEST_F(GraphicsTest, BlitWithoutAMaterialCopiesTheTexels) {
+  auto texture = Corners();
+  RenderTexture target(2, 2, 0);
+  Graphics::Blit(texture.get(), &target);
+  Texture2D read(2, 2);
+  read.ReadPixels({0, 0, 2, 2}, 0, 0);
+  EXPECT_EQ(read.pixels32(), texture->pixels32());
+}
+
+TEST_F(GraphicsTest, AMeshThatCannotBeDrawnIsLoggedAndSkipped) {
+  TestSupport::LogCapture log;
+  Mesh mesh;
+  mesh.SetName("broken");
+  mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  mesh.SetTriangles({0, 1, 3});
+  Material material(Shader::Find("Unlit/Color"));
+  Graphics::DrawMeshNow(&mesh, kCoverTarget, &material);
+  EXPECT_TRUE(log.Has(Engine::LogType::Error, "Mesh 'broken': triangles[2]: index 3 is not a vertex")) << log.All();
+}
+
+}  // namespace
