@@ -6,6 +6,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/frame/Player.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/device/Screen.h"
@@ -56,6 +57,18 @@ void enterFromPlainScripts() {
   procedures->SetEntranceProcedure("Game.Runtime.ProcedurePCLua");
 }
 
+// The render device for the run, unless rendering is off; it closes before
+// the process ends, whatever ends the run.
+class Rendering {
+ public:
+  explicit Rendering(const ClientOptions& options) {
+    if (!options.noRender) Engine::GraphicsDevice::Start(options.screenWidth, options.screenHeight);
+  }
+  ~Rendering() { Engine::GraphicsDevice::Stop(); }
+  Rendering(const Rendering&) = delete;
+  Rendering& operator=(const Rendering&) = delete;
+};
+
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
@@ -63,6 +76,7 @@ int RunClient(const ClientOptions& options) {
   if (!options.config.empty()) Game::Runtime::BuildConfig::SetCurrent(Game::Runtime::BuildConfig::Load(options.config));
   registerLayers();
   configureEngine(options);
+  Rendering rendering(options);
   Engine::Player player(Engine::PlayerOptions{options.fixedDt, options.unpaced, options.fps});
   loadStartScene();
   if (options.entry == "pc") enterFromPlainScripts();
