@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <thread>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,21 +46,27 @@ struct Device {
   Id current = 0;
   int screenWidth = 0;
   int screenHeight = 0;
+  std::thread::id thread;
 };
 
+// Never destroyed: engine objects freed during exit still ask it.
 Device& device() {
-  static Device d;
-  return d;
+  static auto* d = new Device();
+  return *d;
 }
 
 std::uint32_t lastSerial = 0;
 
 Id makeId(GLuint name) { return (static_cast<Id>(device().serial) << 32) | name; }
 
-// The GL name an Id holds, or 0 for an Id of a closed context.
+// The GL name an Id holds, or 0 for an Id of a closed context; off the
+// device's thread every name reads 0, so an object destroyed there is left
+// for Close to free.
 GLuint nameOf(Id id) {
   const Device& d = device();
-  if (d.context == EGL_NO_CONTEXT || static_cast<std::uint32_t>(id >> 32) != d.serial) return 0;
+  if (d.context == EGL_NO_CONTEXT || static_cast<std::uint32_t>(id >> 32) != d.serial ||
+      std::this_thread::get_id() != d.thread)
+    return 0;
   return static_cast<GLuint>(id & 0xffffffffu);
 }
 
@@ -84,6 +91,9 @@ std::string eglErrorText() {
 
 void requireOpen(const char* what) {
   if (device().context == EGL_NO_CONTEXT) throw RenderError(std::string(what) + ": the render device is not open");
+  // The context is current on the thread that opened it only.
+  if (std::this_thread::get_id() != device().thread)
+    throw RenderError(std::string(what) + ": called off the thread that opened the render device");
 }
 
 struct TexelLayout {
@@ -260,6 +270,7 @@ void RenderDevice::Open(int screenWidth, int screenHeight) {
   }
   d.display = display;
   d.context = context;
+  d.thread = std::this_thread::get_id();
   d.serial = ++lastSerial;
   d.screenWidth = screenWidth;
   d.screenHeight = screenHeight;
@@ -423,6 +434,7 @@ void RenderDevice::DestroyTarget(Id target) {
 void RenderDevice::SetTarget(Id target) {
   Device& d = device();
   if (d.context == EGL_NO_CONTEXT) return;
+  requireOpen("SetTarget");
   auto it = d.targets.find(nameOf(target));
   if (target == 0 || it == d.targets.end()) {
     target = 0;
@@ -459,6 +471,7 @@ void RenderDevice::SetViewport(int x, int y, int width, int height) {
 
 void RenderDevice::Clear(bool color, bool depth, const float rgba[4], float depthValue) {
   if (!IsOpen()) return;
+  requireOpen("Clear");
   GLbitfield mask = 0;
   if (color) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -592,6 +605,7 @@ void RenderDevice::DestroyMesh(Id mesh) {
 void RenderDevice::UseProgram(Id program, const PassState& state) {
   GLuint name = nameOf(program);
   if (name == 0) return;
+  requireOpen("UseProgram");
   glUseProgram(name);
   if (state.blend) {
     glEnable(GL_BLEND);

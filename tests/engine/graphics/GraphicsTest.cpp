@@ -119,6 +119,31 @@ TEST_F(GraphicsTest, BlitWithoutAMaterialCopiesTheTexels) {
   EXPECT_EQ(read.pixels32(), texture->pixels32());
 }
 
+// 8x8 texels, blue but for the 4 in the middle: drawn onto one pixel, the
+// texture without mipmaps gives the middle texels, with them the average.
+TEST_F(GraphicsTest, MipmapsAreMadeOnRequest) {
+  auto shrink = [](bool mipChain) {
+    Texture2D texture(8, 8, Engine::TextureFormat::RGBA32, mipChain);
+    std::vector<Color> texels(64, Color::blue());
+    for (int y = 3; y < 5; ++y)
+      for (int x = 3; x < 5; ++x) texels[static_cast<std::size_t>(y * 8 + x)] = Color::red();
+    texture.SetPixels(texels);
+    texture.Apply();
+    Material material(Shader::Find("Unlit/Texture"));
+    material.SetMainTexture(&texture);
+    RenderTexture target(1, 1, 0);
+    RenderTexture::SetActive(&target);
+    Graphics::DrawMeshNow(Mesh::Primitive(Engine::PrimitiveType::Quad), kCoverTarget, &material);
+    std::vector<std::uint8_t> pixel = PixelAt(0, 0);
+    RenderTexture::SetActive(nullptr);
+    return pixel;
+  };
+  EXPECT_EQ(shrink(false), (Bytes4{255, 0, 0, 255}));
+  std::vector<std::uint8_t> averaged = shrink(true);
+  EXPECT_NEAR(averaged[0], 16, 2);
+  EXPECT_NEAR(averaged[2], 239, 2);
+}
+
 TEST_F(GraphicsTest, AMeshThatCannotBeDrawnIsLoggedAndSkipped) {
   TestSupport::LogCapture log;
   Mesh mesh;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/render/ProgramError.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/graphics/RenderFixture.h"
@@ -57,6 +59,25 @@ TEST_F(RenderDeviceTest, AProgramThatDoesNotCompileNamesItsStageAndLine) {
     EXPECT_EQ(e.Line(), 4) << e.what();
     EXPECT_NE(std::string(e.what()).find("fragment shader, line 4"), std::string::npos) << e.what();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderDeviceTest, AnotherThreadIsRefusedAndCannotFreeObjects) {
+  Engine::Render::Id texture = RenderDevice::CreateTexture(2, 2, Engine::Render::PixelFormat::RGBA8, nullptr, false);
+  std::string refused;
+  std::thread([&] {
+    try {
+      RenderDevice::CreateTexture(2, 2, Engine::Render::PixelFormat::RGBA8, nullptr, false);
+    } catch (const Engine::Render::RenderError& e) {
+      refused = e.what();
+    }
+    RenderDevice::DestroyTexture(texture);
+  }).join();
+  EXPECT_EQ(refused, "CreateTexture: called off the thread that opened the render device");
+  EXPECT_TRUE(RenderDevice::IsLive(texture));
 }
 
 }  // namespace
