@@ -119,6 +119,43 @@ TEST_F(GraphicsTest, BlitWithoutAMaterialCopiesTheTexels) {
   EXPECT_EQ(read.pixels32(), texture->pixels32());
 }
 
+TEST_F(GraphicsTest, TheNearerQuadWinsWhereTheTargetHasDepth) {
+  Material green(Shader::Find("Unlit/Color")), red(Shader::Find("Unlit/Color"));
+  green.SetColor(Color::green());
+  red.SetColor(Color::red());
+  Mesh* quad = Mesh::Primitive(Engine::PrimitiveType::Quad);
+  auto at = [](float z) { return glm::translate(Matrix4x4(1), Engine::Vector3(0, 0, z)) * kCoverTarget; };
+  for (int depth : {0, 16, 24}) {
+    RenderTexture target(4, 4, depth);
+    RenderTexture::SetActive(&target);
+    Engine::GL::Clear(true, true, Color::black());
+    Graphics::DrawMeshNow(quad, at(0.2f), &green);
+    Graphics::DrawMeshNow(quad, at(0.6f), &red);
+    EXPECT_EQ(PixelAt(1, 1), depth == 0 ? (Bytes4{255, 0, 0, 255}) : (Bytes4{0, 255, 0, 255})) << depth;
+  }
+  RenderTexture::SetActive(nullptr);
+}
+
+TEST_F(GraphicsTest, WrapModeDecidesWhatLiesPastTheEdge) {
+  Texture2D texture(2, 1);
+  texture.SetPixels({Color::red(), Color::green()});
+  texture.SetFilterMode(Engine::FilterMode::Point);
+  Mesh* quad = Mesh::Primitive(Engine::PrimitiveType::Quad);
+  Mesh twice;  // u runs from 0 to 2
+  twice.SetVertices(quad->vertices());
+  twice.SetTriangles(quad->triangles());
+  twice.SetUv({{0, 0}, {2, 0}, {0, 1}, {2, 1}});
+  Material material(Shader::Find("Unlit/Texture"));
+  material.SetMainTexture(&texture);
+  for (auto [mode, right] : {std::pair{Engine::TextureWrapMode::Repeat, Bytes4{255, 0, 0, 255}},
+                             std::pair{Engine::TextureWrapMode::Clamp, Bytes4{0, 255, 0, 255}}}) {
+    texture.SetWrapMode(mode);
+    texture.Apply();
+    Graphics::DrawMeshNow(&twice, kCoverTarget, &material);
+    EXPECT_EQ(PixelAt(10, 8), right) << static_cast<int>(mode);  // u = 1.31: texel 0 again, or the edge texel
+  }
+}
+
 // 8x8 texels, blue but for the 4 in the middle: drawn onto one pixel, the
 // texture without mipmaps gives the middle texels, with them the average.
 TEST_F(GraphicsTest, MipmapsAreMadeOnRequest) {
