@@ -491,6 +491,7 @@ void RenderDevice::Clear(bool color, bool depth, const float rgba[4], float dept
 
 std::vector<std::uint8_t> RenderDevice::ReadPixels(int x, int y, int width, int height) {
   requireOpen("ReadPixels");
+  if (width <= 0 || height <= 0) return {};
   Device& d = device();
   Id current = d.current == 0 ? d.screen : d.current;
   GLuint fbo = nameOf(current);
