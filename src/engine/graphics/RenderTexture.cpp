@@ -18,11 +18,13 @@ struct Pooled {
   std::unique_ptr<RenderTexture> texture;
   bool taken = false;
   std::string where;
+  long releasedAt = 0;  // the pool's frame count when it was last released
 };
 
 struct Pool {
   std::vector<Pooled> entries;
-  FrameStep leakCheck;
+  FrameStep endOfFrame;
+  long frames = 0;
 };
 
 // Never destroyed: its textures may outlive the render device at exit, and
@@ -38,13 +40,28 @@ std::string describe(const RenderTexture& t) {
          " sample(s)";
 }
 
-void releaseLeaks() {
-  for (Pooled& p : pool().entries) {
+void releaseLeaks(Pool& pool) {
+  for (Pooled& p : pool.entries) {
     if (!p.taken) continue;
     p.taken = false;
+    p.releasedAt = pool.frames;
     Debug::LogWarning("RenderTexture.GetTemporary: a temporary render texture (" + describe(*p.texture) +
                       ") taken at " + p.where + " was not released by the end of the frame; released now");
   }
+}
+
+// Sizes that stopped being asked for (a resized screen) do not stay in the pool.
+void dropIdle(Pool& pool) {
+  std::erase_if(pool.entries, [&pool](const Pooled& p) {
+    return !p.taken && pool.frames - p.releasedAt >= RenderTexture::kIdleFrames;
+  });
+}
+
+void endOfFrame() {
+  Pool& p = pool();
+  ++p.frames;
+  releaseLeaks(p);
+  dropIdle(p);
 }
 
 Render::PixelFormat pixelFormatOf(RenderTextureFormat format) {
@@ -115,9 +132,9 @@ RenderTexture* RenderTexture::GetTemporary(int width, int height, int depth, Ren
 RenderTexture* RenderTexture::GetTemporaryAt(int width, int height, int depth, RenderTextureFormat format,
                                              int antiAliasing, std::string where) {
   Pool& p = pool();
-  if (!p.leakCheck.active())
-    p.leakCheck = PlayerLoop::AddStep(FramePhase::EndOfFrame, FrameStepOrder::TemporaryRenderTextures,
-                                      "RenderTexture temporaries", &releaseLeaks);
+  if (!p.endOfFrame.active())
+    p.endOfFrame = PlayerLoop::AddStep(FramePhase::EndOfFrame, FrameStepOrder::TemporaryRenderTextures,
+                                       "RenderTexture temporaries", &endOfFrame);
   if (format == RenderTextureFormat::Default) format = RenderTextureFormat::ARGB32;
   for (Pooled& entry : p.entries) {
     RenderTexture& t = *entry.texture;
@@ -136,21 +153,18 @@ RenderTexture* RenderTexture::GetTemporaryAt(int width, int height, int depth, R
 
 void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
   if (texture == nullptr) return;
-  for (Pooled& entry : pool().entries) {
+  Pool& p = pool();
+  for (Pooled& entry : p.entries) {
     if (entry.texture.get() != texture) continue;
     if (!entry.taken) Debug::LogError("RenderTexture.ReleaseTemporary: '" + texture->name() + "' is released already");
     entry.taken = false;
+    entry.releasedAt = p.frames;
     return;
   }
   Debug::LogError("RenderTexture.ReleaseTemporary: '" + texture->name() + "' was not taken with GetTemporary");
 }
 
-void RenderTexture::ReleaseAllTemporary() {
-  Pool& p = pool();
-  for (Pooled& entry : p.entries)
-    if (activeTarget == entry.texture.get()) SetActive(nullptr);
-  p.entries.clear();
-}
+void RenderTexture::ReleaseAllTemporary() { pool().entries.clear(); }
 
 int RenderTexture::temporaryCount() { return static_cast<int>(pool().entries.size()); }
 

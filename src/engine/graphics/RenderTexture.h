@@ -6,7 +6,8 @@
 // Temporary render textures come from a pool that hands out a released one of
 // the same size, format, depth and samples before it makes a new one. One
 // still taken when the frame ends is released then, and logged as a leak with
-// the place that took it.
+// the place that took it. One released and not taken again for kIdleFrames
+// frames is destroyed.
 #include <source_location>
 #include <string>
 
@@ -18,6 +19,8 @@ namespace Engine {
 class RenderTexture : public Texture {
   REFLECT_CLASS(RenderTexture, Texture)
  public:
+  static constexpr long kIdleFrames = 15;
+
   RenderTexture() : RenderTexture(256, 256, 0) {}
   // Throws std::invalid_argument for a size, depth or sample count it cannot have.
   RenderTexture(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::Default,

@@ -54,6 +54,23 @@ TEST_F(RenderTextureTest, OneStillTakenAtTheEndOfTheFrameIsReleasedAndLoggedWith
   RenderTexture::ReleaseTemporary(leaked);
 }
 
+TEST_F(RenderTextureTest, OnesNotTakenAgainForSomeFramesAreDestroyed) {
+  Engine::Player player({.fixedDt = 0.02, .unpaced = true});
+  RenderTexture* steady = RenderTexture::GetTemporary(8, 8);
+  RenderTexture* once = RenderTexture::GetTemporary(16, 16);
+  RenderTexture::SetActive(once);
+  RenderTexture::ReleaseTemporary(once);
+  for (long frame = 0; frame < RenderTexture::kIdleFrames; ++frame) {
+    RenderTexture::ReleaseTemporary(steady);
+    EXPECT_EQ(RenderTexture::temporaryCount(), 2) << frame;
+    TestSupport::PlayerFrames::Run(player, 1);
+    EXPECT_EQ(RenderTexture::GetTemporary(8, 8), steady);
+  }
+  EXPECT_EQ(RenderTexture::temporaryCount(), 1);
+  EXPECT_EQ(RenderTexture::active(), nullptr) << "the destroyed texture was active";
+  RenderTexture::ReleaseTemporary(steady);
+}
+
 TEST_F(RenderTextureTest, ReleasingWhatThePoolDidNotHandOutIsAnError) {
   TestSupport::LogCapture log;
   RenderTexture own(4, 4, 0);
