@@ -126,7 +126,7 @@ TEST_F(ShaderOnDevice, AnErrorInAKeywordVariantKeepsTheLinesOfTheAsset) {
 
 TEST_F(ShaderOnDevice, BuiltInShadersAreFoundByNameAndCompile) {
   Engine::Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/src/app/resources");
-  for (const char* name : {"Unlit/Color", "Unlit/Texture", "UI/Default"}) {
+  for (const char* name : {"Unlit/Color", "Unlit/Texture", "UI/Default", "Particles/Additive"}) {
     Shader* shader = Shader::Find(name);
     ASSERT_NE(shader, nullptr) << name;
     EXPECT_EQ(shader->name(), name);
