@@ -409,6 +409,15 @@ Engine.RenderTexture = {}
 ---@field passCount integer
 ---@field Find fun(p1: string): Engine.Shader
 ---@field PropertyToID fun(p1: string): integer
+---@field SetGlobalFloat fun(p1: string, p2: number)
+---@field SetGlobalInt fun(p1: string, p2: integer)
+---@field SetGlobalColor fun(p1: string, p2: Engine.Color)
+---@field SetGlobalVector fun(p1: string, p2: Engine.Vector4)
+---@field SetGlobalMatrix fun(p1: string, p2: Engine.Matrix4x4)
+---@field SetGlobalTexture fun(p1: string, p2: Engine.Texture)
+---@field GetGlobalFloat fun(p1: string): number
+---@field GetGlobalColor fun(p1: string): Engine.Color
+---@field GetGlobalTexture fun(p1: string): Engine.Texture
 Engine.Shader = {}
 
 ---@class Engine.Material: Engine.Object

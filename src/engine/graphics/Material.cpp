@@ -163,6 +163,7 @@ bool Material::SetPass(int pass, const Matrix4x4& objectToClip) {
       continue;
     }
     const MaterialValue* v = Find(id);
+    if (v == nullptr) v = Shader::GlobalValue(id);
     if (uniform.kind == Render::Uniform::Kind::Sampler2D) {
       Texture* texture = v == nullptr ? nullptr : v->texture.Get();
       if (texture == nullptr) texture = builtinTexture(v == nullptr ? "white" : v->defaultTexture);
@@ -171,7 +172,8 @@ bool Material::SetPass(int pass, const Matrix4x4& objectToClip) {
     } else if (v == nullptr) {
       continue;
     } else if (uniform.kind == Render::Uniform::Kind::Int) {
-      Render::RenderDevice::SetUniform(uniform, GetInt(id));
+      Render::RenderDevice::SetUniform(uniform, v->kind == MaterialValue::Kind::Int ? v->integer
+                                                                                    : static_cast<int>(v->numbers[0]));
     } else {
       Render::RenderDevice::SetUniform(uniform, v->numbers.data());
     }

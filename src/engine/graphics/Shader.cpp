@@ -6,6 +6,7 @@
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/ShaderError.h"
 #include "engine/graphics/ShaderReader.h"
+#include "engine/graphics/Texture.h"
 #include "engine/log/Debug.h"
 #include "engine/render/ProgramError.h"
 #include "engine/resources/Resources.h"
@@ -23,6 +24,20 @@ std::unordered_map<std::string, Shader*>& loaded() {
 std::unordered_map<std::string, int>& propertyIds() {
   static auto* ids = new std::unordered_map<std::string, int>();
   return *ids;
+}
+
+std::unordered_map<int, MaterialValue>& globals() {
+  static auto* values = new std::unordered_map<int, MaterialValue>();
+  return *values;
+}
+
+MaterialValue& global(const std::string& name, MaterialValue::Kind kind) {
+  MaterialValue& v = globals()[Shader::PropertyToID(name)];
+  if (v.kind != kind) {
+    v = MaterialValue{};
+    v.kind = kind;
+  }
+  return v;
 }
 
 // The defines go after the #version line; #line keeps the log's line numbers
@@ -70,6 +85,53 @@ Shader* Shader::Find(const std::string& name) {
 int Shader::PropertyToID(const std::string& name) {
   auto& ids = propertyIds();
   return ids.emplace(name, static_cast<int>(ids.size()) + 1).first->second;
+}
+
+void Shader::SetGlobalFloat(const std::string& name, float value) {
+  global(name, MaterialValue::Kind::Float).numbers[0] = value;
+}
+
+void Shader::SetGlobalInt(const std::string& name, int value) { global(name, MaterialValue::Kind::Int).integer = value; }
+
+void Shader::SetGlobalColor(const std::string& name, const Color& value) {
+  auto& n = global(name, MaterialValue::Kind::Color).numbers;
+  n[0] = value.r, n[1] = value.g, n[2] = value.b, n[3] = value.a;
+}
+
+void Shader::SetGlobalVector(const std::string& name, const Vector4& value) {
+  auto& n = global(name, MaterialValue::Kind::Vector).numbers;
+  n[0] = value.x, n[1] = value.y, n[2] = value.z, n[3] = value.w;
+}
+
+void Shader::SetGlobalMatrix(const std::string& name, const Matrix4x4& value) {
+  auto& n = global(name, MaterialValue::Kind::Matrix).numbers;
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) n[static_cast<std::size_t>(c * 4 + r)] = value[c][r];
+}
+
+void Shader::SetGlobalTexture(const std::string& name, Texture* texture) {
+  global(name, MaterialValue::Kind::Texture).texture = texture;
+}
+
+float Shader::GetGlobalFloat(const std::string& name) {
+  const MaterialValue* v = GlobalValue(PropertyToID(name));
+  if (v == nullptr) return 0;
+  return v->kind == MaterialValue::Kind::Int ? static_cast<float>(v->integer) : v->numbers[0];
+}
+
+Color Shader::GetGlobalColor(const std::string& name) {
+  const MaterialValue* v = GlobalValue(PropertyToID(name));
+  return v == nullptr ? Color::clear() : Color{v->numbers[0], v->numbers[1], v->numbers[2], v->numbers[3]};
+}
+
+Texture* Shader::GetGlobalTexture(const std::string& name) {
+  const MaterialValue* v = GlobalValue(PropertyToID(name));
+  return v == nullptr ? nullptr : v->texture.Get();
+}
+
+const MaterialValue* Shader::GlobalValue(int id) {
+  auto it = globals().find(id);
+  return it == globals().end() ? nullptr : &it->second;
 }
 
 int Shader::globalMaximumLOD() { return globalLod; }
@@ -127,6 +189,15 @@ const Shader::Program* Shader::ProgramFor(int pass, const std::vector<std::strin
 void Shader::Bind(Reflect::ClassBuilder<Shader>& b) {
   b.StaticMethod("Find", &Shader::Find)
       .StaticMethod("PropertyToID", &Shader::PropertyToID)
+      .StaticMethod("SetGlobalFloat", &Shader::SetGlobalFloat)
+      .StaticMethod("SetGlobalInt", &Shader::SetGlobalInt)
+      .StaticMethod("SetGlobalColor", &Shader::SetGlobalColor)
+      .StaticMethod("SetGlobalVector", &Shader::SetGlobalVector)
+      .StaticMethod("SetGlobalMatrix", &Shader::SetGlobalMatrix)
+      .StaticMethod("SetGlobalTexture", &Shader::SetGlobalTexture)
+      .StaticMethod("GetGlobalFloat", &Shader::GetGlobalFloat)
+      .StaticMethod("GetGlobalColor", &Shader::GetGlobalColor)
+      .StaticMethod("GetGlobalTexture", &Shader::GetGlobalTexture)
       .StaticProperty("globalMaximumLOD", &Shader::globalMaximumLOD, &Shader::SetGlobalMaximumLOD)
       .Property("maximumLOD", &Shader::maximumLOD)
       .Property("isSupported", &Shader::isSupported)

@@ -18,9 +18,14 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/ShaderPass.h"
 #include "engine/graphics/ShaderProperty.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/RenderDevice.h"
 
 namespace Engine {
+
+class Texture;
 
 class Shader : public Object {
   REFLECT_CLASS(Shader, Object)
@@ -41,6 +46,19 @@ class Shader : public Object {
   static Shader* Find(const std::string& name);
 
   static int PropertyToID(const std::string& name);
+
+  // Values every pass gets for a uniform its material has no value for.
+  static void SetGlobalFloat(const std::string& name, float value);
+  static void SetGlobalInt(const std::string& name, int value);
+  static void SetGlobalColor(const std::string& name, const Color& value);
+  static void SetGlobalVector(const std::string& name, const Vector4& value);
+  static void SetGlobalMatrix(const std::string& name, const Matrix4x4& value);
+  static void SetGlobalTexture(const std::string& name, Texture* texture);
+  static float GetGlobalFloat(const std::string& name);
+  static Color GetGlobalColor(const std::string& name);
+  static Texture* GetGlobalTexture(const std::string& name);
+  // Null when nothing was set under `id`.
+  static const MaterialValue* GlobalValue(int id);
 
   static int globalMaximumLOD();
   static void SetGlobalMaximumLOD(int lod);

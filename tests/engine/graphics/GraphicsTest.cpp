@@ -110,6 +110,26 @@ TEST_F(GraphicsTest, BlitDrawsThroughTheChosenPassWithTheMaterialsProperties) {
   RenderTexture::ReleaseTemporary(dest);
 }
 
+TEST_F(GraphicsTest, AGlobalValueReachesUniformsTheMaterialLeavesUnset) {
+  auto shader = Shader::Parse(R"({"name": "Test/Global", "passes": [{"zTest": "Always",
+      "vertex": ["#version 300 es", "uniform mat4 MATRIX_MVP;", "in vec3 a_position;",
+                 "void main() { gl_Position = MATRIX_MVP * vec4(a_position, 1.0); }"],
+      "fragment": ["#version 300 es", "precision mediump float;", "uniform vec4 _SceneTint;", "uniform sampler2D _Ramp;",
+                   "out vec4 c;", "void main() { c = _SceneTint * texture(_Ramp, vec2(0.5)); }"]}]})",
+                              "Global.shader");
+  Texture2D ramp(1, 1);
+  ramp.SetPixel(0, 0, Color{1, 0.5f, 1, 1});
+  Shader::SetGlobalColor("_SceneTint", Color{0, 1, 1, 1});
+  Shader::SetGlobalTexture("_Ramp", &ramp);
+  Material shared(shader.get()), own(shader.get());
+  own.SetColor("_SceneTint", Color{1, 0, 0, 1});
+  Mesh* quad = Mesh::Primitive(Engine::PrimitiveType::Quad);
+  Graphics::DrawMeshNow(quad, kCoverTarget, &shared);
+  EXPECT_EQ(PixelAt(4, 4), (Bytes4{0, 128, 255, 255}));
+  Graphics::DrawMeshNow(quad, kCoverTarget, &own);
+  EXPECT_EQ(PixelAt(4, 4), (Bytes4{255, 0, 0, 255})) << "the material's own value wins";
+}
+
 TEST_F(GraphicsTest, BlitWithoutAMaterialCopiesTheTexels) {
   auto texture = Corners();
   RenderTexture target(2, 2, 0);
