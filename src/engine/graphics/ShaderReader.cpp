@@ -42,10 +42,6 @@ int readInt(const JsonReader& entry, int min, int max) {
   return static_cast<int>(value);
 }
 
-bool readBool(const JsonReader& entry) {
-  return entry.Bool();
-}
-
 std::string readIdentifier(const JsonReader& entry) {
   const std::string& name = entry.String();
   bool ok = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
@@ -141,7 +137,7 @@ ShaderPass readPass(const JsonReader& entry, std::size_t index) {
   }
   if (entry["cull"].IsGiven()) s.cull = readName<PassState::Cull>(entry["cull"], kCulls);
   if (entry["zTest"].IsGiven()) s.depthTest = readName<PassState::Compare>(entry["zTest"], kCompares);
-  if (entry["zWrite"].IsGiven()) s.depthWrite = readBool(entry["zWrite"]);
+  if (entry["zWrite"].IsGiven()) s.depthWrite = entry["zWrite"].Bool();
   if (entry["stencil"].IsGiven()) {
     if (entry["stencil"].Value().Kind() != VariantKind::Map) entry["stencil"].Expected("object");
     readStencil(entry["stencil"], s);

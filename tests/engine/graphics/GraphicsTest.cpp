@@ -110,6 +110,28 @@ TEST_F(GraphicsTest, BlitDrawsThroughTheChosenPassWithTheMaterialsProperties) {
   RenderTexture::ReleaseTemporary(dest);
 }
 
+// The matrix picks its first column with the vector; the int gates the output.
+TEST_F(GraphicsTest, IntVectorAndMatrixPropertiesReachTheirUniforms) {
+  auto shader = Shader::Parse(R"({"name": "Test/Kinds", "properties": [{"name": "_M", "type": "Matrix"},
+      {"name": "_V", "type": "Vector"}, {"name": "_I", "type": "Int"}], "passes": [{"zTest": "Always",
+      "vertex": ["#version 300 es", "uniform mat4 MATRIX_MVP;", "in vec3 a_position;",
+                 "void main() { gl_Position = MATRIX_MVP * vec4(a_position, 1.0); }"],
+      "fragment": ["#version 300 es", "precision mediump float;", "uniform mat4 _M;", "uniform vec4 _V;",
+                   "uniform int _I;", "out vec4 c;", "void main() { c = _I == 3 ? _M * _V : vec4(0.0); }"]}]})",
+                              "Kinds.shader");
+  Material material(shader.get());
+  Matrix4x4 m(0);
+  m[0] = Engine::Vector4(0.25f, 0.5f, 0.75f, 1);
+  material.SetMatrix("_M", m);
+  material.SetVector("_V", Engine::Vector4(1, 0, 0, 0));
+  Mesh* quad = Mesh::Primitive(Engine::PrimitiveType::Quad);
+  Graphics::DrawMeshNow(quad, kCoverTarget, &material);
+  EXPECT_EQ(PixelAt(4, 4), (Bytes4{0, 0, 0, 0}));
+  material.SetInt("_I", 3);
+  Graphics::DrawMeshNow(quad, kCoverTarget, &material);
+  EXPECT_EQ(PixelAt(4, 4), (Bytes4{64, 128, 191, 255}));
+}
+
 TEST_F(GraphicsTest, AGlobalValueReachesUniformsTheMaterialLeavesUnset) {
   auto shader = Shader::Parse(R"({"name": "Test/Global", "passes": [{"zTest": "Always",
       "vertex": ["#version 300 es", "uniform mat4 MATRIX_MVP;", "in vec3 a_position;",
