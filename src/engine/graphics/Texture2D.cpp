@@ -105,8 +105,10 @@ void Texture2D::Apply(bool updateMipmaps) {
     for (std::size_t i = 0; i < texels_.size(); i += 4) rgb.insert(rgb.end(), &texels_[i], &texels_[i] + 3);
     data = rgb.data();
   }
-  bool mipmaps = mipChain_ && updateMipmaps;
-  if (Render::RenderDevice::IsLive(texture_))
+  // A new device texture always gets its levels, or it could not be sampled.
+  bool live = Render::RenderDevice::IsLive(texture_);
+  bool mipmaps = mipChain_ && (updateMipmaps || !live);
+  if (live)
     Render::RenderDevice::UpdateTexture(texture_, width_, height_, pixelFormatOf(format_), data, mipmaps);
   else
     texture_ = Render::RenderDevice::CreateTexture(width_, height_, pixelFormatOf(format_), data, mipmaps);
