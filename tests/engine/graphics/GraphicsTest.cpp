@@ -201,13 +201,13 @@ TEST_F(GraphicsTest, WrapModeDecidesWhatLiesPastTheEdge) {
 // 8x8 texels, blue but for the 4 in the middle: drawn onto one pixel, the
 // texture without mipmaps gives the middle texels, with them the average.
 TEST_F(GraphicsTest, MipmapsAreMadeOnRequest) {
-  auto shrink = [](bool mipChain) {
+  auto shrink = [](bool mipChain, bool updateMipmaps = true) {
     Texture2D texture(8, 8, Engine::TextureFormat::RGBA32, mipChain);
     std::vector<Color> texels(64, Color::blue());
     for (int y = 3; y < 5; ++y)
       for (int x = 3; x < 5; ++x) texels[static_cast<std::size_t>(y * 8 + x)] = Color::red();
     texture.SetPixels(texels);
-    texture.Apply();
+    texture.Apply(updateMipmaps);
     Material material(Shader::Find("Unlit/Texture"));
     material.SetMainTexture(&texture);
     RenderTexture target(1, 1, 0);
@@ -221,6 +221,7 @@ TEST_F(GraphicsTest, MipmapsAreMadeOnRequest) {
   std::vector<std::uint8_t> averaged = shrink(true);
   EXPECT_NEAR(averaged[0], 16, 2);
   EXPECT_NEAR(averaged[2], 239, 2);
+  EXPECT_EQ(shrink(true, false), averaged) << "a new device texture gets its levels even so";
 }
 
 TEST_F(GraphicsTest, AMeshThatCannotBeDrawnIsLoggedAndSkipped) {
