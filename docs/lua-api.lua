@@ -350,6 +350,44 @@ Engine.FramePhase = {
   Destroy = 7,
 }
 
+---@enum Engine.TextureFormat
+Engine.TextureFormat = {
+  ARGB4444 = 2,
+  RGB24 = 3,
+  RGBA32 = 4,
+}
+
+---@enum Engine.RenderTextureFormat
+Engine.RenderTextureFormat = {
+  ARGB32 = 0,
+  ARGB4444 = 5,
+  Default = 7,
+}
+
+---@enum Engine.FilterMode
+Engine.FilterMode = {
+  Point = 0,
+  Bilinear = 1,
+  Trilinear = 2,
+}
+
+---@enum Engine.PrimitiveType
+Engine.PrimitiveType = {
+  Sphere = 0,
+  Capsule = 1,
+  Cylinder = 2,
+  Cube = 3,
+  Plane = 4,
+  Quad = 5,
+}
+
+---@enum Engine.TextureWrapMode
+Engine.TextureWrapMode = {
+  Repeat = 0,
+  Clamp = 1,
+  Mirror = 2,
+}
+
 ---@class Engine.Object: Reflect.Object
 ---@field name string
 ---@field Destroy fun(object: Engine.Object)
@@ -438,6 +476,94 @@ Engine.SceneAsset = {}
 ---@field bytes string
 ---@field text string
 Engine.TextAsset = {}
+
+---@class Engine.Texture: Engine.Object
+---@field width integer
+---@field height integer
+---@field filterMode Engine.FilterMode
+---@field wrapMode Engine.TextureWrapMode
+Engine.Texture = {}
+
+---@class Engine.Texture2D: Engine.Texture
+---@field format Engine.TextureFormat
+---@field mipChain boolean
+---@field whiteTexture Engine.Texture2D
+---@field blackTexture Engine.Texture2D
+---@field GetPixel fun(self: Engine.Texture2D, p1: integer, p2: integer): Engine.Color
+---@field SetPixel fun(self: Engine.Texture2D, p1: integer, p2: integer, p3: Engine.Color)
+---@field GetPixels fun(self: Engine.Texture2D): Engine.Color[]
+---@field SetPixels fun(self: Engine.Texture2D, p1: Engine.Color[])
+---@field Apply fun(self: Engine.Texture2D, p1: boolean)
+---@field ReadPixels fun(self: Engine.Texture2D, p1: Engine.Rect, p2: integer, p3: integer)
+---@field LoadImage fun(self: Engine.Texture2D, p1: string): boolean
+---@field EncodeToPNG fun(self: Engine.Texture2D): string
+Engine.Texture2D = {}
+
+---@class Engine.RenderTexture: Engine.Texture
+---@field depth integer
+---@field format Engine.RenderTextureFormat
+---@field antiAliasing integer
+---@field active Engine.RenderTexture
+---@field Create fun(self: Engine.RenderTexture): boolean
+---@field Release fun(self: Engine.RenderTexture)
+---@field IsCreated fun(self: Engine.RenderTexture): boolean
+---@field GetTemporary fun(p1: integer, p2: integer, p3: integer, p4: Engine.RenderTextureFormat, p5: integer): Engine.RenderTexture
+---@field ReleaseTemporary fun(p1: Engine.RenderTexture)
+Engine.RenderTexture = {}
+
+---@class Engine.Shader: Engine.Object
+---@field globalMaximumLOD integer
+---@field maximumLOD integer
+---@field isSupported boolean
+---@field renderQueue integer
+---@field passCount integer
+---@field Find fun(p1: string): Engine.Shader
+---@field PropertyToID fun(p1: string): integer
+---@field SetGlobalFloat fun(p1: string, p2: number)
+---@field SetGlobalInt fun(p1: string, p2: integer)
+---@field SetGlobalColor fun(p1: string, p2: Engine.Color)
+---@field SetGlobalVector fun(p1: string, p2: Engine.Vector4)
+---@field SetGlobalMatrix fun(p1: string, p2: Engine.Matrix4x4)
+---@field SetGlobalTexture fun(p1: string, p2: Engine.Texture)
+---@field GetGlobalFloat fun(p1: string): number
+---@field GetGlobalColor fun(p1: string): Engine.Color
+---@field GetGlobalTexture fun(p1: string): Engine.Texture
+Engine.Shader = {}
+
+---@class Engine.Material: Engine.Object
+---@field shader Engine.Shader
+---@field renderQueue integer
+---@field passCount integer
+---@field mainTexture Engine.Texture
+---@field color Engine.Color
+---@field shaderKeywords string[]
+---@field HasProperty fun(self: Engine.Material, p1: string): boolean
+---@field SetFloat fun(self: Engine.Material, p1: string, p2: number)
+---@field GetFloat fun(self: Engine.Material, p1: string): number
+---@field SetInt fun(self: Engine.Material, p1: string, p2: integer)
+---@field GetInt fun(self: Engine.Material, p1: string): integer
+---@field SetColor fun(self: Engine.Material, p1: string, p2: Engine.Color)
+---@field GetColor fun(self: Engine.Material, p1: string): Engine.Color
+---@field SetVector fun(self: Engine.Material, p1: string, p2: Engine.Vector4)
+---@field GetVector fun(self: Engine.Material, p1: string): Engine.Vector4
+---@field SetMatrix fun(self: Engine.Material, p1: string, p2: Engine.Matrix4x4)
+---@field GetMatrix fun(self: Engine.Material, p1: string): Engine.Matrix4x4
+---@field SetTexture fun(self: Engine.Material, p1: string, p2: Engine.Texture)
+---@field GetTexture fun(self: Engine.Material, p1: string): Engine.Texture
+---@field EnableKeyword fun(self: Engine.Material, p1: string)
+---@field DisableKeyword fun(self: Engine.Material, p1: string)
+---@field IsKeywordEnabled fun(self: Engine.Material, p1: string): boolean
+Engine.Material = {}
+
+---@class Engine.Mesh: Engine.Object
+---@field vertices Engine.Vector3[]
+---@field normals Engine.Vector3[]
+---@field uv Engine.Vector2[]
+---@field colors Engine.Color[]
+---@field triangles integer[]
+---@field vertexCount integer
+---@field Primitive fun(p1: Engine.PrimitiveType): Engine.Mesh
+Engine.Mesh = {}
 
 ---@class Engine.YieldInstruction: Reflect.RefCounted
 Engine.YieldInstruction = {}
@@ -588,6 +714,21 @@ Engine.SceneManager = {}
 ---@class Engine.Resources
 ---@field Load fun(name: string): Engine.Object
 Engine.Resources = {}
+
+---@class Engine.GraphicsDevice
+---@field active boolean
+---@field graphicsDeviceName string
+---@field SupportsTextureFormat fun(p1: Engine.TextureFormat): boolean
+Engine.GraphicsDevice = {}
+
+---@class Engine.Graphics
+---@field Blit (fun(p1: Engine.Texture, p2: Engine.RenderTexture))|(fun(p1: Engine.Texture, p2: Engine.RenderTexture, p3: Engine.Material, p4: integer))|(fun(p1: Engine.Texture, p2: Engine.RenderTexture, p3: Engine.Material))
+---@field DrawMeshNow fun(p1: Engine.Mesh, p2: Engine.Matrix4x4, p3: Engine.Material, p4: integer)
+Engine.Graphics = {}
+
+---@class Engine.GL
+---@field Clear fun(p1: boolean, p2: boolean, p3: Engine.Color)
+Engine.GL = {}
 
 ---@enum Framework.GameFrameworkLogLevel
 Framework.GameFrameworkLogLevel = {

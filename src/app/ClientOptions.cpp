@@ -47,6 +47,7 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   app.add_option("--entry", options.entry, "pc: run the plain scripts of the working directory")
       ->check(CLI::IsMember({"pc"}));
   app.add_option("--input", options.input, "replay the input events of a JSON file")->check(CLI::ExistingFile);
+  app.add_flag("--no-render", options.noRender, "run without rendering (no OpenGL ES context)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

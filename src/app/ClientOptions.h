@@ -19,6 +19,7 @@ struct ClientOptions {
   std::string workdir;
   std::string entry;  // "pc": start from plain scripts in the working directory
   std::string input;  // an input replay
+  bool noRender = false;
 
   // Throws std::invalid_argument with the option and the reason; returns
   // nullopt when only help was asked for (the help text is in `help`).

@@ -9,6 +9,7 @@
 #include "engine/player/Player.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputReplay.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/device/Screen.h"
@@ -59,6 +60,18 @@ void enterFromPlainScripts() {
   procedures->SetEntranceProcedure("Game.Runtime.ProcedurePCLua");
 }
 
+// The render device for the run, unless rendering is off; it closes before
+// the process ends, whatever ends the run.
+class Rendering {
+ public:
+  explicit Rendering(const ClientOptions& options) {
+    if (!options.noRender) Engine::GraphicsDevice::Start(options.screenWidth, options.screenHeight);
+  }
+  ~Rendering() { Engine::GraphicsDevice::Stop(); }
+  Rendering(const Rendering&) = delete;
+  Rendering& operator=(const Rendering&) = delete;
+};
+
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
@@ -66,6 +79,7 @@ int RunClient(const ClientOptions& options) {
   if (!options.config.empty()) Game::Runtime::BuildConfig::SetCurrent(Game::Runtime::BuildConfig::Load(options.config));
   registerLayers();
   configureEngine(options);
+  Rendering rendering(options);
   std::unique_ptr<Engine::InputReplay> replay;
   if (!options.input.empty()) {
     replay = Engine::InputReplay::Load(options.input);

@@ -7,6 +7,20 @@
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
 #include "engine/core/FogMode.h"
+#include "engine/graphics/FilterMode.h"
+#include "engine/graphics/GL.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/PrimitiveType.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/RenderTextureFormat.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureFormat.h"
+#include "engine/graphics/TextureWrapMode.h"
 #include "engine/frame/FramePhase.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Gyroscope.h"
@@ -93,6 +107,29 @@ void RegisterTypes() {
                                       {"EndOfFrame", FramePhase::EndOfFrame},
                                       {"Destroy", FramePhase::Destroy}});
 
+  Registry::RegisterEnum<TextureFormat>(ns, "TextureFormat",
+                                       {{"ARGB4444", TextureFormat::ARGB4444},
+                                        {"RGB24", TextureFormat::RGB24},
+                                        {"RGBA32", TextureFormat::RGBA32}});
+  Registry::RegisterEnum<RenderTextureFormat>(ns, "RenderTextureFormat",
+                                             {{"ARGB32", RenderTextureFormat::ARGB32},
+                                              {"ARGB4444", RenderTextureFormat::ARGB4444},
+                                              {"Default", RenderTextureFormat::Default}});
+  Registry::RegisterEnum<FilterMode>(ns, "FilterMode",
+                                    {{"Point", FilterMode::Point},
+                                     {"Bilinear", FilterMode::Bilinear},
+                                     {"Trilinear", FilterMode::Trilinear}});
+  Registry::RegisterEnum<PrimitiveType>(ns, "PrimitiveType",
+                                       {{"Sphere", PrimitiveType::Sphere},
+                                        {"Capsule", PrimitiveType::Capsule},
+                                        {"Cylinder", PrimitiveType::Cylinder},
+                                        {"Cube", PrimitiveType::Cube},
+                                        {"Plane", PrimitiveType::Plane},
+                                        {"Quad", PrimitiveType::Quad}});
+  Registry::RegisterEnum<TextureWrapMode>(
+      ns, "TextureWrapMode",
+      {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}, {"Mirror", TextureWrapMode::Mirror}});
+
   Registry::Register<Object>(ns, "Object");
   Registry::Register<GameObject>(ns, "GameObject");
   Registry::Register<Component>(ns, "Component");
@@ -102,6 +139,12 @@ void RegisterTypes() {
   Registry::Register<ObjectTemplate>(ns, "ObjectTemplate");
   Registry::Register<SceneAsset>(ns, "SceneAsset");
   Registry::Register<TextAsset>(ns, "TextAsset");
+  Registry::Register<Texture>(ns, "Texture");
+  Registry::Register<Texture2D>(ns, "Texture2D");
+  Registry::Register<RenderTexture>(ns, "RenderTexture");
+  Registry::Register<Shader>(ns, "Shader");
+  Registry::Register<Material>(ns, "Material");
+  Registry::Register<Mesh>(ns, "Mesh");
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");
@@ -123,12 +166,18 @@ void RegisterTypes() {
   Registry::Register<SystemInfo>(ns, "SystemInfo");
   Registry::Register<SceneManager>(ns, "SceneManager");
   Registry::Register<Resources>(ns, "Resources");
+  Registry::Register<GraphicsDevice>(ns, "GraphicsDevice");
+  Registry::Register<Graphics>(ns, "Graphics");
+  Registry::Register<GL>(ns, "GL");
 
   Resources::AddAssetKind(".prefab", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return ObjectTemplate::Parse(text, name);
   });
   Resources::AddAssetKind(".unity", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return SceneAsset::Parse(text, name);
+  });
+  Resources::AddAssetKind(".shader", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return Shader::Parse(text, name);
   });
 }
 

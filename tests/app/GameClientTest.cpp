@@ -20,8 +20,8 @@ struct Result {
   std::string output;
 };
 
-Result run(const fs::path& exe, const std::string& args) {
-  std::string command = exe.string() + " " + args + " 2>&1";
+Result run(const std::string& exe, const std::string& args) {
+  std::string command = exe + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   std::array<char, 4096> buffer;
@@ -55,6 +55,18 @@ class GameClient : public testing::Test {
 TEST_F(GameClient, RunsTheStartSceneForTheGivenFramesAndExitsCleanly) {
   Result r = run(kClient, Args("--frames 30 --fixed-dt 0.02 --unpaced"));
   EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+// Mesa finds no driver in an empty driver folder, so no context can be made.
+TEST_F(GameClient, WithoutAContextItSaysSoAndFailsUnlessRenderingIsOff) {
+  std::string noDriver = "LIBGL_DRIVERS_PATH=" + (temp_ / "no-drivers").string() + " ";
+  Result r = run(noDriver + kClient.string(), Args("--frames 3 --fixed-dt 0.02 --unpaced"));
+  EXPECT_NE(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("game-client: cannot create an OpenGL ES 3 context: "), std::string::npos) << r.output;
+
+  r = run(noDriver + kClient.string(), Args("--frames 3 --fixed-dt 0.02 --unpaced --no-render"));
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("OpenGL ES"), std::string::npos) << r.output;
 }
 
 TEST_F(GameClient, RefusesBadArguments) {

@@ -20,4 +20,9 @@ inline constexpr int NetworkKeySnapshot = 289;
 inline constexpr int NetworkDispatch = 290;
 inline constexpr int Events = 300;
 
+// EndOfFrame steps, after the end-of-frame routines (the engine's work there).
+// Temporary render textures still taken are released and logged as leaks,
+// and those idle for some frames are destroyed.
+inline constexpr int TemporaryRenderTextures = 900;
+
 }  // namespace Engine::FrameStepOrder

@@ -1,0 +1,14 @@
+#include "engine/graphics/GL.h"
+
+#include "engine/render/RenderDevice.h"
+
+namespace Engine {
+
+void GL::Clear(bool clearDepth, bool clearColor, const Color& backgroundColor) {
+  const float rgba[4] = {backgroundColor.r, backgroundColor.g, backgroundColor.b, backgroundColor.a};
+  Render::RenderDevice::Clear(clearColor, clearDepth, rgba);
+}
+
+void GL::Bind(Reflect::ClassBuilder<GL>& b) { b.StaticMethod("Clear", &GL::Clear); }
+
+}  // namespace Engine

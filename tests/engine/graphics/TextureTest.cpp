@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/RenderDevice.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Texture2D;
+using Engine::TextureFormat;
+
+// 0.2 is 51 in 8 bits, 3 of 15 in 4 bits (51 again); 0.3 is 77, kept as 5 of 15 = 85.
+const Color kProbe{0.3f, 0.2f, 1.0f, 0.3f};
+
+TEST(Texture2DTest, PixelsRoundTripThroughPng) {
+  Texture2D texture(3, 2, TextureFormat::RGBA32);
+  texture.SetPixel(0, 0, Color::red());
+  texture.SetPixel(2, 1, Color{0, 0, 1, 0.5f});
+  Texture2D loaded(1, 1);
+  ASSERT_TRUE(loaded.LoadImage(texture.EncodeToPNG()));
+  EXPECT_EQ(loaded.width(), 3);
+  EXPECT_EQ(loaded.height(), 2);
+  EXPECT_EQ(loaded.format(), TextureFormat::RGBA32);
+  EXPECT_EQ(loaded.pixels32(), texture.pixels32()) << "the bottom row stays the bottom row";
+}
+
+TEST(Texture2DTest, AnRgbTextureIsOpaqueAndItsPngHasNoAlpha) {
+  Texture2D texture(2, 2, TextureFormat::RGB24);
+  texture.SetPixel(1, 1, Color{0, 1, 0, 0.1f});
+  EXPECT_EQ(texture.GetPixel(1, 1), Color::green());
+  Texture2D loaded(1, 1);
+  ASSERT_TRUE(loaded.LoadImage(texture.EncodeToPNG()));
+  EXPECT_EQ(loaded.format(), TextureFormat::RGB24);
+}
+
+TEST(Texture2DTest, BytesThatAreNoImageAreRefusedAndTheTextureIsKept) {
+  TestSupport::LogCapture log;
+  Texture2D texture(2, 2);
+  texture.SetName("portrait");
+  EXPECT_FALSE(texture.LoadImage(Reflect::Bytes{0x89, 'P', 'N', 'G', 1, 2, 3}));
+  EXPECT_TRUE(log.Has(Engine::LogType::Error, "Texture2D.LoadImage 'portrait'")) << log.All();
+  EXPECT_EQ(texture.width(), 2);
+  EXPECT_THROW(texture.SetPixels(std::vector<Color>(3)), std::invalid_argument);
+}
+
+class TextureOnDevice : public testing::Test {
+ protected:
+  void SetUp() override { Engine::GraphicsDevice::Start(8, 8); }
+  void TearDown() override {
+    Engine::GraphicsDevice::Stop();
+    Engine::GraphicsDevice::SetSupportsARGB4444(true);
+  }
+
+  // The texture as the device holds it: drawn into a target by a copy and read back.
+  static Color OnDevice(Texture2D& texture) {
+    texture.Apply();
+    Engine::RenderTexture target(texture.width(), texture.height(), 0);
+    Engine::RenderTexture::SetActive(&target);
+    Engine::Render::RenderDevice::CopyTexture(texture.NativeTexture());
+    Texture2D read(texture.width(), texture.height());
+    read.ReadPixels({0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())}, 0, 0);
+    Engine::RenderTexture::SetActive(nullptr);
+    return read.GetPixel(0, 0);
+  }
+};
+
+TEST_F(TextureOnDevice, Argb4444KeepsFourBitsAChannelInMemoryAndOnTheDevice) {
+  Texture2D texture(2, 2, TextureFormat::ARGB4444);
+  ASSERT_EQ(texture.format(), TextureFormat::ARGB4444);
+  texture.SetPixels(std::vector<Color>(4, kProbe));
+  Color kept{85 / 255.0f, 51 / 255.0f, 1.0f, 85 / 255.0f};
+  EXPECT_EQ(texture.GetPixel(1, 1), kept);
+  EXPECT_EQ(OnDevice(texture), kept);
+}
+
+TEST_F(TextureOnDevice, WithoutArgb4444TheTextureIsRgba32AndKeepsEveryBit) {
+  Engine::GraphicsDevice::SetSupportsARGB4444(false);
+  TestSupport::LogCapture log;
+  Texture2D texture(2, 2, TextureFormat::ARGB4444);
+  EXPECT_EQ(texture.format(), TextureFormat::RGBA32);
+  EXPECT_TRUE(log.Has(Engine::LogType::Warning, "ARGB4444 is not supported")) << log.All();
+  texture.SetPixels(std::vector<Color>(4, kProbe));
+  Color exact{77 / 255.0f, 51 / 255.0f, 1.0f, 77 / 255.0f};
+  EXPECT_EQ(texture.GetPixel(0, 0), exact);
+  EXPECT_EQ(OnDevice(texture), exact);
+}
+
+}  // namespace
