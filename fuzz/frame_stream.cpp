@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr int kMaxPacketLength = 16 * 1024 * 1024;
+// A channel's MaxPacketLength is a setting; a small one keeps each run fast
+// (room for a body is zero-filled) while lengths on both sides of it occur.
+constexpr int kMaxPacketLength = 64 * 1024;
 
 Reflect::Bytes framesOfLines(std::string_view text) {
   Reflect::Bytes stream;
