@@ -3,6 +3,7 @@
 // WebRequestComponent, which refuses a value that is no string, number or
 // boolean with std::invalid_argument naming the field. Requests are only
 // queued, never started: no frame runs the component's pump.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -101,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mapped([&] { helper.ToObject(VersionReplyEnvelope::StaticType(), envelope); });
   try {
     Reflect::Bytes plain = CryptUtility::AESDecrypt(Reflect::Bytes(record.begin(), record.end()), key);
-    mapped([&] { helper.ToObject(VersionRecord::StaticType(), std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size())); });
+    std::string_view text(reinterpret_cast<const char*>(plain.data()), plain.size());
+    mapped([&] { helper.ToObject(VersionRecord::StaticType(), text); });
   } catch (const CryptError&) {
   }
   Reflect::Bytes cipher = CryptUtility::AESEncrypt(Reflect::Bytes(record.begin(), record.end()), key);
