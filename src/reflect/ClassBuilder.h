@@ -75,7 +75,7 @@ T FromScalar(const ScalarValue& s) {
   if constexpr (std::is_same_v<T, bool>)
     return s.b;
   else if constexpr (std::is_floating_point_v<T>)
-    return static_cast<T>(s.f);
+    return Convert<T>::FromDouble(s.f);
   else
     return Convert<T>::FromInt(s.i);
 }

@@ -12,6 +12,12 @@ void ThrowRange(double value, const char* type) {
   throw ConversionError(std::string(type) + " expected, got " + std::to_string(value));
 }
 
+void ThrowFloatRange(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  throw ConversionError(std::string("float expected, got ") + text + ", beyond its range");
+}
+
 void ThrowDestroyed(const ObjectRef& o) {
   throw ConversionError("the " + (o.Type() ? o.Type()->FullName() : std::string("object")) + " has been destroyed");
 }

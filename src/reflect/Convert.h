@@ -43,6 +43,7 @@ const TypeRef& Scalar() {
 }
 [[noreturn]] void ThrowRange(std::int64_t value, const char* type);
 [[noreturn]] void ThrowRange(double value, const char* type);
+[[noreturn]] void ThrowFloatRange(double value);
 [[noreturn]] void ThrowDestroyed(const ObjectRef& o);
 [[noreturn]] void ThrowWrongObject(const Variant& v, const TypeInfo* expected);
 }  // namespace detail
@@ -100,7 +101,15 @@ struct Convert<T> {
     return sizeof(T) == 4 ? detail::Scalar<TypeKind::Float>() : detail::Scalar<TypeKind::Double>();
   }
   static Variant To(T f) { return f; }
-  static T From(const Variant& v) { return static_cast<T>(v.AsFloat()); }
+  static T From(const Variant& v) { return FromDouble(v.AsFloat()); }
+  // A finite number beyond a float's range is refused rather than made infinite;
+  // infinities and NaN pass as they are.
+  static T FromDouble(double d) {
+    if constexpr (sizeof(T) < sizeof(double))
+      if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        detail::ThrowFloatRange(d);
+    return static_cast<T>(d);
+  }
 };
 
 template <>

@@ -1,3 +1,4 @@
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -141,6 +142,29 @@ TEST(Registry, ScalarValuesAreCheckedAsVariantsAre) {
         EXPECT_EQ(e.Position(), k.position);
         EXPECT_STREQ(e.what(), k.message);
       }
+    }
+  }
+}
+
+TEST(Registry, AFloatParameterRefusesWhatAFloatCannotHold) {
+  registerAll();
+  Counter c;
+  auto* self = static_cast<Reflect::Object*>(&c);
+  const auto& scale = Counter::StaticType().FindMethod("Scale")->overloads[0];
+  for (bool viaScalars : {false, true}) {
+    SCOPED_TRACE(viaScalars ? "scalars" : "variants");
+    auto call = [&](double f) {
+      const Reflect::Variant variants[] = {Reflect::Variant(f)};
+      const Reflect::ScalarValue scalars[] = {{.f = f}};
+      return viaScalars ? scale.invoke.CallScalars(self, scalars).f : scale.invoke(self, variants).AsFloat();
+    };
+    EXPECT_FLOAT_EQ(call(1e38), 2e38f);
+    EXPECT_EQ(call(std::numeric_limits<double>::infinity()), std::numeric_limits<float>::infinity());
+    try {
+      call(-1e39);
+      ADD_FAILURE() << "no error";
+    } catch (const Reflect::ArgumentError& e) {
+      EXPECT_STREQ(e.what(), "bad argument #1 (float expected, got -1e+39, beyond its range)");
     }
   }
 }

@@ -15,10 +15,13 @@ bool LocalizationHelper::ParseData(std::string_view text, const std::any&) {
     Engine::Debug::LogWarning(std::string("Can not parse dictionary data with exception '") + e.what() + "'.");
     return false;
   }
-  for (const Reflect::Ref<StringInfos>& section : sections)
+  // A nil section, like a nil item, holds no strings.
+  for (const Reflect::Ref<StringInfos>& section : sections) {
+    if (!section) continue;
     for (const Reflect::Ref<StringItem>& item : section->value)
       if (item && !AddRawString(item->ID, item->text))
         Engine::Debug::LogWarning("Can not add raw string with key '" + item->ID + "' which may be invalid or duplicate.");
+  }
   return true;
 }
 

@@ -1,0 +1,20 @@
+// An object template (.prefab) as the engine reads it, with every type of the
+// program registered, so its component types and their fields are checked as
+// in the client: the file parses and checks or fails with AssetFormatError.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/scene/AssetFormatError.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "ClientTypes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzTarget::RegisterClientTypes();
+  try {
+    auto asset = Engine::ObjectTemplate::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+    if (!asset) std::abort();
+  } catch (const Engine::AssetFormatError&) {
+  }
+  return 0;
+}
