@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ClientTypes.h"
+#include "engine/math/Vector3.h"
 #include "game/core/JsonHelper.h"
 #include "reflect/ConversionError.h"
 #include "reflect/FieldError.h"
@@ -42,6 +43,7 @@ struct Mail : Reflect::RefCounted {
   std::vector<Reflect::Ref<Reward>> rewards;
   std::vector<int> tags;
   std::vector<std::vector<std::string>> lines;
+  Engine::Vector3 at;
   static void Bind(Reflect::ClassBuilder<Mail>& b) {
     b.Field("id", &Mail::id)
         .Field("read", &Mail::read)
@@ -51,7 +53,8 @@ struct Mail : Reflect::RefCounted {
         .Field("first", &Mail::first)
         .Field("rewards", &Mail::rewards)
         .Field("tags", &Mail::tags)
-        .Field("lines", &Mail::lines);
+        .Field("lines", &Mail::lines)
+        .Field("at", &Mail::at);
   }
 };
 

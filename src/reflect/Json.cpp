@@ -104,11 +104,19 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
   std::string refusal_;
 };
 
-template <class Writer>
-void writeFields(Writer& w, const TypeInfo& type, void* self);
+// A value writes only its settable fields: its read-only properties are
+// derived from them (a vector's "normalized" is another vector, without end).
+enum class FieldsOf { Object, Value };
 
 template <class Writer>
-void write(Writer& w, const Variant& v) {
+void writeFields(Writer& w, const TypeInfo& type, void* self, FieldsOf kind, std::size_t depth);
+
+// `depth` counts the containers open around `v`; deeper than the parser
+// accepts is refused, which also ends a record that holds itself.
+template <class Writer>
+void write(Writer& w, const Variant& v, std::size_t depth) {
+  if (depth > Json::kMaxDepth)
+    throw JsonError("cannot write JSON nested deeper than " + std::to_string(Json::kMaxDepth) + " levels");
   switch (v.Kind()) {
     case VariantKind::Nil:
     case VariantKind::Function:
@@ -128,14 +136,14 @@ void write(Writer& w, const Variant& v) {
     }
     case VariantKind::List:
       w.StartArray();
-      for (const Variant& item : v.AsList()) write(w, item);
+      for (const Variant& item : v.AsList()) write(w, item, depth + 1);
       w.EndArray();
       break;
     case VariantKind::Map:
       w.StartObject();
       for (const auto& [k, item] : v.AsMap()) {
         w.Key(k.data(), static_cast<rapidjson::SizeType>(k.size()));
-        write(w, item);
+        write(w, item, depth + 1);
       }
       w.EndObject();
       break;
@@ -145,27 +153,27 @@ void write(Writer& w, const Variant& v) {
         w.Null();
         break;
       }
-      writeFields(w, o->GetType(), static_cast<void*>(o));
+      writeFields(w, o->GetType(), static_cast<void*>(o), FieldsOf::Object, depth);
       break;
     }
     case VariantKind::Value: {
       const ValueBox& box = v.AsValue();
-      writeFields(w, *box.Type(), const_cast<void*>(box.Data()));
+      writeFields(w, *box.Type(), const_cast<void*>(box.Data()), FieldsOf::Value, depth);
       break;
     }
   }
 }
 
 template <class Writer>
-void writeFields(Writer& w, const TypeInfo& type, void* self) {
+void writeFields(Writer& w, const TypeInfo& type, void* self, FieldsOf kind, std::size_t depth) {
   w.StartObject();
   std::vector<const TypeInfo*> chain;
   for (const TypeInfo* t = &type; t != nullptr; t = t->Base()) chain.insert(chain.begin(), t);
   for (const TypeInfo* t : chain)
     for (const TypeInfo::Field& f : t->Fields()) {
-      if (f.isStatic) continue;
+      if (f.isStatic || (kind == FieldsOf::Value && !f.set)) continue;
       w.Key(f.name.data(), static_cast<rapidjson::SizeType>(f.name.size()));
-      write(w, f.get(self));
+      write(w, f.get(self), depth + 1);
     }
   w.EndObject();
 }
@@ -191,10 +199,10 @@ std::string Json::Write(const Variant& value, bool pretty) {
   if (pretty) {
     rapidjson::PrettyWriter<rapidjson::StringBuffer> w(buffer);
     w.SetIndent(' ', 2);
-    write(w, value);
+    write(w, value, 0);
   } else {
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
-    write(w, value);
+    write(w, value, 0);
   }
   return std::string(buffer.GetString(), buffer.GetSize());
 }

@@ -21,6 +21,9 @@ class Json {
 
   // Throws JsonError naming the offset and the fault.
   static Variant Parse(std::string_view text);
+  // A value type writes its settable fields, an object all its instance
+  // fields; throws JsonError for nesting deeper than kMaxDepth (a record
+  // that holds itself).
   static std::string Write(const Variant& value, bool pretty = false);
 };
 

@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/routine/WaitForSeconds.h"
+#include "reflect/Json.h"
 #include "reflect/Registry.h"
 
 namespace EngineTest {
@@ -81,6 +82,11 @@ TEST(EngineScriptSurface, WaitObjectsAreConstructibleAndIsNullSeesDestroyedObjec
   auto* object = dynamic_cast<Engine::GameObject*>(made2.AsObject());
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(Engine::GameObject::Find("from script"), object);
+}
+
+TEST(EngineScriptSurface, ValuesWriteToJsonAsTheirSettableFields) {
+  // A vector's read-only properties ("normalized" is another vector) are not written.
+  EXPECT_EQ(Reflect::Json::Write(Reflect::Convert<Engine::Vector3>::To({1, 2, 3})), R"({"x":1.0,"y":2.0,"z":3.0})");
 }
 
 TEST(EngineScriptSurface, ObjectInstantiatesTemplates) {

@@ -126,6 +126,23 @@ TEST(JsonParse, TreesKeepKeyOrderAndKinds) {
   EXPECT_EQ(Json::Write(v), R"({"b":[1,2.5,"x",true,null],"a":{}})");
 }
 
+TEST(JsonWrite, NestingDeeperThanTheParserTakesIsRefused) {
+  Variant deep = Reflect::VariantList{};
+  for (std::size_t i = 0; i < Json::kMaxDepth; ++i) deep = Reflect::VariantList{deep};
+  EXPECT_EQ(Json::Write(deep).size(), 2 * (Json::kMaxDepth + 1));
+  Variant deeper = Reflect::VariantList{deep};
+  EXPECT_THROW(
+      {
+        try {
+          Json::Write(deeper);
+        } catch (const Reflect::JsonError& e) {
+          EXPECT_THAT(e.what(), HasSubstr("nested deeper than 512 levels"));
+          throw;
+        }
+      },
+      Reflect::JsonError);
+}
+
 TEST(JsonParse, SyntaxErrorsKeepTheirMessage) {
   EXPECT_EQ(errorOf("[1, 2"), "invalid JSON at offset 5: Missing a comma or ']' after an array element.");
   EXPECT_EQ(errorOf(""), "invalid JSON at offset 0: The document is empty.");
