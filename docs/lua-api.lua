@@ -489,13 +489,13 @@ Engine.Texture = {}
 ---@field mipChain boolean
 ---@field whiteTexture Engine.Texture2D
 ---@field blackTexture Engine.Texture2D
----@field GetPixel fun(self: Engine.Texture2D, p1: integer, p2: integer): Engine.Color
----@field SetPixel fun(self: Engine.Texture2D, p1: integer, p2: integer, p3: Engine.Color)
+---@field GetPixel fun(self: Engine.Texture2D, x: integer, y: integer): Engine.Color
+---@field SetPixel fun(self: Engine.Texture2D, x: integer, y: integer, color: Engine.Color)
 ---@field GetPixels fun(self: Engine.Texture2D): Engine.Color[]
----@field SetPixels fun(self: Engine.Texture2D, p1: Engine.Color[])
----@field Apply fun(self: Engine.Texture2D, p1: boolean)
----@field ReadPixels fun(self: Engine.Texture2D, p1: Engine.Rect, p2: integer, p3: integer)
----@field LoadImage fun(self: Engine.Texture2D, p1: string): boolean
+---@field SetPixels fun(self: Engine.Texture2D, colors: Engine.Color[])
+---@field Apply fun(self: Engine.Texture2D, updateMipmaps?: boolean) # updateMipmaps = true
+---@field ReadPixels fun(self: Engine.Texture2D, source: Engine.Rect, destX: integer, destY: integer)
+---@field LoadImage fun(self: Engine.Texture2D, data: string): boolean
 ---@field EncodeToPNG fun(self: Engine.Texture2D): string
 Engine.Texture2D = {}
 
@@ -507,8 +507,8 @@ Engine.Texture2D = {}
 ---@field Create fun(self: Engine.RenderTexture): boolean
 ---@field Release fun(self: Engine.RenderTexture)
 ---@field IsCreated fun(self: Engine.RenderTexture): boolean
----@field GetTemporary fun(p1: integer, p2: integer, p3: integer, p4: Engine.RenderTextureFormat, p5: integer): Engine.RenderTexture
----@field ReleaseTemporary fun(p1: Engine.RenderTexture)
+---@field GetTemporary fun(width: integer, height: integer, depth?: integer, format?: Engine.RenderTextureFormat, antiAliasing?: integer): Engine.RenderTexture # depth = 0, format = Engine.RenderTextureFormat.Default, antiAliasing = 1
+---@field ReleaseTemporary fun(temp: Engine.RenderTexture)
 Engine.RenderTexture = {}
 
 ---@class Engine.Shader: Engine.Object
@@ -517,17 +517,17 @@ Engine.RenderTexture = {}
 ---@field isSupported boolean
 ---@field renderQueue integer
 ---@field passCount integer
----@field Find fun(p1: string): Engine.Shader
----@field PropertyToID fun(p1: string): integer
----@field SetGlobalFloat fun(p1: string, p2: number)
----@field SetGlobalInt fun(p1: string, p2: integer)
----@field SetGlobalColor fun(p1: string, p2: Engine.Color)
----@field SetGlobalVector fun(p1: string, p2: Engine.Vector4)
----@field SetGlobalMatrix fun(p1: string, p2: Engine.Matrix4x4)
----@field SetGlobalTexture fun(p1: string, p2: Engine.Texture)
----@field GetGlobalFloat fun(p1: string): number
----@field GetGlobalColor fun(p1: string): Engine.Color
----@field GetGlobalTexture fun(p1: string): Engine.Texture
+---@field Find fun(name: string): Engine.Shader
+---@field PropertyToID fun(name: string): integer
+---@field SetGlobalFloat fun(name: string, value: number)
+---@field SetGlobalInt fun(name: string, value: integer)
+---@field SetGlobalColor fun(name: string, value: Engine.Color)
+---@field SetGlobalVector fun(name: string, value: Engine.Vector4)
+---@field SetGlobalMatrix fun(name: string, value: Engine.Matrix4x4)
+---@field SetGlobalTexture fun(name: string, value: Engine.Texture)
+---@field GetGlobalFloat fun(name: string): number
+---@field GetGlobalColor fun(name: string): Engine.Color
+---@field GetGlobalTexture fun(name: string): Engine.Texture
 Engine.Shader = {}
 
 ---@class Engine.Material: Engine.Object
@@ -537,22 +537,22 @@ Engine.Shader = {}
 ---@field mainTexture Engine.Texture
 ---@field color Engine.Color
 ---@field shaderKeywords string[]
----@field HasProperty fun(self: Engine.Material, p1: string): boolean
----@field SetFloat fun(self: Engine.Material, p1: string, p2: number)
----@field GetFloat fun(self: Engine.Material, p1: string): number
----@field SetInt fun(self: Engine.Material, p1: string, p2: integer)
----@field GetInt fun(self: Engine.Material, p1: string): integer
----@field SetColor fun(self: Engine.Material, p1: string, p2: Engine.Color)
----@field GetColor fun(self: Engine.Material, p1: string): Engine.Color
----@field SetVector fun(self: Engine.Material, p1: string, p2: Engine.Vector4)
----@field GetVector fun(self: Engine.Material, p1: string): Engine.Vector4
----@field SetMatrix fun(self: Engine.Material, p1: string, p2: Engine.Matrix4x4)
----@field GetMatrix fun(self: Engine.Material, p1: string): Engine.Matrix4x4
----@field SetTexture fun(self: Engine.Material, p1: string, p2: Engine.Texture)
----@field GetTexture fun(self: Engine.Material, p1: string): Engine.Texture
----@field EnableKeyword fun(self: Engine.Material, p1: string)
----@field DisableKeyword fun(self: Engine.Material, p1: string)
----@field IsKeywordEnabled fun(self: Engine.Material, p1: string): boolean
+---@field HasProperty fun(self: Engine.Material, name: string): boolean
+---@field SetFloat fun(self: Engine.Material, name: string, value: number)
+---@field GetFloat fun(self: Engine.Material, name: string): number
+---@field SetInt fun(self: Engine.Material, name: string, value: integer)
+---@field GetInt fun(self: Engine.Material, name: string): integer
+---@field SetColor fun(self: Engine.Material, name: string, value: Engine.Color)
+---@field GetColor fun(self: Engine.Material, name: string): Engine.Color
+---@field SetVector fun(self: Engine.Material, name: string, value: Engine.Vector4)
+---@field GetVector fun(self: Engine.Material, name: string): Engine.Vector4
+---@field SetMatrix fun(self: Engine.Material, name: string, value: Engine.Matrix4x4)
+---@field GetMatrix fun(self: Engine.Material, name: string): Engine.Matrix4x4
+---@field SetTexture fun(self: Engine.Material, name: string, value: Engine.Texture)
+---@field GetTexture fun(self: Engine.Material, name: string): Engine.Texture
+---@field EnableKeyword fun(self: Engine.Material, keyword: string)
+---@field DisableKeyword fun(self: Engine.Material, keyword: string)
+---@field IsKeywordEnabled fun(self: Engine.Material, keyword: string): boolean
 Engine.Material = {}
 
 ---@class Engine.Mesh: Engine.Object
@@ -562,7 +562,7 @@ Engine.Material = {}
 ---@field colors Engine.Color[]
 ---@field triangles integer[]
 ---@field vertexCount integer
----@field Primitive fun(p1: Engine.PrimitiveType): Engine.Mesh
+---@field Primitive fun(type: Engine.PrimitiveType): Engine.Mesh
 Engine.Mesh = {}
 
 ---@class Engine.YieldInstruction: Reflect.RefCounted
@@ -718,16 +718,16 @@ Engine.Resources = {}
 ---@class Engine.GraphicsDevice
 ---@field active boolean
 ---@field graphicsDeviceName string
----@field SupportsTextureFormat fun(p1: Engine.TextureFormat): boolean
+---@field SupportsTextureFormat fun(format: Engine.TextureFormat): boolean
 Engine.GraphicsDevice = {}
 
 ---@class Engine.Graphics
----@field Blit (fun(p1: Engine.Texture, p2: Engine.RenderTexture))|(fun(p1: Engine.Texture, p2: Engine.RenderTexture, p3: Engine.Material, p4: integer))|(fun(p1: Engine.Texture, p2: Engine.RenderTexture, p3: Engine.Material))
----@field DrawMeshNow fun(p1: Engine.Mesh, p2: Engine.Matrix4x4, p3: Engine.Material, p4: integer)
+---@field Blit (fun(source: Engine.Texture, dest: Engine.RenderTexture))|(fun(source: Engine.Texture, dest: Engine.RenderTexture, material: Engine.Material, pass?: integer)) # pass = -1
+---@field DrawMeshNow fun(mesh: Engine.Mesh, objectToClip: Engine.Matrix4x4, material: Engine.Material, pass?: integer) # pass = 0
 Engine.Graphics = {}
 
 ---@class Engine.GL
----@field Clear fun(p1: boolean, p2: boolean, p3: Engine.Color)
+---@field Clear fun(clearDepth: boolean, clearColor: boolean, backgroundColor: Engine.Color)
 Engine.GL = {}
 
 ---@enum Framework.GameFrameworkLogLevel

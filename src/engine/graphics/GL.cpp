@@ -9,6 +9,6 @@ void GL::Clear(bool clearDepth, bool clearColor, const Color& backgroundColor) {
   Render::RenderDevice::Clear(clearColor, clearDepth, rgba);
 }
 
-void GL::Bind(Reflect::ClassBuilder<GL>& b) { b.StaticMethod("Clear", &GL::Clear); }
+void GL::Bind(Reflect::ClassBuilder<GL>& b) { b.StaticMethod("Clear", &GL::Clear, {"clearDepth", "clearColor", "backgroundColor"}); }
 
 }  // namespace Engine

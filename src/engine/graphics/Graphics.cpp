@@ -45,10 +45,10 @@ void Graphics::DrawMeshNow(Mesh* mesh, const Matrix4x4& objectToClip, Material* 
 }
 
 void Graphics::Bind(Reflect::ClassBuilder<Graphics>& b) {
-  b.StaticMethod("Blit", static_cast<void (*)(Texture*, RenderTexture*)>(&Graphics::Blit))
-      .StaticMethod("Blit", static_cast<void (*)(Texture*, RenderTexture*, Material*, int)>(&Graphics::Blit))
-      .StaticMethod("Blit", +[](Texture* source, RenderTexture* dest, Material* material) { Blit(source, dest, material); })
-      .StaticMethod("DrawMeshNow", &Graphics::DrawMeshNow);
+  b.StaticMethod("Blit", static_cast<void (*)(Texture*, RenderTexture*)>(&Graphics::Blit), {"source", "dest"})
+      .StaticMethod("Blit", static_cast<void (*)(Texture*, RenderTexture*, Material*, int)>(&Graphics::Blit),
+                    {"source", "dest", "material", {"pass", -1}})
+      .StaticMethod("DrawMeshNow", &Graphics::DrawMeshNow, {"mesh", "objectToClip", "material", {"pass", 0}});
 }
 
 }  // namespace Engine

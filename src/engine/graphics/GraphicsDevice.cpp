@@ -31,7 +31,7 @@ bool GraphicsDevice::SupportsTextureFormat(TextureFormat format) {
 void GraphicsDevice::Bind(Reflect::ClassBuilder<GraphicsDevice>& b) {
   b.StaticProperty("active", &GraphicsDevice::active)
       .StaticProperty("graphicsDeviceName", &GraphicsDevice::graphicsDeviceName)
-      .StaticMethod("SupportsTextureFormat", &GraphicsDevice::SupportsTextureFormat);
+      .StaticMethod("SupportsTextureFormat", &GraphicsDevice::SupportsTextureFormat, {"format"});
 }
 
 }  // namespace Engine

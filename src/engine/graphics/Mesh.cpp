@@ -78,7 +78,7 @@ void Mesh::Bind(Reflect::ClassBuilder<Mesh>& b) {
       .Property("colors", &Mesh::colors, &Mesh::SetColors)
       .Property("triangles", &Mesh::triangles, &Mesh::SetTriangles)
       .Property("vertexCount", &Mesh::vertexCount)
-      .StaticMethod("Primitive", &Mesh::Primitive);
+      .StaticMethod("Primitive", &Mesh::Primitive, {"type"});
 }
 
 }  // namespace Engine

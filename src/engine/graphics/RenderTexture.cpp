@@ -176,10 +176,13 @@ void RenderTexture::Bind(Reflect::ClassBuilder<RenderTexture>& b) {
       .Method("Release", &RenderTexture::Release)
       .Method("IsCreated", &RenderTexture::IsCreated)
       .StaticProperty("active", &RenderTexture::active, &RenderTexture::SetActive)
-      .StaticMethod("GetTemporary", +[](int width, int height, int depth, RenderTextureFormat format, int antiAliasing) {
-        return GetTemporaryAt(width, height, depth, format, antiAliasing, "a script");
-      })
-      .StaticMethod("ReleaseTemporary", &RenderTexture::ReleaseTemporary);
+      .StaticMethod(
+          "GetTemporary",
+          +[](int width, int height, int depth, RenderTextureFormat format, int antiAliasing) {
+            return GetTemporaryAt(width, height, depth, format, antiAliasing, "a script");
+          },
+          {"width", "height", {"depth", 0}, {"format", RenderTextureFormat::Default}, {"antiAliasing", 1}})
+      .StaticMethod("ReleaseTemporary", &RenderTexture::ReleaseTemporary, {"temp"});
 }
 
 }  // namespace Engine
