@@ -163,14 +163,14 @@ TEST_F(ResourceUpdateTest, AFaultyResourceIsRetriedAndReported) {
       {"corrupt once", &GameTool::ResourceServerOptions::corrupt, 1, "hash code"},
       {"truncated once", &GameTool::ResourceServerOptions::truncate, 1, "the compressed length is"},
       {"500 once", &GameTool::ResourceServerOptions::fail, 1, "HTTP status 500"},
-      {"longer than listed once", &GameTool::ResourceServerOptions::pad, 1, "the compressed length is"},
+      {"longer than listed once", &GameTool::ResourceServerOptions::pad, 1, "grows past the"},
       {"cut short of its announced length once", &GameTool::ResourceServerOptions::cut, 1, "bytes remaining"},
       // The stall timeout, not the connect timeout, ends a reply that stops part way.
       {"stalled once", &GameTool::ResourceServerOptions::stall, 1, "no data for 0.5 s"},
       {"corrupt always", &GameTool::ResourceServerOptions::corrupt, 0, "hash code"},
       {"truncated always", &GameTool::ResourceServerOptions::truncate, 0, "the compressed length is"},
       {"500 always", &GameTool::ResourceServerOptions::fail, 0, "HTTP status 500"},
-      {"longer than listed always", &GameTool::ResourceServerOptions::pad, 0, "the compressed length is"},
+      {"longer than listed always", &GameTool::ResourceServerOptions::pad, 0, "grows past the"},
       {"cut short of its announced length always", &GameTool::ResourceServerOptions::cut, 0, "bytes remaining"},
       {"stalled always", &GameTool::ResourceServerOptions::stall, 0, "no data for 0.5 s"},
   };

@@ -116,7 +116,7 @@ void ResourceUpdater::Begin(std::size_t index) {
     items_[index].downloadId = 0;
     Failed(index, error);
   };
-  item.downloadId = downloads->AddDownload(item.part.string(), item.uri, std::move(callbacks));
+  item.downloadId = downloads->AddDownload(item.part.string(), item.uri, std::move(callbacks), item.info.zipLength);
 }
 
 void ResourceUpdater::Verify(std::size_t index) {

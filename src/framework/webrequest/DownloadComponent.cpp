@@ -48,6 +48,7 @@ struct DownloadComponent::Active {
   std::int64_t resumeFrom = 0;
   std::int64_t length = 0;
   std::int64_t reported = 0;
+  bool overlong = false;  // the server sent more than the file may hold: nothing of it is kept
 
   ~Active() { Close(); }
 
@@ -95,7 +96,8 @@ void DownloadComponent::OnDestroy() {
   GameFrameworkComponent::OnDestroy();
 }
 
-int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, Callbacks callbacks) {
+int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, Callbacks callbacks,
+                                   std::int64_t maxLength) {
   auto active = std::make_shared<Active>();
   active->path = std::move(downloadPath);
   active->callbacks = std::move(callbacks);
@@ -104,7 +106,11 @@ int DownloadComponent::AddDownload(std::string downloadPath, std::string downloa
   TransferQueue::Handlers handlers;
   handlers.started = [active] { call(active->callbacks.start, active->serialId, active->resumeFrom); };
   handlers.accepted = [active](long status, std::int64_t rangeStart) { return active->Open(status, rangeStart); };
-  handlers.received = [this, active](const char* data, std::size_t size) -> std::string {
+  handlers.received = [this, active, maxLength](const char* data, std::size_t size) -> std::string {
+    if (maxLength > 0 && active->length + static_cast<std::int64_t>(size) > maxLength) {
+      active->overlong = true;
+      return active->path + " grows past the " + std::to_string(maxLength) + " bytes it should have";
+    }
     if (std::fwrite(data, 1, size, active->file) != size)
       return "cannot write " + active->path + ": " + std::strerror(errno);
     active->length += static_cast<std::int64_t>(size);
@@ -115,7 +121,7 @@ int DownloadComponent::AddDownload(std::string downloadPath, std::string downloa
     active_.erase(active->serialId);
     std::string failure = error;
     if (!active->Close() && failure.empty()) failure = "cannot write " + active->path + ": " + std::strerror(errno);
-    if (status == 416) {
+    if (status == 416 || active->overlong) {
       std::error_code ec;
       fs::remove(active->path, ec);
     }

@@ -43,8 +43,10 @@ class DownloadComponent : public GameFrameworkComponent {
   DownloadComponent();
   ~DownloadComponent() override;
 
-  // Missing folders of the path are created.
-  int AddDownload(std::string downloadPath, std::string downloadUri, Callbacks callbacks);
+  // Missing folders of the path are created. A file that would grow past
+  // `maxLength` bytes (0: no limit) fails the download at once and is removed,
+  // so a server that sends more than it should cannot fill the disk.
+  int AddDownload(std::string downloadPath, std::string downloadUri, Callbacks callbacks, std::int64_t maxLength = 0);
   // A removed download calls no more callbacks; its partial file stays.
   bool RemoveDownload(int serialId);
   void RemoveAllDownloads();

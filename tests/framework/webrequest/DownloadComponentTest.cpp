@@ -69,14 +69,14 @@ class DownloadTest : public testing::Test {
     downloads = (new Engine::GameObject("Framework"))->AddComponent<Framework::DownloadComponent>();
   }
 
-  Record Download(const std::string& url, const fs::path& path) {
+  Record Download(const std::string& url, const fs::path& path, std::int64_t maxLength = 0) {
     auto record = std::make_shared<Record>();
     Framework::DownloadComponent::Callbacks callbacks;
     callbacks.start = [record](int, std::int64_t length) { record->starts.push_back(length); };
     callbacks.update = [record](int, std::int64_t length) { record->updates.push_back(length); };
     callbacks.success = [record](int, std::int64_t length) { record->length = length, record->done = true; };
     callbacks.failure = [record](int, const std::string& error) { record->error = error, record->done = true; };
-    downloads->AddDownload(path.string(), url, callbacks);
+    downloads->AddDownload(path.string(), url, callbacks, maxLength);
     EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return record->done; }));
     return *record;
   }
@@ -163,6 +163,20 @@ TEST_F(DownloadTest, AStalledDownloadKeepsWhatArrivedForTheNextOne) {
   EXPECT_EQ(second.error, "");
   EXPECT_EQ(second.starts, std::vector<std::int64_t>{40000});
   EXPECT_TRUE(readText(path) == file);
+}
+
+TEST_F(DownloadTest, AFileGrowingPastItsLengthFailsBeforeTheRestIsWritten) {
+  const std::string endless = content(4 << 20);
+  LocalHttpServer server([&](const HttpRequest&) { return HttpReply{.body = endless}; });
+  const fs::path path = temp.Path() / "r.dat";
+  Record run = Download(server.Url("/r.dat"), path, 1000);
+  EXPECT_THAT(run.error, HasSubstr("grows past the 1000 bytes it should have"));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_LT(server.BodyBytesSent(), endless.size());
+
+  Record exact = Download(server.Url("/r.dat"), temp.Path() / "exact.dat", static_cast<std::int64_t>(endless.size()));
+  EXPECT_EQ(exact.error, "");
+  EXPECT_EQ(exact.length, static_cast<std::int64_t>(endless.size()));
 }
 
 TEST_F(DownloadTest, CurrentSpeedCountsTheBytesOfTheLastSecond) {
