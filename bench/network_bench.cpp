@@ -29,21 +29,17 @@
 
 #include "MedianReporter.h"
 
-#include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/player/Player.h"
-#include "framework/FrameworkTypes.h"
 #include "framework/event/EventComponent.h"
 #include "framework/reference/ReferencePool.h"
 #include "framework/network/NetworkComponent.h"
-#include "game/GameTypes.h"
+#include "game/ClientLayers.h"
 #include "game/net/JsonPacket.h"
 #include "game/net/MessageFrame.h"
 #include "game/net/NetworkChannelExtension.h"
 #include "game/net/NetworkChannelHelper.h"
 #include "game/script/CryptUtility.h"
-#include "lua/LuaTypes.h"
-#include "reflect/ReflectTypes.h"
 
 namespace {
 
@@ -252,11 +248,7 @@ void RawBurst(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Reflect::RegisterTypes();
-  Engine::RegisterTypes();
-  Lua::RegisterTypes();
-  Framework::RegisterTypes();
-  Game::Runtime::RegisterTypes();
+  Game::Runtime::RegisterClientLayers();
   std::vector<char*> args(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";
   args.insert(args.begin() + 1, interleave.data());

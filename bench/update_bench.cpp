@@ -29,13 +29,9 @@
 #include "framework/resource/ServerFiles.h"
 #include "framework/resource/VersionList.h"
 #include "framework/webrequest/DownloadComponent.h"
-#include "engine/EngineTypes.h"
-#include "framework/FrameworkTypes.h"
-#include "game/GameTypes.h"
-#include "lua/LuaTypes.h"
-#include "reflect/ReflectTypes.h"
 #include "reflect/Json.h"
 #include "serve/ResourceServer.h"
+#include "game/ClientLayers.h"
 
 namespace {
 
@@ -64,11 +60,7 @@ struct Setup {
   std::vector<std::string> urls;
 
   Setup() {
-    Reflect::RegisterTypes();
-    Engine::RegisterTypes();
-    Lua::RegisterTypes();
-    Framework::RegisterTypes();
-    Game::Runtime::RegisterTypes();
+    Game::Runtime::RegisterClientLayers();
     std::mt19937 random(20240601);
     const fs::path source = folder / "content";
     for (int i = 0; i < kResources; ++i) {

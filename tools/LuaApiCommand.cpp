@@ -8,11 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/EngineTypes.h"
-#include "framework/FrameworkTypes.h"
-#include "game/GameTypes.h"
-#include "lua/LuaTypes.h"
-#include "reflect/ReflectTypes.h"
+#include "game/ClientLayers.h"
 #include "lua/ApiDocs.h"
 
 namespace GameTool {
@@ -34,11 +30,7 @@ void write(const std::filesystem::path& path, const std::string& text) {
 }
 
 int generate(const Options& o) {
-  Reflect::RegisterTypes();
-  Engine::RegisterTypes();
-  Lua::RegisterTypes();
-  Framework::RegisterTypes();
-  Game::Runtime::RegisterTypes();
+  Game::Runtime::RegisterClientLayers();
   write(o.markdown, Lua::ApiDocs::Markdown());
   write(o.annotations, Lua::ApiDocs::Annotations());
   std::cout << "wrote " << o.markdown << " and " << o.annotations << '\n';

@@ -15,11 +15,7 @@
 #include "engine/device/Screen.h"
 #include "framework/core/GameEntry.h"
 #include "framework/procedure/ProcedureComponent.h"
-#include "engine/EngineTypes.h"
-#include "framework/FrameworkTypes.h"
-#include "game/GameTypes.h"
-#include "lua/LuaTypes.h"
-#include "reflect/ReflectTypes.h"
+#include "game/ClientLayers.h"
 #include "game/core/BuildConfig.h"
 
 namespace App {
@@ -34,15 +30,6 @@ void configureEngine(const ClientOptions& options) {
   Engine::Application::SetVersion(BuildConfig::Current().AppVersion());
   Engine::Application::SetTargetFrameRate(options.fps);
   Engine::Screen::SetSize(options.screenWidth, options.screenHeight);
-}
-
-// Each layer registers its types once, in layer order, before any object exists.
-void registerLayers() {
-  Reflect::RegisterTypes();
-  Engine::RegisterTypes();
-  Lua::RegisterTypes();
-  Framework::RegisterTypes();
-  Game::Runtime::RegisterTypes();
 }
 
 void loadStartScene() {
@@ -77,7 +64,7 @@ class Rendering {
 int RunClient(const ClientOptions& options) {
   if (!options.workdir.empty()) std::filesystem::current_path(options.workdir);
   if (!options.config.empty()) Game::Runtime::BuildConfig::SetCurrent(Game::Runtime::BuildConfig::Load(options.config));
-  registerLayers();
+  Game::Runtime::RegisterClientLayers();
   configureEngine(options);
   Rendering rendering(options);
   std::unique_ptr<Engine::InputReplay> replay;

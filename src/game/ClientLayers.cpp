@@ -1,0 +1,19 @@
+#include "game/ClientLayers.h"
+
+#include "engine/EngineTypes.h"
+#include "framework/FrameworkTypes.h"
+#include "game/GameTypes.h"
+#include "lua/LuaTypes.h"
+#include "reflect/ReflectTypes.h"
+
+namespace Game::Runtime {
+
+void RegisterClientLayers() {
+  Reflect::RegisterTypes();
+  Engine::RegisterTypes();
+  Lua::RegisterTypes();
+  Framework::RegisterTypes();
+  RegisterTypes();
+}
+
+}  // namespace Game::Runtime
