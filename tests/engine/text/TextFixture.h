@@ -3,6 +3,7 @@
 // shaders, then read it back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
