@@ -11,6 +11,7 @@
 #include "engine/files/SafePath.h"
 #include "engine/files/Utf8.h"
 #include "engine/scene/AssetFormatError.h"
+#include "engine/text/TextLayout.h"
 #include "reflect/FieldError.h"
 #include "reflect/Json.h"
 #include "reflect/JsonError.h"
@@ -52,13 +53,9 @@ int readInt(const JsonReader& entry, int min, int max) {
 
 char32_t readCharacter(const JsonReader& entry) {
   const std::string& text = entry.String();
-  if (text.empty() || !Utf8::IsValid(text) || Utf8::At(text, 0).length != text.size())
-    entry.Fail("one character of UTF-8 expected");
-  auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[k])); };
-  static constexpr char32_t kLeadMask[] = {0x7F, 0x1F, 0x0F, 0x07};
-  char32_t c = byte(0) & kLeadMask[text.size() - 1];
-  for (std::size_t k = 1; k < text.size(); ++k) c = c << 6 | (byte(k) & 0x3F);
-  return c;
+  std::vector<char32_t> characters = TextLayout::Characters(text);
+  if (characters.size() != 1 || !Utf8::IsValid(text)) entry.Fail("one character of UTF-8 expected");
+  return characters[0];
 }
 
 BitmapFont::Entry readEntry(const JsonReader& glyph) {

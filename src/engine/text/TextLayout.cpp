@@ -8,24 +8,6 @@
 namespace Engine {
 namespace {
 
-std::vector<char32_t> decode(std::string_view text) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < text.size();) {
-    Utf8::Sequence s = Utf8::At(text, i);
-    if (!s.valid) {
-      out.push_back(U'\uFFFD');
-    } else {
-      auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
-      static constexpr char32_t kLeadMask[] = {0x7F, 0x1F, 0x0F, 0x07};
-      char32_t c = byte(0) & kLeadMask[s.length - 1];
-      for (std::size_t k = 1; k < s.length; ++k) c = c << 6 | (byte(k) & 0x3F);
-      out.push_back(c);
-    }
-    i += s.length;
-  }
-  return out;
-}
-
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
 // CJK scripts break between any two characters.
@@ -109,12 +91,30 @@ class Breaker {
 
 }  // namespace
 
+std::vector<char32_t> TextLayout::Characters(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    Utf8::Sequence s = Utf8::At(text, i);
+    if (!s.valid) {
+      out.push_back(U'\uFFFD');
+    } else {
+      auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k])); };
+      static constexpr char32_t kLeadMask[] = {0x7F, 0x1F, 0x0F, 0x07};
+      char32_t c = byte(0) & kLeadMask[s.length - 1];
+      for (std::size_t k = 1; k < s.length; ++k) c = c << 6 | (byte(k) & 0x3F);
+      out.push_back(c);
+    }
+    i += s.length;
+  }
+  return out;
+}
+
 TextLayout TextLayout::Build(Font& font, std::string_view text, const TextStyle& style) {
   TextLayout layout;
   if (text.empty()) return layout;
   int size = style.fontSize > 0 ? style.fontSize : font.fontSize();
   Breaker breaker(font, style, size);
-  std::vector<std::vector<char32_t>> lines = breaker.Lines(decode(text));
+  std::vector<std::vector<char32_t>> lines = breaker.Lines(Characters(text));
 
   float ascent = font.Ascent(size), step = font.LineHeight(size) * style.lineSpacing;
   std::vector<float> widths;

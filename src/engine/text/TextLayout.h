@@ -25,6 +25,9 @@ class TextLayout {
   // Invalid UTF-8 reads as U+FFFD; characters the font lacks are left out.
   static TextLayout Build(Font& font, std::string_view text, const TextStyle& style);
 
+  // The characters of UTF-8 text; each ill-formed part reads as U+FFFD.
+  static std::vector<char32_t> Characters(std::string_view text);
+
   const std::vector<Placed>& glyphs() const { return glyphs_; }
   int lineCount() const { return lineCount_; }
   Vector2 size() const { return size_; }
