@@ -26,8 +26,8 @@ void Font::SetDefaultPath(std::string path) { defaultPathSetting() = std::move(p
 Font* Font::defaultFont() {
   // Never destroyed, like the built-in textures: handles to a font made for
   // an earlier path stay good.
-  static std::map<std::string, Font*> fonts;
-  Font*& font = fonts[defaultPath()];
+  static auto* fonts = new std::map<std::string, Font*>();
+  Font*& font = (*fonts)[defaultPath()];
   if (font != nullptr) return font;
   try {
     font = new DynamicFont(defaultPath(), kDefaultSize);
