@@ -388,6 +388,26 @@ Engine.TextureWrapMode = {
   Mirror = 2,
 }
 
+---@enum Engine.TextAlignment
+Engine.TextAlignment = {
+  Left = 0,
+  Center = 1,
+  Right = 2,
+}
+
+---@class Engine.TextStyle
+---@field fontSize integer
+---@field color Engine.Color
+---@field outlineWidth number
+---@field outlineColor Engine.Color
+---@field letterSpacing number
+---@field lineSpacing number
+---@field alignment Engine.TextAlignment
+---@field wrapWidth number
+---@overload fun(): Engine.TextStyle
+---@overload fun(fontSize: integer, color: Engine.Color, outlineWidth: number, outlineColor: Engine.Color, letterSpacing: number, lineSpacing: number, alignment: Engine.TextAlignment, wrapWidth: number): Engine.TextStyle
+Engine.TextStyle = {}
+
 ---@class Engine.Object: Reflect.Object
 ---@field name string
 ---@field Destroy fun(object: Engine.Object)
@@ -565,6 +585,23 @@ Engine.Material = {}
 ---@field Primitive fun(type: Engine.PrimitiveType): Engine.Mesh
 Engine.Mesh = {}
 
+---@class Engine.Font: Engine.Object
+---@field fontSize integer
+---@field defaultPath string
+---@field defaultFont Engine.Font
+---@field Measure fun(self: Engine.Font, text: string, style?: Engine.TextStyle): Engine.Vector2 # style = Engine.TextStyle(0, Engine.Color(1, 1, 1, 1), 0, Engine.Color(0, 0, 0, 1), 0, 1, 0, 0)
+Engine.Font = {}
+
+---@class Engine.DynamicFont: Engine.Font
+---@field path string
+---@field pageCount integer
+Engine.DynamicFont = {}
+
+---@class Engine.BitmapFont: Engine.Font
+---@field atlas Engine.Texture2D
+---@field atlasName string
+Engine.BitmapFont = {}
+
 ---@class Engine.YieldInstruction: Reflect.RefCounted
 Engine.YieldInstruction = {}
 
@@ -729,6 +766,10 @@ Engine.Graphics = {}
 ---@class Engine.GL
 ---@field Clear fun(clearDepth: boolean, clearColor: boolean, backgroundColor: Engine.Color)
 Engine.GL = {}
+
+---@class Engine.TextPainter
+---@field DrawText fun(target: Engine.RenderTexture, font: Engine.Font, text: string, position: Engine.Vector2, style?: Engine.TextStyle): Engine.Vector2 # style = Engine.TextStyle(0, Engine.Color(1, 1, 1, 1), 0, Engine.Color(0, 0, 0, 1), 0, 1, 0, 0)
+Engine.TextPainter = {}
 
 ---@enum Framework.GameFrameworkLogLevel
 Framework.GameFrameworkLogLevel = {

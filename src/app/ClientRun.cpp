@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/device/Screen.h"
+#include "engine/text/Font.h"
 #include "framework/core/GameEntry.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/ClientLayers.h"
@@ -30,6 +31,7 @@ void configureEngine(const ClientOptions& options) {
   Engine::Application::SetVersion(BuildConfig::Current().AppVersion());
   Engine::Application::SetTargetFrameRate(options.fps);
   Engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+  Engine::Font::SetDefaultPath(BuildConfig::Current().FontPath());
 }
 
 void loadStartScene() {

@@ -22,6 +22,12 @@
 #include "engine/graphics/TextureFormat.h"
 #include "engine/graphics/TextureWrapMode.h"
 #include "engine/frame/FramePhase.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/DynamicFont.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextAlignment.h"
+#include "engine/text/TextPainter.h"
+#include "engine/text/TextStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Gyroscope.h"
 #include "engine/input/Input.h"
@@ -129,6 +135,10 @@ void RegisterTypes() {
   Registry::RegisterEnum<TextureWrapMode>(
       ns, "TextureWrapMode",
       {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}, {"Mirror", TextureWrapMode::Mirror}});
+  Registry::RegisterEnum<TextAlignment>(
+      ns, "TextAlignment",
+      {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
+  Registry::RegisterValue<TextStyle>(ns, "TextStyle", &TextStyle::Bind);
 
   Registry::Register<Object>(ns, "Object");
   Registry::Register<GameObject>(ns, "GameObject");
@@ -145,6 +155,9 @@ void RegisterTypes() {
   Registry::Register<Shader>(ns, "Shader");
   Registry::Register<Material>(ns, "Material");
   Registry::Register<Mesh>(ns, "Mesh");
+  Registry::Register<Font>(ns, "Font");
+  Registry::Register<DynamicFont>(ns, "DynamicFont");
+  Registry::Register<BitmapFont>(ns, "BitmapFont");
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");
@@ -169,6 +182,7 @@ void RegisterTypes() {
   Registry::Register<GraphicsDevice>(ns, "GraphicsDevice");
   Registry::Register<Graphics>(ns, "Graphics");
   Registry::Register<GL>(ns, "GL");
+  Registry::Register<TextPainter>(ns, "TextPainter");
 
   Resources::AddAssetKind(".prefab", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return ObjectTemplate::Parse(text, name);

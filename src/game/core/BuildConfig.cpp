@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/text/Font.h"
 #include "framework/resource/Ed25519PublicKey.h"
 #include "framework/resource/ResourceError.h"
 #include "reflect/Json.h"
@@ -26,6 +27,11 @@ class Reader {
     const Reflect::Variant& v = Find(key);
     if (v.Kind() != Reflect::VariantKind::String) Fail(key, "must be a string, got " + v.KindName());
     return v.AsString();
+  }
+
+  // A top-level key that may be left out.
+  std::string TextOr(std::string_view key, std::string fallback) const {
+    return root_.Get(key).IsNil() ? fallback : Text(key);
   }
 
   int Port(std::string_view key) const {
@@ -122,6 +128,7 @@ BuildConfig BuildConfig::Load(const std::filesystem::path& path) {
   c.resourceServerPrefix_ = r.Text("resourceServer.prefix");
   c.genericVersion_ = r.Text("genericVersion");
   c.appVersion_ = r.Text("appVersion");
+  c.fontPath_ = r.TextOr("font", Engine::Font::kDefaultPath);
   return c;
 }
 

@@ -43,6 +43,9 @@ class BuildConfig {
   const std::string& ResourceServerPrefix() const { return resourceServerPrefix_; }
   const std::string& GenericVersion() const { return genericVersion_; }
   const std::string& AppVersion() const { return appVersion_; }
+  // The font file text is drawn with unless a font is chosen ("font"; the
+  // engine's default font when the key is absent).
+  const std::string& FontPath() const { return fontPath_; }
 
  private:
   std::string netMsgKey_;
@@ -57,6 +60,7 @@ class BuildConfig {
   std::string resourceServerPrefix_;
   std::string genericVersion_;
   std::string appVersion_;
+  std::string fontPath_;
 };
 
 }  // namespace Game::Runtime

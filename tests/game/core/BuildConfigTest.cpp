@@ -69,6 +69,7 @@ TEST(BuildConfig, DefaultsLoadFromBesideTheExecutable) {
   EXPECT_EQ(c.GenericVersion(), "8de72986");
   EXPECT_EQ(c.AppVersion(), "1.0.3");
   EXPECT_EQ(c.SdkGameId(), "2");
+  EXPECT_EQ(c.FontPath(), "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
   // Key values are not repeated here; their shape is.
   EXPECT_EQ(c.NetMsgKey().size(), 16u);
   EXPECT_EQ(c.ScriptKey(), c.NetMsgKey());
@@ -100,6 +101,7 @@ TEST_F(BuildConfigFile, BadValuesNameTheFileAndTheKey) {
       {"keys.versionReply", Variant("not-a-good-key"), "must be 16, 24 or 32 ASCII characters"},
       {"keys.netMsg", Variant("\xC3\xA9" "23456789abcdef"), "must be 16, 24 or 32 ASCII characters"},
       {"sdk", Variant("2"), "is not an object"},
+      {"font", Variant(3), "must be a string, got int"},
   };
   for (const Case& c : cases) {
     fs::path file = WriteDefaultWith(c.key, c.value);
@@ -109,6 +111,12 @@ TEST_F(BuildConfigFile, BadValuesNameTheFileAndTheKey) {
                     testing::StartsWith(file.string() + ": key \"" + key + "\" "), testing::HasSubstr(c.fault))))
         << c.key;
   }
+}
+
+TEST_F(BuildConfigFile, WithoutAFontTheEngineDefaultIsUsed) {
+  EXPECT_EQ(BuildConfig::Load(WriteDefaultWith("font", std::nullopt)).FontPath(),
+            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+  EXPECT_EQ(BuildConfig::Load(WriteDefaultWith("font", Variant("/fonts/other.ttf"))).FontPath(), "/fonts/other.ttf");
 }
 
 TEST_F(BuildConfigFile, AnUnusableKeyValueIsNotShown) {
