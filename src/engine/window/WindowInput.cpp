@@ -6,6 +6,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderDevice.h"
 
 namespace Engine {
@@ -94,9 +95,10 @@ void WindowInput::Translate(const SDL_Event& e, std::vector<InputEvent>& events)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // A finger also arrives as itself; Input decides whether it moves the pointer.
-      if (e.button.which == SDL_TOUCH_MOUSEID || buttonOf(e.button.button) >= 7) return;
+      int button = buttonOf(e.button.button);
+      if (e.button.which == SDL_TOUCH_MOUSEID || button < 0 || button >= Input::kMouseButtons) return;
       InputEvent out = event(e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp);
-      out.button = buttonOf(e.button.button);
+      out.button = button;
       out.position = pixel(e.button.x, e.button.y);
       events.push_back(out);
       return;

@@ -111,6 +111,11 @@ TEST_F(WindowInput, MouseButtonsAndMotionArePixelsFromTheBottomLeft) {
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_TRUE(Input::GetMouseButtonDown(4));
   EXPECT_EQ(Input::mousePosition(), Vector3(99, 0, 0));
+
+  // Buttons beyond the engine's seven, and SDL's never-used 0, are left out.
+  Frame({mouseButton(SDL_MOUSEBUTTONDOWN, 9, 5, 5), mouseButton(SDL_MOUSEBUTTONDOWN, 0, 5, 5)});
+  EXPECT_FALSE(Input::anyKeyDown());
+  EXPECT_EQ(Input::mousePosition(), Vector3(99, 0, 0));
 }
 
 TEST_F(WindowInput, WheelNotchesFollowTheUsersDirection) {
