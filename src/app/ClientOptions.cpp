@@ -47,7 +47,9 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   app.add_option("--entry", options.entry, "pc: run the plain scripts of the working directory")
       ->check(CLI::IsMember({"pc"}));
   app.add_option("--input", options.input, "replay the input events of a JSON file")->check(CLI::ExistingFile);
-  app.add_flag("--no-render", options.noRender, "run without rendering (no OpenGL ES context)");
+  auto* noRender = app.add_flag("--no-render", options.noRender, "run without rendering (no OpenGL ES context)");
+  app.add_flag("--window", options.window, "show the frames in a window of the screen's size, with its input")
+      ->excludes(noRender);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -20,6 +20,7 @@ struct ClientOptions {
   std::string entry;  // "pc": start from plain scripts in the working directory
   std::string input;  // an input replay
   bool noRender = false;
+  bool window = false;  // draw into a window, with its input
 
   // Throws std::invalid_argument with the option and the reason; returns
   // nullopt when only help was asked for (the help text is in `help`).

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/device/Screen.h"
 #include "engine/text/Font.h"
+#include "engine/window/Window.h"
 #include "framework/core/GameEntry.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/ClientLayers.h"
@@ -49,16 +50,23 @@ void enterFromPlainScripts() {
   procedures->SetEntranceProcedure("Game.Runtime.ProcedurePCLua");
 }
 
-// The render device for the run, unless rendering is off; it closes before
-// the process ends, whatever ends the run.
+// The render device for the run, unless rendering is off, on the window if
+// there is one; it closes before the process ends, whatever ends the run, and
+// before the window goes.
 class Rendering {
  public:
   explicit Rendering(const ClientOptions& options) {
-    if (!options.noRender) Engine::GraphicsDevice::Start(options.screenWidth, options.screenHeight);
+    if (options.noRender) return;
+    // The window opens the render device on itself; starting the graphics device then keeps it.
+    if (options.window) window_ = std::make_unique<Engine::Window>(options.screenWidth, options.screenHeight);
+    Engine::GraphicsDevice::Start(Engine::Screen::width(), Engine::Screen::height());
   }
   ~Rendering() { Engine::GraphicsDevice::Stop(); }
   Rendering(const Rendering&) = delete;
   Rendering& operator=(const Rendering&) = delete;
+
+ private:
+  std::unique_ptr<Engine::Window> window_;
 };
 
 }  // namespace

@@ -22,7 +22,8 @@ inline constexpr int Events = 300;
 
 // EndOfFrame steps, after the end-of-frame routines (the engine's work there).
 // Temporary render textures still taken are released and logged as leaks,
-// and those idle for some frames are destroyed.
+// and those idle for some frames are destroyed; then a window shows the frame.
 inline constexpr int TemporaryRenderTextures = 900;
+inline constexpr int WindowPresent = 950;
 
 }  // namespace Engine::FrameStepOrder

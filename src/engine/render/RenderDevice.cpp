@@ -37,6 +37,7 @@ struct Mesh {
 struct Device {
   EGLDisplay display = EGL_NO_DISPLAY;
   EGLContext context = EGL_NO_CONTEXT;
+  EGLSurface surface = EGL_NO_SURFACE;  // a window's, or none when headless
   std::uint32_t serial = 0;
   std::unordered_map<GLuint, std::pair<int, int>> textures;  // with their sizes
   std::unordered_set<GLuint> programs;
@@ -87,6 +88,63 @@ std::string eglErrorText() {
 
 [[noreturn]] void failContext(const std::string& reason) {
   throw RenderError("cannot create an OpenGL ES 3 context: " + reason);
+}
+
+[[noreturn]] void failOn(EGLDisplay display, const std::string& reason) {
+  eglTerminate(display);
+  failContext(reason);
+}
+
+// An initialised display of the platform, bound to OpenGL ES.
+EGLDisplay platformDisplay(EGLenum platform, void* nativeDisplay, const char* platformName) {
+  auto getPlatformDisplay =
+      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+  if (getPlatformDisplay == nullptr) failContext("EGL has no eglGetPlatformDisplayEXT");
+  EGLDisplay display = getPlatformDisplay(platform, nativeDisplay, nullptr);
+  if (display == EGL_NO_DISPLAY)
+    failContext(std::string("no ") + platformName + " EGL display (" + eglErrorText() + ")");
+  EGLint major = 0, minor = 0;
+  if (!eglInitialize(display, &major, &minor)) failContext("eglInitialize failed (" + eglErrorText() + ")");
+  if (!eglBindAPI(EGL_OPENGL_ES_API)) failOn(display, "EGL does not offer OpenGL ES (" + eglErrorText() + ")");
+  return display;
+}
+
+// At least one configuration that renders OpenGL ES 3 onto `surfaceType`
+// surfaces, with 8-bit colour channels when a window shows them.
+std::vector<EGLConfig> chooseConfigs(EGLDisplay display, EGLint surfaceType, EGLint most) {
+  const EGLint channel = surfaceType == 0 ? 0 : 8;
+  const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, surfaceType,
+                               EGL_RED_SIZE,        channel,             EGL_GREEN_SIZE,   channel,
+                               EGL_BLUE_SIZE,       channel,             EGL_NONE};
+  std::vector<EGLConfig> configs(static_cast<std::size_t>(most));
+  EGLint count = 0;
+  if (!eglChooseConfig(display, attributes, configs.data(), most, &count) || count == 0)
+    failOn(display, "no EGL configuration renders OpenGL ES 3");
+  configs.resize(static_cast<std::size_t>(count));
+  return configs;
+}
+
+EGLContext createContext(EGLDisplay display, EGLConfig config) {
+  const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+  EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, attributes);
+  if (context == EGL_NO_CONTEXT) failOn(display, "eglCreateContext failed (" + eglErrorText() + ")");
+  return context;
+}
+
+// The context, current on this thread, becomes the device's.
+void adopt(EGLDisplay display, EGLContext context, EGLSurface surface, int screenWidth, int screenHeight) {
+  Device& d = device();
+  d.display = display;
+  d.context = context;
+  d.surface = surface;
+  d.thread = std::this_thread::get_id();
+  d.serial = ++lastSerial;
+  d.screenWidth = screenWidth;
+  d.screenHeight = screenHeight;
+  // Triangles wound clockwise as seen face the viewer.
+  glFrontFace(GL_CW);
+  d.screen = RenderDevice::CreateTarget(screenWidth, screenHeight, PixelFormat::RGBA8, 24, 1);
+  RenderDevice::SetTarget(0);
 }
 
 void requireOpen(const char* what) {
@@ -242,42 +300,53 @@ GLenum stencilOpOf(PassState::StencilOp op) {
 }  // namespace
 
 void RenderDevice::Open(int screenWidth, int screenHeight) {
-  Device& d = device();
-  if (d.context != EGL_NO_CONTEXT) return;
-  auto getPlatformDisplay =
-      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-  if (getPlatformDisplay == nullptr) failContext("EGL has no eglGetPlatformDisplayEXT");
-  EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-  if (display == EGL_NO_DISPLAY) failContext("no surfaceless EGL display (" + eglErrorText() + ")");
-  EGLint major = 0, minor = 0;
-  if (!eglInitialize(display, &major, &minor)) failContext("eglInitialize failed (" + eglErrorText() + ")");
-  auto fail = [&](const std::string& reason) {
-    eglTerminate(display);
-    failContext(reason);
-  };
-  if (!eglBindAPI(EGL_OPENGL_ES_API)) fail("EGL does not offer OpenGL ES (" + eglErrorText() + ")");
-  const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
-  EGLConfig config = nullptr;
-  EGLint configs = 0;
-  if (!eglChooseConfig(display, configAttributes, &config, 1, &configs) || configs == 0)
-    fail("no EGL configuration renders OpenGL ES 3");
-  const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-  EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
-  if (context == EGL_NO_CONTEXT) fail("eglCreateContext failed (" + eglErrorText() + ")");
+  if (device().context != EGL_NO_CONTEXT) return;
+  EGLDisplay display = platformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, "surfaceless");
+  EGLConfig config = chooseConfigs(display, 0, 1).front();
+  EGLContext context = createContext(display, config);
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
     eglDestroyContext(display, context);
-    fail("the context cannot be made current without a surface (" + eglErrorText() + ")");
+    failOn(display, "the context cannot be made current without a surface (" + eglErrorText() + ")");
   }
-  d.display = display;
-  d.context = context;
-  d.thread = std::this_thread::get_id();
-  d.serial = ++lastSerial;
-  d.screenWidth = screenWidth;
-  d.screenHeight = screenHeight;
-  // Triangles wound clockwise as seen face the viewer.
-  glFrontFace(GL_CW);
-  d.screen = CreateTarget(screenWidth, screenHeight, PixelFormat::RGBA8, 24, 1);
-  SetTarget(0);
+  adopt(display, context, EGL_NO_SURFACE, screenWidth, screenHeight);
+}
+
+void RenderDevice::OpenOnWindow(const NativeWindow& window, int screenWidth, int screenHeight) {
+  if (device().context != EGL_NO_CONTEXT) return;
+  if (window.display == nullptr || window.window == 0) failContext("no native window was given");
+  EGLDisplay display = platformDisplay(EGL_PLATFORM_X11_KHR, window.display, "X11");
+  auto createSurface = reinterpret_cast<PFNEGLCREATEPLATFORMWINDOWSURFACEEXTPROC>(
+      eglGetProcAddress("eglCreatePlatformWindowSurfaceEXT"));
+  if (createSurface == nullptr) failOn(display, "EGL has no eglCreatePlatformWindowSurfaceEXT");
+  // Only a configuration of the window's own visual makes a surface, and EGL
+  // does not say which that is: the first that works is it.
+  EGLSurface surface = EGL_NO_SURFACE;
+  EGLConfig config = nullptr;
+  auto xWindow = static_cast<unsigned long>(window.window);  // the platform takes a pointer to the X11 Window
+  for (EGLConfig candidate : chooseConfigs(display, EGL_WINDOW_BIT, 64)) {
+    surface = createSurface(display, candidate, &xWindow, nullptr);
+    if (surface != EGL_NO_SURFACE) {
+      config = candidate;
+      break;
+    }
+  }
+  if (surface == EGL_NO_SURFACE) failOn(display, "no EGL configuration draws into the window (" + eglErrorText() + ")");
+  EGLContext context = EGL_NO_CONTEXT;
+  try {
+    context = createContext(display, config);
+  } catch (...) {
+    eglDestroySurface(display, surface);
+    throw;
+  }
+  if (!eglMakeCurrent(display, surface, surface, context)) {
+    std::string reason = "the context cannot be made current on the window (" + eglErrorText() + ")";
+    eglDestroyContext(display, context);
+    eglDestroySurface(display, surface);
+    failOn(display, reason);
+  }
+  // The player paces the frames; a swap waiting for the display would pace them twice.
+  eglSwapInterval(display, 0);
+  adopt(display, context, surface, screenWidth, screenHeight);
 }
 
 void RenderDevice::Close() {
@@ -289,8 +358,45 @@ void RenderDevice::Close() {
   for (GLuint program : d.programs) glDeleteProgram(program);
   eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(d.display, d.context);
+  if (d.surface != EGL_NO_SURFACE) eglDestroySurface(d.display, d.surface);
   eglTerminate(d.display);
   d = Device{};
+}
+
+void RenderDevice::Present() {
+  Device& d = device();
+  if (d.surface == EGL_NO_SURFACE) return;
+  requireOpen("Present");
+  auto screen = d.targets.find(nameOf(d.screen));
+  if (screen == d.targets.end()) return;
+  EGLint width = 0, height = 0;
+  eglQuerySurface(d.display, d.surface, EGL_WIDTH, &width);
+  eglQuerySurface(d.display, d.surface, EGL_HEIGHT, &height);
+  // A blit is clipped by the scissor test only; the window gets the whole screen.
+  GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen->first);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  bool same = width == screen->second.width && height == screen->second.height;
+  glBlitFramebuffer(0, 0, screen->second.width, screen->second.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                    same ? GL_NEAREST : GL_LINEAR);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  if (!eglSwapBuffers(d.display, d.surface)) throw RenderError("the window cannot show the frame (" + eglErrorText() + ")");
+  SetTarget(d.current);
+}
+
+void RenderDevice::ResizeScreen(int screenWidth, int screenHeight) {
+  Device& d = device();
+  if (d.context == EGL_NO_CONTEXT || (screenWidth == d.screenWidth && screenHeight == d.screenHeight)) return;
+  requireOpen("ResizeScreen");
+  Id old = d.screen;
+  d.screen = CreateTarget(screenWidth, screenHeight, PixelFormat::RGBA8, 24, 1);
+  d.screenWidth = screenWidth;
+  d.screenHeight = screenHeight;
+  GLuint fbo = nameOf(old);
+  freeTarget(fbo, d.targets.at(fbo));
+  d.targets.erase(fbo);
+  SetTarget(d.current);
 }
 
 bool RenderDevice::IsOpen() { return device().context != EGL_NO_CONTEXT; }

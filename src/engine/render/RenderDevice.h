@@ -1,13 +1,15 @@
 #pragma once
-// The one place that talks to OpenGL ES 3: a headless context on Mesa's
-// surfaceless EGL platform, and the textures, render targets, programs and
-// meshes made in it. Everything is called on the main thread.
+// The one place that talks to OpenGL ES 3: a context, headless on Mesa's
+// surfaceless EGL platform or on an X11 window, and the textures, render
+// targets, programs and meshes made in it. Everything is called on the main
+// thread.
 //
 // Objects are named by Ids. An Id carries the context it was made in, so
 // destroying an object after its context closed (an engine object that
 // outlives the device) does nothing instead of freeing a name of another
 // context. Frames are drawn into framebuffer objects; target 0 is the screen,
-// an off-screen target of the size given to Open.
+// an off-screen target of the size given to Open, which Present shows in the
+// window, if there is one.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,8 +26,22 @@ using Id = std::uint64_t;
 
 class RenderDevice {
  public:
+  // An X11 Display* and Window.
+  struct NativeWindow {
+    void* display = nullptr;
+    std::uintptr_t window = 0;
+  };
+
   // Throws RenderError "cannot create an OpenGL ES 3 context: <reason>".
+  // While a context is open, opening another does nothing.
   static void Open(int screenWidth, int screenHeight);
+  // The same on a window, which must outlive the context.
+  static void OpenOnWindow(const NativeWindow& window, int screenWidth, int screenHeight);
+  // Shows the screen in the window, stretched over it, and swaps; nothing
+  // when headless.
+  static void Present();
+  // The screen target gets the new size and is cleared.
+  static void ResizeScreen(int screenWidth, int screenHeight);
   // Frees every object still alive, then the context.
   static void Close();
   static bool IsOpen();
