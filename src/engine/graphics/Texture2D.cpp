@@ -76,11 +76,10 @@ std::uint64_t pngImageBytes(const std::uint8_t* header) {
   return total;
 }
 
-// Why a PNG's image data cannot be decoded within what its size allows, or
-// "". stb grows its inflate buffer for as long as the data goes on, so a 1x1
-// image whose data inflates to gigabytes would get them: the data is inflated
-// here first into a small buffer, only to count. Bytes that are no PNG, or
-// whose chunks do not hold together, are left to stb to refuse.
+// Why a PNG cannot be decoded within what its size allows, or "". stb grows
+// its inflate buffer for as long as the data goes on, so a 1x1 image whose
+// data inflates to gigabytes would get them: the data is inflated here first
+// into a small buffer, only to count. Other faults are left to stb to refuse.
 std::string pngDataProblem(const std::uint8_t* bytes, std::size_t length) {
   static const std::uint8_t signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
   if (length < 8 || std::memcmp(bytes, signature, 8) != 0) return "";
@@ -91,15 +90,22 @@ std::string pngDataProblem(const std::uint8_t* bytes, std::size_t length) {
   bool ended = false;
   std::string problem;
   std::array<Bytef, 16384> scratch;
-  for (std::size_t at = 8; at + 8 <= length && !ended && problem.empty();) {
-    std::size_t size = std::min<std::size_t>(bigEndian32(bytes + at), length - at - 8);
+  for (std::size_t at = 8; at + 8 <= length && problem.empty();) {
+    std::size_t size = bigEndian32(bytes + at);
+    // stb makes room for a chunk's data before it reads it, so a length
+    // claimed past the end would get its gigabytes too.
+    if (size > length - at - 8) {
+      problem = "a chunk at byte " + std::to_string(at) + " claims " + std::to_string(size) + " bytes, " +
+                std::to_string(length - at - 8) + " follow";
+      break;
+    }
     const std::uint8_t* type = bytes + at + 4;
     const std::uint8_t* data = bytes + at + 8;
     at += 8 + size + std::min<std::size_t>(4, length - at - 8 - size);
     if (std::memcmp(type, "CgBI", 4) == 0) zlibHeader = 0;
     if (std::memcmp(type, "IHDR", 4) == 0 && size >= 13) limit = pngImageBytes(data);
     if (std::memcmp(type, "IEND", 4) == 0) break;
-    if (std::memcmp(type, "IDAT", 4) != 0) continue;
+    if (std::memcmp(type, "IDAT", 4) != 0 || ended) continue;
     if (limit == 0) break;  // no usable header first: stb refuses the file
     std::size_t skip = std::min<std::size_t>(static_cast<std::size_t>(zlibHeader), size);
     zlibHeader -= static_cast<int>(skip);

@@ -89,6 +89,18 @@ TEST(Texture2DTest, ImageDataLongerThanTheImageIsRefusedBeforeDecoding) {
   EXPECT_EQ(texture.width(), 2);
 }
 
+// The decoder makes room for a chunk before reading it: a claimed gigabyte got a gigabyte.
+TEST(Texture2DTest, AChunkLongerThanTheBytesIsRefusedBeforeDecoding) {
+  TestSupport::LogCapture log;
+  Reflect::Bytes png(kInterlaced5x3.begin(), kInterlaced5x3.begin() + 33);  // signature and header
+  png.insert(png.end(), {0x40, 0x00, 0x00, 0x00, 'I', 'D', 'A', 'T', 0x78, 0x9c});
+  Texture2D texture(2, 2);
+  texture.SetName("banner");
+  EXPECT_FALSE(texture.LoadImage(png));
+  EXPECT_TRUE(log.Has(Engine::LogType::Error, "Texture2D.LoadImage 'banner': a chunk at byte 33 claims 1073741824 bytes, 2 follow"))
+      << log.All();
+}
+
 class TextureOnDevice : public testing::Test {
  protected:
   void SetUp() override { Engine::GraphicsDevice::Start(8, 8); }
