@@ -12,7 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/webrequest/WebRequestComponent.h"
-#include "ClientTypes.h"
+#include "game/ClientLayers.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ class FieldReader {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Framework::WebRequestComponent* web = [] {
-    FuzzTarget::RegisterClientTypes();
+    Game::Runtime::RegisterClientLayers();
     return (new Engine::GameObject("Web"))->AddComponent<Framework::WebRequestComponent>();
   }();
   FieldReader reader(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "ClientTypes.h"
+#include "game/ClientLayers.h"
 #include "game/net/JsonPacket.h"
 #include "game/net/MessageFrame.h"
 #include "game/net/MessageFrameError.h"
@@ -18,7 +18,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace Game::Runtime;
   static NetworkChannelHelper* helper = [] {
-    FuzzTarget::RegisterClientTypes();
+    Game::Runtime::RegisterClientLayers();
     return new NetworkChannelHelper();
   }();
   PacketHeader header;

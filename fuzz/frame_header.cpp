@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <span>
 
-#include "ClientTypes.h"
+#include "game/ClientLayers.h"
 #include "game/net/MessageFrameError.h"
 #include "game/net/NetworkChannelHelper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Game::Runtime::NetworkChannelHelper* helper = [] {
-    FuzzTarget::RegisterClientTypes();
+    Game::Runtime::RegisterClientLayers();
     return new Game::Runtime::NetworkChannelHelper();
   }();
   std::any customErrorData;

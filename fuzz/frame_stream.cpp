@@ -11,7 +11,7 @@
 
 #include "framework/reference/ReferencePool.h"
 #include "framework/network/PacketReader.h"
-#include "ClientTypes.h"
+#include "game/ClientLayers.h"
 #include "game/net/MessageFrame.h"
 #include "game/net/NetworkChannelHelper.h"
 #include "game/script/CryptUtility.h"
@@ -39,7 +39,7 @@ Reflect::Bytes framesOfLines(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace Game::Runtime;
   static NetworkChannelHelper* helper = [] {
-    FuzzTarget::RegisterClientTypes();
+    Game::Runtime::RegisterClientLayers();
     return new NetworkChannelHelper();
   }();
   if (size == 0) return 0;

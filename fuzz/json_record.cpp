@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "ClientTypes.h"
+#include "game/ClientLayers.h"
 #include "engine/math/Vector3.h"
 #include "game/core/JsonHelper.h"
 #include "reflect/ConversionError.h"
@@ -62,7 +62,7 @@ struct Mail : Reflect::RefCounted {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool registered = [] {
-    FuzzTarget::RegisterClientTypes();
+    Game::Runtime::RegisterClientLayers();
     Reflect::Registry::RegisterEnum<Tier>("Fuzz", "Tier", {{"Low", Tier::Low}, {"High", Tier::High}});
     Reflect::Registry::Register<Reward>("Fuzz", "Reward");
     Reflect::Registry::Register<Mail>("Fuzz", "Mail");

@@ -10,7 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/localization/LocalizationComponent.h"
-#include "ClientTypes.h"
+#include "game/ClientLayers.h"
 #include "game/core/LocalizationData.h"
 #include "game/core/LocalizationHelper.h"
 
@@ -31,7 +31,7 @@ Framework::LocalizationComponent* componentWith(const char* helperType) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Framework::LocalizationComponent* program = [] {
-    FuzzTarget::RegisterClientTypes();
+    Game::Runtime::RegisterClientLayers();
     return componentWith("Game.Runtime.LocalizationHelper");
   }();
   static Framework::LocalizationComponent* fallback = componentWith("Framework.DefaultLocalizationHelper");

@@ -7,10 +7,11 @@
 
 #include "engine/scene/AssetFormatError.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "ClientTypes.h"
+#include "game/ClientLayers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzTarget::RegisterClientTypes();
+  static const bool registered = (Game::Runtime::RegisterClientLayers(), true);
+  (void)registered;
   try {
     auto asset = Engine::ObjectTemplate::Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
     if (!asset) std::abort();

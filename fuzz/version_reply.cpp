@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "ClientTypes.h"
+#include "game/ClientLayers.h"
 #include "game/core/BuildConfig.h"
 #include "game/core/JsonHelper.h"
 #include "game/script/CryptUtility.h"
@@ -85,7 +85,7 @@ void mapped(Fn&& fn) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace Game::Runtime;
   static const bool registered = [] {
-    FuzzTarget::RegisterClientTypes();
+    Game::Runtime::RegisterClientLayers();
     Reflect::Registry::Register<VersionReplyEnvelope>("Fuzz", "VersionReplyEnvelope");
     Reflect::Registry::Register<VersionRecord>("Fuzz", "VersionRecord");
     return true;

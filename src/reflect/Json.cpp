@@ -7,9 +7,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "reflect/JsonError.h"
@@ -24,16 +25,20 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
  public:
   bool Null() { return Add(Variant()); }
   bool Bool(bool b) { return Add(Variant(b)); }
-  bool Int(int i) { return Add(Variant(i)); }
-  bool Uint(unsigned u) { return Add(Variant(static_cast<std::int64_t>(u))); }
-  bool Int64(std::int64_t i) { return Add(Variant(i)); }
-  bool Uint64(std::uint64_t u) {
-    if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-      return Add(Variant(static_cast<std::int64_t>(u)));
-    return Add(Variant(static_cast<double>(u)));
-  }
-  bool Double(double d) {
-    if (!std::isfinite(d)) return Refuse("number out of range");
+  // Numbers arrive as their text (rapidjson has checked the grammar): its own
+  // conversion is off by an ulp for some exponents ("1e-124"), so a value
+  // would drift each time it is written and read; from_chars rounds
+  // correctly. An integer beyond 64 bits is kept as the nearest double.
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+    const char* end = text + length;
+    if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
+      std::int64_t i = 0;
+      auto [last, error] = std::from_chars(text, end, i);
+      if (error == std::errc() && last == end) return Add(Variant(i));
+    }
+    double d = 0;
+    auto [last, error] = std::from_chars(text, end, d);
+    if (error != std::errc() || last != end || !std::isfinite(d)) return Refuse("number out of range");
     return Add(Variant(d));
   }
   bool String(const char* text, rapidjson::SizeType length, bool) {
@@ -181,12 +186,12 @@ void writeFields(Writer& w, const TypeInfo& type, void* self, FieldsOf kind, std
 }  // namespace
 
 Variant Json::Parse(std::string_view text) {
-  // No full-precision flag: rapidjson 1.1.0's exact path misreads "0e308" and
-  // reads out of bounds on long mantissas; the normal path is within one ulp.
+  // Numbers as text, converted by the builder: rapidjson 1.1.0's full-precision
+  // path misreads "0e308" and reads out of bounds on long mantissas.
   rapidjson::Reader reader;
   rapidjson::MemoryStream stream(text.data(), text.size());
   TreeBuilder builder;
-  rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+  rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
   if (result.IsError()) {
     std::string reason = builder.Refusal().empty() ? rapidjson::GetParseError_En(result.Code()) : builder.Refusal();
     throw JsonError("invalid JSON at offset " + std::to_string(result.Offset()) + ": " + reason);

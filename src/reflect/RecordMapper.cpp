@@ -8,6 +8,20 @@ namespace {
 
 std::string join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "." + name; }
 
+// A value (vector, colour...) from the object of settable fields JSON writes
+// for it, starting from the value its constructor without arguments makes.
+Variant buildValue(const TypeInfo& type, const Variant& tree, const std::string& path) {
+  for (const TypeInfo::Overload& constructor : type.Constructors()) {
+    if (constructor.Required() != 0) continue;
+    Variant value = constructor.Call(nullptr, {});
+    if (value.Kind() != VariantKind::Value || value.AsValue().Type() != &type) break;
+    // The box was just made and is not shared yet, so its fields can be set in place.
+    RecordMapper::Assign(type, const_cast<void*>(value.AsValue().Data()), tree, path);
+    return value;
+  }
+  throw FieldError(path, type.FullName() + " cannot be created from data");
+}
+
 }  // namespace
 
 Variant RecordMapper::Build(const TypeRef& type, const Variant& tree, const std::string& path) {
@@ -31,6 +45,8 @@ Variant RecordMapper::Build(const TypeRef& type, const Variant& tree, const std:
     Assign(*target, static_cast<void*>(object), tree, path);
     return held;
   }
+  if (type.kind == TypeKind::Value && tree.Kind() == VariantKind::Map && target != nullptr)
+    return buildValue(*target, tree, path);
   if (!type.Accepts(tree)) throw FieldError(path, type.Name() + " expected, got " + tree.KindName());
   return tree;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Fills registered fields from a data tree (parsed JSON): object templates and
 // scenes set component fields through it, JSON records are built with it.
-// Nested records and lists of records are created as the field types say;
-// keys that name no field are ignored.
+// Nested records, values (from their fields) and lists of them are created
+// as the field types say; keys that name no field are ignored.
 #include <string>
 
 #include "reflect/TypeInfo.h"

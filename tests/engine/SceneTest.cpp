@@ -170,6 +170,8 @@ TEST_F(EngineScenes, ACorruptFileNamesTheFileAndTheEntry) {
        "Bad.unity: objects[0].components[0].fields.names[1]: string expected, got integer"},
       {R"({"objects": [{"components": [{"type": "Test.Probe", "fields": {"offset": [1, 2, 3, 4]}}]}]})",
        "Bad.unity: objects[0].components[0].fields.offset: Engine.Vector3 cannot be made from 4 values"},
+      {R"({"settings": {"fogColor": [1.1e40, 0, 0, 1]}})",
+       "Bad.unity: settings.fogColor: Engine.Color: bad argument #1 (float expected, got 1.1e+40, beyond its range)"},
       {R"({"objects": [{"children": [{"layer": 32}]}]})", "Bad.unity: objects[0].children[0].layer: layer 32 is not in 0..31"},
       {R"({"objects": [{"components": [{"type": "Engine.GameObject"}]}]})",
        "Bad.unity: objects[0].components[0].type: 'Engine.GameObject' is not a component"},

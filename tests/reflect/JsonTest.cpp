@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "reflect/Json.h"
@@ -59,6 +60,18 @@ TEST(JsonParse, NumbersParseToTheirValueOrFail) {
   EXPECT_EQ(Json::Parse("9223372036854775807").AsInt(), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(Json::Parse("-9223372036854775808").AsInt(), std::numeric_limits<std::int64_t>::min());
   EXPECT_EQ(Json::Parse("[0]").AsList()[0].Kind(), VariantKind::Int);
+}
+
+// rapidjson's own conversion is an ulp off for these, so each write and read moved the value.
+TEST(JsonParse, NumbersAreExactAndKeepTheirValueThroughWriteAndRead) {
+  for (double value : {-1e-124, 1e-300, 8.98846567431158e307, 0.1, 2.2250738585072014e-308}) {
+    SCOPED_TRACE(value);
+    std::ostringstream text;
+    text.precision(17);
+    text << value;
+    EXPECT_EQ(Json::Parse(text.str()).AsFloat(), value);
+    EXPECT_EQ(Json::Parse(Json::Write(Variant(value))).AsFloat(), value);
+  }
 }
 
 TEST(JsonParse, NumbersBeyondADoubleFailNamingTheFault) {

@@ -2,10 +2,14 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/log/Debug.h"
@@ -41,6 +45,91 @@ Texture2D* builtin(Color color, const char* name) {
   texture->SetName(name);
   texture->SetPixels(std::vector<Color>(16, color));
   return texture;
+}
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+         static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// What the rows of a PNG take inflated: a filter byte and the packed samples
+// of every row, of each of the seven passes when interlaced. 0 for a colour
+// type or bit depth PNG does not have.
+std::uint64_t pngImageBytes(const std::uint8_t* header) {
+  std::uint64_t w = bigEndian32(header), h = bigEndian32(header + 4);
+  unsigned depth = header[8], type = header[9];
+  const std::array<unsigned, 7> channels = {1, 0, 3, 1, 2, 0, 4};
+  if (type >= channels.size() || channels[type] == 0 || depth == 0 || depth > 16) return 0;
+  std::uint64_t bits = channels[type] * depth;
+  auto rows = [bits](std::uint64_t width, std::uint64_t height) {
+    return width == 0 ? 0 : ((width * bits + 7) / 8 + 1) * height;
+  };
+  if (header[12] == 0) return rows(w, h);
+  const int x0[] = {0, 4, 0, 2, 0, 1, 0}, dx[] = {8, 8, 4, 4, 2, 2, 1};
+  const int y0[] = {0, 0, 4, 0, 2, 0, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
+  std::uint64_t total = 0;
+  for (int p = 0; p < 7; ++p) {
+    std::uint64_t pw = w > static_cast<std::uint64_t>(x0[p]) ? (w - x0[p] + dx[p] - 1) / dx[p] : 0;
+    std::uint64_t ph = h > static_cast<std::uint64_t>(y0[p]) ? (h - y0[p] + dy[p] - 1) / dy[p] : 0;
+    total += rows(pw, ph);
+  }
+  return total;
+}
+
+// Why a PNG cannot be decoded within what its size allows, or "". stb grows
+// its inflate buffer for as long as the data goes on, so a 1x1 image whose
+// data inflates to gigabytes would get them: the data is inflated here first
+// into a small buffer, only to count. Other faults are left to stb to refuse.
+std::string pngDataProblem(const std::uint8_t* bytes, std::size_t length) {
+  static const std::uint8_t signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+  if (length < 8 || std::memcmp(bytes, signature, 8) != 0) return "";
+  z_stream z{};
+  if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return "cannot inflate the image data";
+  std::uint64_t limit = 0, inflated = 0;
+  int zlibHeader = 2;  // the iPhone variant (CgBI) has raw deflate data
+  bool ended = false;
+  std::string problem;
+  std::array<Bytef, 16384> scratch;
+  for (std::size_t at = 8; at + 8 <= length && problem.empty();) {
+    std::size_t size = bigEndian32(bytes + at);
+    // stb makes room for a chunk's data before it reads it, so a length
+    // claimed past the end would get its gigabytes too.
+    if (size > length - at - 8) {
+      problem = "a chunk at byte " + std::to_string(at) + " claims " + std::to_string(size) + " bytes, " +
+                std::to_string(length - at - 8) + " follow";
+      break;
+    }
+    const std::uint8_t* type = bytes + at + 4;
+    const std::uint8_t* data = bytes + at + 8;
+    at += 8 + size + std::min<std::size_t>(4, length - at - 8 - size);
+    if (std::memcmp(type, "CgBI", 4) == 0) zlibHeader = 0;
+    if (std::memcmp(type, "IHDR", 4) == 0 && size >= 13) limit = pngImageBytes(data);
+    if (std::memcmp(type, "IEND", 4) == 0) break;
+    if (std::memcmp(type, "IDAT", 4) != 0 || ended) continue;
+    if (limit == 0) break;  // no usable header first: stb refuses the file
+    std::size_t skip = std::min<std::size_t>(static_cast<std::size_t>(zlibHeader), size);
+    zlibHeader -= static_cast<int>(skip);
+    z.next_in = const_cast<Bytef*>(data + skip);
+    z.avail_in = static_cast<uInt>(size - skip);
+    for (;;) {
+      z.next_out = scratch.data();
+      z.avail_out = static_cast<uInt>(scratch.size());
+      int result = inflate(&z, Z_NO_FLUSH);
+      inflated += scratch.size() - z.avail_out;
+      if (inflated > limit) {
+        problem = "image data inflates to more than the " + std::to_string(limit) + " bytes its size takes";
+      } else if (result == Z_STREAM_END) {
+        ended = true;
+      } else if (result != Z_OK && result != Z_BUF_ERROR) {
+        problem = std::string("image data is corrupt (") + (z.msg != nullptr ? z.msg : "inflate failed") + ")";
+      } else if (z.avail_out != 0) {
+        break;  // all of this chunk's data is in; the rest comes with the next one
+      }
+      if (ended || !problem.empty()) break;
+    }
+  }
+  inflateEnd(&z);
+  return problem;
 }
 
 }  // namespace
@@ -138,6 +227,10 @@ bool Texture2D::LoadImage(const Reflect::Bytes& png) {
   if (w <= 0 || h <= 0 || w > kMaxSize || h > kMaxSize) {
     Debug::LogError("Texture2D.LoadImage '" + name() + "': size " + std::to_string(w) + "x" + std::to_string(h) +
                     " is larger than " + std::to_string(kMaxSize));
+    return false;
+  }
+  if (std::string problem = pngDataProblem(bytes, static_cast<std::size_t>(length)); !problem.empty()) {
+    Debug::LogError("Texture2D.LoadImage '" + name() + "': " + problem);
     return false;
   }
   stbi_uc* decoded = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);

@@ -10,6 +10,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "reflect/ArgumentError.h"
 #include "reflect/ConversionError.h"
 #include "reflect/FieldError.h"
 #include "reflect/Json.h"
@@ -89,7 +90,12 @@ Variant valueFromJson(const Reflect::TypeInfo& type, const JsonReader& entry) {
       if (constructor.params.size() != args.size()) continue;
       bool fits = true;
       for (std::size_t i = 0; i < args.size() && fits; ++i) fits = constructor.params[i]->Accepts(args[i]);
-      if (fits) return constructor.invoke(nullptr, args);
+      if (!fits) continue;
+      try {
+        return constructor.invoke(nullptr, args);
+      } catch (const Reflect::ArgumentError& e) {  // a number its parameter cannot hold
+        entry.Fail(type.FullName() + ": " + e.what());
+      }
     }
     entry.Fail(type.FullName() + " cannot be made from " + std::to_string(args.size()) + " values");
   }

@@ -48,6 +48,8 @@ TEST(ShaderAssetTest, FaultsNameTheFileAndTheField) {
        "broken.shader: properties[0].default: unknown texture 'pink'"},
       {withPass("", R"("name": "Test/Case", "properties": [{"name": "_A", "type": "Float"}, {"name": "_A", "type": "Int"}],)"),
        "broken.shader: properties[1].name: property '_A' is declared twice"},
+      // The error's text ends at the NUL in the key; the fault must still come out as the asset's.
+      {R"({"name": "Test/Case", "\u0000": 1, "passes": []})", "broken.shader: "},
   };
   for (const Case& c : cases) {
     try {

@@ -166,7 +166,8 @@ TEST_F(DownloadTest, AStalledDownloadKeepsWhatArrivedForTheNextOne) {
 }
 
 TEST_F(DownloadTest, AFileGrowingPastItsLengthFailsBeforeTheRestIsWritten) {
-  const std::string endless = content(4 << 20);
+  // Far more than loopback's socket buffers hold, so a transfer that was not cut short shows.
+  const std::string endless(64 << 20, 'x');
   LocalHttpServer server([&](const HttpRequest&) { return HttpReply{.body = endless}; });
   const fs::path path = temp.Path() / "r.dat";
   Record run = Download(server.Url("/r.dat"), path, 1000);

@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/EngineTypes.h"
+#include "engine/math/Vector3.h"
 #include "framework/error/GameFrameworkException.h"
 #include "framework/json/JsonUtility.h"
 #include "game/core/CoreTypes.h"
 #include "game/core/JsonHelper.h"
+#include "reflect/FieldError.h"
 #include "reflect/JsonError.h"
 
 namespace {
@@ -29,11 +32,23 @@ struct VersionReply : Reflect::RefCounted {
   }
 };
 
+// A record with a value field, which JSON holds as an object of the value's fields.
+struct Waypoint : Reflect::RefCounted {
+  REFLECT_CLASS(Waypoint, Reflect::RefCounted)
+
+ public:
+  std::string label;
+  Engine::Vector3 at{7, 8, 9};
+  static void Bind(Reflect::ClassBuilder<Waypoint>& b) { b.Field("label", &Waypoint::label).Field("at", &Waypoint::at); }
+};
+
 class JsonHelperTest : public testing::Test {
  protected:
   void SetUp() override {
     Game::Runtime::RegisterCoreTypes();
     Reflect::Registry::Register<VersionReply>("Test", "VersionReply");
+    Engine::RegisterTypes();
+    Reflect::Registry::Register<Waypoint>("Test", "Waypoint");
   }
   JsonHelper helper;
 };
@@ -83,6 +98,36 @@ TEST_F(JsonHelperTest, ToJsonWritesTheRecordFields) {
   EXPECT_EQ(helper.ToJson(Reflect::Variant::FromObject(reply.Get())),
             R"({"ForceUpdateApp":false,"LatestAppVersion":"1.0.3","InternalResourceVersion":0,"WhiteList":["x"]})");
   EXPECT_EQ(helper.ToJson(Reflect::Variant(Reflect::VariantMap{{"n", 1}})), R"({"n":1})");
+}
+
+TEST_F(JsonHelperTest, AValueFieldWritesItsFieldsAndReadsThemBack) {
+  auto point = Reflect::MakeRef<Waypoint>();
+  point->at = Engine::Vector3(1.5f, -2, 1e30f);
+  std::string text = helper.ToJson(Reflect::Variant::FromObject(point.Get()));
+  Reflect::Variant read = helper.ToObject(Waypoint::StaticType(), text);
+  auto* back = dynamic_cast<Waypoint*>(read.AsObject());
+  ASSERT_NE(back, nullptr) << text;
+  EXPECT_EQ(back->at, point->at);
+  EXPECT_EQ(helper.ToJson(read), text);
+
+  // Keys left out keep what the value's own constructor gives them.
+  read = helper.ToObject(Waypoint::StaticType(), R"({"at":{"y":4}})");
+  EXPECT_EQ(dynamic_cast<Waypoint*>(read.AsObject())->at, Engine::Vector3(0, 4, 0));
+
+  struct Bad {
+    const char* text;
+    const char* message;
+  };
+  for (const Bad& bad : {Bad{R"({"at":{"x":"far"}})", "field 'at.x': float expected, got string"},
+                         Bad{R"({"at":{"magnitude":1}})", "field 'at.magnitude': read-only"},
+                         Bad{R"({"at":{"z":1e39}})", "field 'at.z': "}}) {
+    try {
+      helper.ToObject(Waypoint::StaticType(), bad.text);
+      ADD_FAILURE() << "accepted: " << bad.text;
+    } catch (const Reflect::FieldError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(bad.message, 0), 0u) << e.what();
+    }
+  }
 }
 
 TEST_F(JsonHelperTest, TheTypeTakingFormIsNotSupported) {
