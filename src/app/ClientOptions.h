@@ -20,6 +20,8 @@ struct ClientOptions {
   std::string entry;  // "pc": start from plain scripts in the working directory
   std::string input;  // an input replay
   bool noRender = false;
+  std::string capture;  // a folder for pictures of the screen
+  int captureEvery = 1;
 
   // Throws std::invalid_argument with the option and the reason; returns
   // nullopt when only help was asked for (the help text is in `help`).

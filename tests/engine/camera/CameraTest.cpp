@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CommandBuffer.h"
+#include "engine/camera/ImageEffect.h"
+#include "engine/camera/MeshFilter.h"
+#include "engine/camera/MeshRenderer.h"
+#include "engine/camera/ScreenCapture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderFixture.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+using Engine::Camera;
+using Engine::CameraClearFlags;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Material;
+using Engine::RenderTexture;
+using Engine::Shader;
+using Engine::Vector3;
+using Bytes4 = std::vector<std::uint8_t>;
+
+// out = source * _Scale + _Offset, so two of them give different results in
+// either order.
+const char* kAffineShader = R"({"name": "Test/Affine",
+  "properties": [{"name": "_MainTex", "type": "Texture"}, {"name": "_Scale", "type": "Float", "default": 1},
+                 {"name": "_Offset", "type": "Color", "default": [0, 0, 0, 0]}],
+  "passes": [{"zTest": "Always", "zWrite": false, "cull": "Off",
+    "vertex": ["#version 300 es", "uniform mat4 MATRIX_MVP;", "in vec3 a_position;", "in vec2 a_uv;", "out vec2 uv;",
+               "void main() { uv = a_uv; gl_Position = MATRIX_MVP * vec4(a_position, 1.0); }"],
+    "fragment": ["#version 300 es", "precision mediump float;", "uniform sampler2D _MainTex;", "uniform float _Scale;",
+                 "uniform vec4 _Offset;", "in vec2 uv;", "out vec4 c;",
+                 "void main() { c = texture(_MainTex, uv) * _Scale + _Offset; c.a = 1.0; }"]}]})";
+
+class AffineEffect : public Engine::ImageEffect {
+ public:
+  Material* material = nullptr;
+  std::vector<std::string>* calls = nullptr;
+
+  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+    calls->push_back(name());
+    EXPECT_NE(source, destination);
+    Engine::Graphics::Blit(source, destination, material, 0);
+  }
+};
+
+class CameraTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    Engine::Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/src/app/resources");
+    Engine::SceneManager::CreateScene("camera test");
+  }
+  void TearDown() override {
+    Engine::SceneManager::UnloadAll();
+    Engine::Resources::UnloadAll();
+    RenderFixture::TearDown();
+  }
+
+  // A camera at `position` looking along +z.
+  static Camera* MakeCamera(const Vector3& position, const Color& background, bool orthographic = true) {
+    auto* object = new GameObject("camera");
+    object->transform()->SetPosition(position);
+    auto* camera = object->AddComponent<Camera>();
+    camera->orthographic = orthographic;
+    camera->orthographicSize = 0.5f;
+    camera->backgroundColor = background;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 100;
+    return camera;
+  }
+
+  // A unit quad facing -z, drawn with `material`.
+  static Engine::MeshRenderer* MakeQuad(const Vector3& position, Material* material, float size = 1) {
+    auto* object = new GameObject("quad");
+    object->transform()->SetPosition(position);
+    object->transform()->SetLocalScale(Vector3(size, size, 1));
+    object->AddComponent<Engine::MeshFilter>()->SetPrimitive(Engine::PrimitiveType::Quad);
+    auto* renderer = object->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    return renderer;
+  }
+
+  std::unique_ptr<Material> Flat(const Color& color) {
+    auto material = std::make_unique<Material>(Shader::Find("Unlit/Color"));
+    material->SetColor(color);
+    return material;
+  }
+
+  static Bytes4 ScreenPixel(int x, int y) {
+    RenderTexture::SetActive(nullptr);
+    return PixelAt(x, y);
+  }
+};
+
+TEST_F(CameraTest, ClearFlagsDecideWhatIsLeftOfThePreviousPicture) {
+  Camera* camera = MakeCamera({0, 0, -1}, Color::red());
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{255, 0, 0, 255}));
+
+  // A second camera over the right half clears only its part.
+  Camera* right = MakeCamera({0, 0, -1}, Color::green());
+  right->rect = {0.5f, 0, 0.5f, 1};
+  right->Render();
+  EXPECT_EQ(ScreenPixel(3, 8), (Bytes4{255, 0, 0, 255}));
+  EXPECT_EQ(ScreenPixel(12, 8), (Bytes4{0, 255, 0, 255}));
+
+  for (CameraClearFlags flags : {CameraClearFlags::Depth, CameraClearFlags::Nothing}) {
+    camera->clearFlags = flags;
+    camera->backgroundColor = Color::blue();
+    camera->Render();
+    EXPECT_EQ(ScreenPixel(12, 8), (Bytes4{0, 255, 0, 255})) << static_cast<int>(flags);
+  }
+}
+
+TEST_F(CameraTest, CamerasRenderByDepthInThePlayersRenderPhase) {
+  Camera* late = MakeCamera({0, 0, -1}, Color::green());
+  late->depth = 1;
+  MakeCamera({0, 0, -1}, Color::red())->depth = 0;
+  Camera::RenderAll();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 255, 0, 255}));
+  late->SetEnabled(false);
+  Camera::RenderAll();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{255, 0, 0, 255}));
+}
+
+TEST_F(CameraTest, ATexturedQuadThroughACameraShowsEachTexelInItsCorner) {
+  auto texture = std::make_unique<Engine::Texture2D>(2, 2);
+  texture->SetPixels({Color::red(), Color::green(), Color::blue(), Color::white()});
+  texture->SetFilterMode(Engine::FilterMode::Point);
+  texture->Apply();
+  Material material(Shader::Find("Unlit/Texture"));
+  material.SetMainTexture(texture.get());
+  MakeQuad({0, 0, 0}, &material);
+  MakeCamera({0, 0, -1}, Color::black())->Render();
+  EXPECT_EQ(ScreenPixel(2, 2), (Bytes4{255, 0, 0, 255}));
+  EXPECT_EQ(ScreenPixel(13, 2), (Bytes4{0, 255, 0, 255}));
+  EXPECT_EQ(ScreenPixel(2, 13), (Bytes4{0, 0, 255, 255}));
+  EXPECT_EQ(ScreenPixel(13, 13), (Bytes4{255, 255, 255, 255}));
+}
+
+TEST_F(CameraTest, ANearQuadHidesAFarOneDrawnAfterIt) {
+  auto nearMaterial = Flat(Color::green());
+  auto farMaterial = Flat(Color::red());
+  farMaterial->SetRenderQueue(2001);  // drawn last, so only the depth test can hide it
+  MakeQuad({0, 0, 0}, nearMaterial.get(), 0.5f);
+  MakeQuad({0, 0, 2}, farMaterial.get(), 2);
+  MakeCamera({0, 0, -1}, Color::black())->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 255, 0, 255}));
+  EXPECT_EQ(ScreenPixel(1, 1), (Bytes4{255, 0, 0, 255}));
+}
+
+TEST_F(CameraTest, TheCullingMaskLeavesOutObjectsOnOtherLayers) {
+  auto material = Flat(Color::white());
+  Engine::MeshRenderer* quad = MakeQuad({0, 0, 0}, material.get());
+  quad->gameObject()->SetLayer(8);
+  Camera* camera = MakeCamera({0, 0, -1}, Color::black());
+  camera->cullingMask = ~(1 << 8);
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 0, 0, 255}));
+  camera->cullingMask = 1 << 8;
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{255, 255, 255, 255}));
+  quad->SetEnabled(false);
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 0, 0, 255}));
+}
+
+TEST_F(CameraTest, AProjectedWorldPointLandsOnTheLitPixel) {
+  auto material = Flat(Color::white());
+  const Vector3 point{0.9f, -0.6f, 4};
+  MakeQuad(point, material.get(), 0.6f);
+  for (bool orthographic : {false, true}) {
+    SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+    Camera* camera = MakeCamera({0.2f, 0.1f, -1}, Color::black(), orthographic);
+    camera->orthographicSize = 2;
+    camera->transform()->SetEulerAngles({3, 8, 0});  // off axis, so that a sign slip shows
+    camera->Render();
+    Vector3 screen = camera->WorldToScreenPoint(point);
+    int x = static_cast<int>(std::floor(screen.x)), y = static_cast<int>(std::floor(screen.y));
+    ASSERT_TRUE(x > 0 && x < kSize - 1 && y > 0 && y < kSize - 1) << screen.x << ", " << screen.y;
+    EXPECT_EQ(ScreenPixel(x, y), (Bytes4{255, 255, 255, 255}));
+    EXPECT_EQ(ScreenPixel(kSize - 1 - x, kSize - 1 - y), (Bytes4{0, 0, 0, 255}));
+
+    Vector3 back = camera->ScreenToWorldPoint(screen);
+    EXPECT_NEAR(glm::distance(back, point), 0, 1e-3f);
+    Engine::Ray ray = camera->ScreenPointToRay(screen);
+    Vector3 toPoint = glm::normalize(point - ray.origin);
+    EXPECT_NEAR(glm::dot(toPoint, ray.direction), 1, 1e-4f);
+    camera->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(CameraTest, ImagePassesRunInComponentOrderThroughTemporaries) {
+  auto shader = Shader::Parse(kAffineShader, "Affine.shader");
+  Material halve(shader.get()), lift(shader.get());
+  halve.SetFloat("_Scale", 0.5f);
+  lift.SetColor("_Offset", Color{0.25f, 0.25f, 0.25f, 0});
+  Camera* camera = MakeCamera({0, 0, -1}, Color::white());
+  std::vector<std::string> calls;
+  for (auto [name, material] : {std::pair{"halve", &halve}, std::pair{"lift", &lift}}) {
+    auto* effect = camera->gameObject()->AddComponent<AffineEffect>();
+    effect->SetName(name);
+    effect->material = material;
+    effect->calls = &calls;
+  }
+  int pooled = RenderTexture::temporaryCount();
+  camera->Render();
+  EXPECT_EQ(calls, (std::vector<std::string>{"halve", "lift"}));
+  // white * 0.5 (128 in the 8-bit temporary) + 0.25; the other order would clamp to 1 first and give 0.5.
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{192, 192, 192, 255}));
+  camera->Render();
+  EXPECT_EQ(RenderTexture::temporaryCount() - pooled, 2) << "the second frame reuses the released temporaries";
+}
+
+TEST_F(CameraTest, ADrawListAfterImageEffectsDrawsOnTopOfThem) {
+  auto shader = Shader::Parse(kAffineShader, "Affine.shader");
+  Material toBlue(shader.get());
+  toBlue.SetFloat("_Scale", 0);
+  toBlue.SetColor("_Offset", Color::blue());
+  Camera* camera = MakeCamera({0, 0, -1}, Color::black());
+  std::vector<std::string> calls;
+  auto* effect = camera->gameObject()->AddComponent<AffineEffect>();
+  effect->material = &toBlue;
+  effect->calls = &calls;
+
+  auto green = Flat(Color::green());
+  auto red = Flat(Color::red());
+  Engine::MeshRenderer* marker = MakeQuad({0, 0, 0}, green.get(), 0.5f);
+  marker->gameObject()->SetLayer(8);
+  camera->cullingMask = ~(1 << 8);
+  Reflect::Ref<Engine::CommandBuffer> before(new Engine::CommandBuffer());
+  before->DrawRenderer(marker, red.get());
+  Reflect::Ref<Engine::CommandBuffer> after(new Engine::CommandBuffer());
+  after->DrawRenderer(marker, green.get());
+  camera->AddCommandBuffer(Engine::CameraEvent::BeforeImageEffects, before.Get());
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 0, 255, 255})) << "drawn before the effect, so painted over";
+
+  camera->AddCommandBuffer(Engine::CameraEvent::AfterImageEffects, after.Get());
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 255, 0, 255}));
+  EXPECT_EQ(ScreenPixel(1, 1), (Bytes4{0, 0, 255, 255}));
+}
+
+TEST_F(CameraTest, ADrawListRunAtOnceUsesItsTemporariesAndReleasesThem) {
+  Reflect::Ref<Engine::CommandBuffer> list(new Engine::CommandBuffer());
+  list->GetTemporaryRT("_Scratch", 4, 4);
+  list->SetRenderTarget("_Scratch");
+  list->ClearRenderTarget(true, true, Color::green());
+  list->Blit("_Scratch", "");
+  int pooled = RenderTexture::temporaryCount();
+  list->ExecuteNow();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 255, 0, 255}));
+  EXPECT_EQ(Shader::GetGlobalTexture("_Scratch"), nullptr);
+  RenderTexture* again = RenderTexture::GetTemporary(4, 4);
+  EXPECT_EQ(RenderTexture::temporaryCount(), pooled + 1) << "the list's temporary went back to the pool";
+  RenderTexture::ReleaseTemporary(again);
+}
+
+TEST_F(CameraTest, AScreenPictureHoldsWhatTheCameraDrew) {
+  auto material = Flat(Color::green());
+  MakeQuad({0.25f, 0, 0}, material.get(), 0.5f);
+  MakeCamera({0, 0, -1}, Color::red())->Render();
+  Engine::Texture2D picture;
+  ASSERT_TRUE(picture.LoadImage(Engine::ScreenCapture::EncodeScreen()));
+  ASSERT_EQ(picture.width(), kSize);
+  EXPECT_EQ(picture.GetPixel(2, 8), Color::red());
+  EXPECT_EQ(picture.GetPixel(10, 8), Color::green());
+}
+
+TEST_F(CameraTest, ARenderersOwnMaterialIsACopyMadeOnFirstAccess) {
+  auto shared = Flat(Color::red());
+  Engine::MeshRenderer* a = MakeQuad({0, 0, 0}, shared.get());
+  Engine::MeshRenderer* b = MakeQuad({0, 0, 0}, shared.get());
+  Material* own = a->material();
+  ASSERT_NE(own, shared.get());
+  EXPECT_EQ(a->material(), own);
+  EXPECT_EQ(a->sharedMaterial(), own);
+  own->SetColor(Color::green());
+  EXPECT_EQ(shared->color(), Color::red());
+  EXPECT_EQ(b->sharedMaterial(), shared.get());
+}
+
+}  // namespace
