@@ -8,13 +8,17 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CommandBuffer.h"
 #include "engine/camera/ImageEffect.h"
+#include "engine/camera/Light.h"
 #include "engine/camera/MeshFilter.h"
 #include "engine/camera/MeshRenderer.h"
 #include "engine/camera/ScreenCapture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneSettings.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/RenderFixture.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
@@ -270,6 +274,53 @@ TEST_F(CameraTest, ADrawListRunAtOnceUsesItsTemporariesAndReleasesThem) {
   RenderTexture* again = RenderTexture::GetTemporary(4, 4);
   EXPECT_EQ(RenderTexture::temporaryCount(), pooled + 1) << "the list's temporary went back to the pool";
   RenderTexture::ReleaseTemporary(again);
+}
+
+TEST_F(CameraTest, TheLitShaderTakesTheLightTheAmbientColourAndLinearFog) {
+  Material material(Shader::Find("Legacy Shaders/Diffuse"));
+  ASSERT_NE(material.shader(), nullptr);
+  MakeQuad({0, 0, 0}, &material);
+  auto* light = (new GameObject("light"))->AddComponent<Engine::Light>();
+  light->intensity = 0.5f;  // shining along +z, onto the quad's front
+  Engine::SceneSettings& settings = Engine::SceneManager::GetActiveScene()->settings();
+  settings.ambientLight = Color{0.2f, 0.2f, 0.2f, 1};
+  Camera* camera = MakeCamera({0, 0, -1}, Color::black());
+
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{179, 179, 179, 255})) << "white * (0.2 ambient + 0.5 light)";
+
+  light->transform()->SetEulerAngles({0, 90, 0});  // now across the quad
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{51, 51, 51, 255})) << "ambient only";
+
+  settings.fog = true;
+  settings.fogMode = Engine::FogMode::Linear;
+  settings.fogStartDistance = 0;
+  settings.fogEndDistance = 2;
+  settings.fogColor = Color::blue();
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{25, 25, 153, 255})) << "half way into the fog";
+}
+
+TEST_F(CameraTest, ASceneMakesCamerasAndMeshesFromTheirFields) {
+  Engine::SceneManager::LoadSceneFromText(R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Engine.Camera", "fields": {
+          "orthographic": true, "clearFlags": "SolidColor", "backgroundColor": [0, 0, 1, 1], "rect": [0, 0, 0.5, 1],
+          "cullingMask": 256, "depth": 2}}]},
+      {"name": "Box", "components": [{"type": "Engine.MeshFilter", "fields": {"primitive": "Cube"}},
+                                     {"type": "Engine.MeshRenderer"}]}]})",
+                                          "Camera.unity");
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(camera->orthographic);
+  EXPECT_EQ(camera->cullingMask, 256);
+  EXPECT_EQ(camera->depth, 2);
+  auto* box = GameObject::Find("Box")->GetComponent<Engine::MeshFilter>();
+  EXPECT_EQ(box->sharedMesh(), Engine::Mesh::Primitive(Engine::PrimitiveType::Cube));
+  MakeCamera({0, 0, -1}, Color::red())->depth = 1;
+  Camera::RenderAll();
+  EXPECT_EQ(ScreenPixel(3, 8), (Bytes4{0, 0, 255, 255}));
+  EXPECT_EQ(ScreenPixel(12, 8), (Bytes4{255, 0, 0, 255}));
 }
 
 TEST_F(CameraTest, AScreenPictureHoldsWhatTheCameraDrew) {
