@@ -39,9 +39,10 @@ Camera*& currentCamera() {
   return camera;
 }
 
-// glClear ignores the viewport, so a camera that covers part of its target
-// clears by drawing a quad at the far plane: pass 0 writes colour and depth,
-// pass 1 depth only.
+// glClear and framebuffer blits ignore the viewport, so a camera that covers
+// part of its target clears by drawing a quad at the far plane (pass 0 colour
+// and depth, pass 1 depth only) and puts its image effects' result into its
+// part with a textured quad (pass 2).
 const char* kClearShader = R"({"name": "Hidden/CameraClear",
   "properties": [{"name": "_Color", "type": "Color", "default": [0, 0, 0, 0]}],
   "passes": [
@@ -54,13 +55,23 @@ const char* kClearShader = R"({"name": "Hidden/CameraClear",
      "vertex": ["#version 300 es", "in vec3 a_position;",
                 "void main() { gl_Position = vec4(a_position.xy * 2.0, 1.0, 1.0); }"],
      "fragment": ["#version 300 es", "precision mediump float;", "out vec4 fragColor;",
-                  "void main() { fragColor = vec4(0.0); gl_FragDepth = 1.0; }"]}
+                  "void main() { fragColor = vec4(0.0); gl_FragDepth = 1.0; }"]},
+    {"name": "COPY", "zTest": "Always", "zWrite": false, "cull": "Off",
+     "vertex": ["#version 300 es", "in vec3 a_position;", "in vec2 a_uv;", "out vec2 uv;",
+                "void main() { uv = a_uv; gl_Position = vec4(a_position.xy * 2.0, 0.0, 1.0); }"],
+     "fragment": ["#version 300 es", "precision mediump float;", "uniform sampler2D _MainTex;", "in vec2 uv;",
+                  "out vec4 fragColor;", "void main() { fragColor = texture(_MainTex, uv); }"]}
   ]})";
 
-Material& clearMaterial() {
+Material& viewportMaterial() {
   static Shader* shader = Shader::Parse(kClearShader, "Hidden/CameraClear").release();
   static auto* material = new Material(shader);
   return *material;
+}
+
+void drawViewportQuad(int pass) {
+  if (viewportMaterial().SetPass(pass, Matrix4x4(1)))
+    Device::DrawMesh(Mesh::Primitive(PrimitiveType::Quad)->NativeMesh());
 }
 
 // One material pass of a renderer, as the camera sorts them.
@@ -189,10 +200,8 @@ void Camera::ClearTarget(bool wholeTarget) {
   if (clearFlags == CameraClearFlags::Nothing) return;
   bool color = clearFlags == CameraClearFlags::SolidColor;
   if (wholeTarget) return GL::Clear(true, color, backgroundColor);
-  Material& m = clearMaterial();
-  m.SetColor(backgroundColor);
-  if (m.SetPass(color ? 0 : 1, Matrix4x4(1)))
-    Device::DrawMesh(Mesh::Primitive(PrimitiveType::Quad)->NativeMesh());
+  viewportMaterial().SetColor(backgroundColor);
+  drawViewportQuad(color ? 0 : 1);
 }
 
 void Camera::SetShaderGlobals(const Matrix4x4& view, const Matrix4x4& projection) const {
@@ -237,9 +246,23 @@ void Camera::RunCommandBuffers(CameraEvent event, RenderTexture* target, const M
     CommandBuffer::Run run;
     run.cameraTarget = target;
     run.worldToClip = worldToClip;
-    RenderTexture::SetActive(target);
+    if (target == targetTexture()) SetViewport(target);
+    else RenderTexture::SetActive(target);
     buffer->Execute(run);
   }
+}
+
+void Camera::SetViewport(RenderTexture* target) const {
+  RenderTexture::SetActive(target);
+  Rect area = pixelRect();
+  Device::SetViewport(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                      static_cast<int>(area.height));
+}
+
+bool Camera::coversTarget() const {
+  auto [w, h] = targetSize();
+  Rect area = pixelRect();
+  return area.x == 0 && area.y == 0 && area.width == w && area.height == h;
 }
 
 void Camera::ApplyImageEffects(RenderTexture* source, RenderTexture* target) {
@@ -247,7 +270,7 @@ void Camera::ApplyImageEffects(RenderTexture* source, RenderTexture* target) {
   for (ImageEffect* e : gameObject()->GetComponents<ImageEffect>())
     if (e->isActiveAndEnabled()) effects.push_back(e);
   for (std::size_t i = 0; i < effects.size(); ++i) {
-    bool last = i + 1 == effects.size();
+    bool last = i + 1 == effects.size() && coversTarget();
     RenderTexture* destination =
         last ? target : RenderTexture::GetTemporaryAt(source->width(), source->height(), 0, source->format(), 1,
                                                       "image effect of camera '" + name() + "'");
@@ -255,6 +278,12 @@ void Camera::ApplyImageEffects(RenderTexture* source, RenderTexture* target) {
     RenderTexture::ReleaseTemporary(source);
     source = destination;
   }
+  if (source == target) return;
+  SetViewport(target);
+  viewportMaterial().SetMainTexture(source);
+  drawViewportQuad(2);
+  viewportMaterial().SetMainTexture(nullptr);
+  RenderTexture::ReleaseTemporary(source);
 }
 
 void Camera::Render() {
@@ -268,13 +297,9 @@ void Camera::Render() {
   if (effects)
     sceneTarget = RenderTexture::GetTemporaryAt(static_cast<int>(area.width), static_cast<int>(area.height), 24,
                                                 RenderTextureFormat::Default, 1, "camera '" + name() + "'");
-  RenderTexture::SetActive(sceneTarget);
-  auto [w, h] = targetSize();
-  bool whole = effects || (area.x == 0 && area.y == 0 && area.width == w && area.height == h);
-  if (!effects)
-    Device::SetViewport(static_cast<int>(area.x), static_cast<int>(area.y),
-                                      static_cast<int>(area.width), static_cast<int>(area.height));
-  ClearTarget(whole);
+  if (effects) RenderTexture::SetActive(sceneTarget);
+  else SetViewport(target);
+  ClearTarget(effects || coversTarget());
   Matrix4x4 view = worldToCameraMatrix(), projection = projectionMatrix();
   SetShaderGlobals(view, projection);
   Matrix4x4 worldToClip = projection * view;

@@ -96,6 +96,9 @@ class Camera : public Behaviour {
  private:
   // The target's size: the target texture's, else the screen's.
   std::pair<int, int> targetSize() const;
+  // Makes `target` active with the camera's part of it as the viewport.
+  void SetViewport(RenderTexture* target) const;
+  bool coversTarget() const;
   // Where a viewport point lies in camera space.
   Vector3 ViewportToCameraSpace(const Vector3& position) const;
   void ClearTarget(bool wholeTarget);

@@ -23,8 +23,10 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/player/Player.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "support/PlayerFrames.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ class AffineEffect : public Engine::ImageEffect {
   void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
     calls->push_back(name());
     EXPECT_NE(source, destination);
+    EXPECT_EQ(Camera::current(), gameObject()->GetComponent<Camera>());
     Engine::Graphics::Blit(source, destination, material, 0);
   }
 };
@@ -140,6 +143,13 @@ TEST_F(CameraTest, CamerasRenderByDepthInThePlayersRenderPhase) {
   late->SetEnabled(false);
   Camera::RenderAll();
   EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{255, 0, 0, 255}));
+}
+
+TEST_F(CameraTest, APlayersFrameRendersItsCameras) {
+  Engine::Player player(Engine::PlayerOptions{0.02, true, 60});
+  MakeCamera({0, 0, -1}, Color::green());
+  TestSupport::PlayerFrames::Run(player, 1);
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 255, 0, 255}));
 }
 
 TEST_F(CameraTest, ATexturedQuadThroughACameraShowsEachTexelInItsCorner) {
@@ -259,6 +269,15 @@ TEST_F(CameraTest, ADrawListAfterImageEffectsDrawsOnTopOfThem) {
   camera->Render();
   EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 255, 0, 255}));
   EXPECT_EQ(ScreenPixel(1, 1), (Bytes4{0, 0, 255, 255}));
+  EXPECT_EQ(Camera::current(), nullptr);
+
+  // On part of the screen, the effect's result and the list stay in that part.
+  MakeCamera({0, 0, -1}, Color::red())->Render();
+  camera->rect = {0.5f, 0, 0.5f, 1};
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(3, 8), (Bytes4{255, 0, 0, 255}));
+  EXPECT_EQ(ScreenPixel(9, 2), (Bytes4{0, 0, 255, 255}));
+  EXPECT_EQ(ScreenPixel(12, 8), (Bytes4{0, 255, 0, 255}));
 }
 
 TEST_F(CameraTest, ADrawListRunAtOnceUsesItsTemporariesAndReleasesThem) {
