@@ -820,6 +820,7 @@ Engine.GraphicsDevice = {}
 Engine.Graphics = {}
 
 ---@class Engine.GL
+---@field invertCulling boolean
 ---@field Clear fun(clearDepth: boolean, clearColor: boolean, backgroundColor: Engine.Color)
 Engine.GL = {}
 

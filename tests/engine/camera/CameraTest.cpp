@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CommandBuffer.h"
 #include "engine/camera/ImageEffect.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSettings.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/GL.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -176,6 +179,40 @@ TEST_F(CameraTest, ANearQuadHidesAFarOneDrawnAfterIt) {
   MakeCamera({0, 0, -1}, Color::black())->Render();
   EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 255, 0, 255}));
   EXPECT_EQ(ScreenPixel(1, 1), (Bytes4{255, 0, 0, 255}));
+}
+
+TEST_F(CameraTest, AMirroringProjectionShowsBackFacesUnlessCullingIsInverted) {
+  auto material = Flat(Color::white());
+  MakeQuad({0, 0, 0}, material.get());
+  Camera* camera = MakeCamera({0, 0, -1}, Color::black());
+  camera->SetProjectionMatrix(glm::scale(Engine::Matrix4x4(1), Vector3(-1, 1, 1)) * camera->projectionMatrix());
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{0, 0, 0, 255})) << "the mirrored quad faces away";
+  Engine::GL::SetInvertCulling(true);
+  camera->Render();
+  Engine::GL::SetInvertCulling(false);
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{255, 255, 255, 255}));
+  camera->ResetProjectionMatrix();
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{255, 255, 255, 255}));
+}
+
+TEST_F(CameraTest, TransparentQueuesDrawBackToFront) {
+  auto shader = Shader::Parse(R"({"name": "Test/Glass", "queue": 3000,
+    "properties": [{"name": "_Color", "type": "Color"}],
+    "passes": [{"blend": ["SrcAlpha", "OneMinusSrcAlpha"], "zWrite": false,
+      "vertex": ["#version 300 es", "uniform mat4 MATRIX_MVP;", "in vec3 a_position;",
+                 "void main() { gl_Position = MATRIX_MVP * vec4(a_position, 1.0); }"],
+      "fragment": ["#version 300 es", "precision mediump float;", "uniform vec4 _Color;", "out vec4 c;",
+                   "void main() { c = _Color; }"]}]})",
+                              "Glass.shader");
+  Material nearGlass(shader.get()), farGlass(shader.get());
+  nearGlass.SetColor(Color{1, 0, 0, 0.5f});
+  farGlass.SetColor(Color{0, 1, 0, 0.5f});
+  MakeQuad({0, 0, 0}, &nearGlass);  // made first, so creation order would draw it first
+  MakeQuad({0, 0, 1}, &farGlass);
+  MakeCamera({0, 0, -1}, Color::black())->Render();
+  EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{128, 64, 0, 159})) << "green first, red over it (front to back gives 64, 128)";
 }
 
 TEST_F(CameraTest, TheCullingMaskLeavesOutObjectsOnOtherLayers) {
