@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "engine/player/Player.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "support/LogCapture.h"
 #include "support/PlayerFrames.h"
 
 namespace {
@@ -62,6 +64,7 @@ class AffineEffect : public Engine::ImageEffect {
 
   void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
     calls->push_back(name());
+    if (name() == "broken") throw std::runtime_error("broken effect");
     EXPECT_NE(source, destination);
     EXPECT_EQ(Camera::current(), gameObject()->GetComponent<Camera>());
     Engine::Graphics::Blit(source, destination, material, 0);
@@ -276,6 +279,21 @@ TEST_F(CameraTest, ImagePassesRunInComponentOrderThroughTemporaries) {
   EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{192, 192, 192, 255}));
   camera->Render();
   EXPECT_EQ(RenderTexture::temporaryCount() - pooled, 2) << "the second frame reuses the released temporaries";
+
+  // An effect that throws is logged; the ones after it still run.
+  auto* broken = camera->gameObject()->AddComponent<AffineEffect>();
+  broken->SetName("broken");
+  broken->calls = &calls;
+  auto* last = camera->gameObject()->AddComponent<AffineEffect>();
+  last->SetName("last");
+  last->material = &halve;
+  last->calls = &calls;
+  calls.clear();
+  TestSupport::LogCapture log;
+  camera->Render();
+  EXPECT_EQ(calls, (std::vector<std::string>{"halve", "lift", "broken", "last"}));
+  EXPECT_TRUE(log.Has(Engine::LogType::Exception, "broken effect")) << log.All();
+  EXPECT_EQ(Camera::current(), nullptr);
 }
 
 TEST_F(CameraTest, ADrawListAfterImageEffectsDrawsOnTopOfThem) {
