@@ -18,7 +18,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
-#include "engine/log/Debug.h"
+#include "engine/log/Guard.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/SceneManager.h"
 
@@ -275,11 +275,7 @@ void Camera::ApplyImageEffects(RenderTexture* source, RenderTexture* target) {
     RenderTexture* destination =
         last ? target : RenderTexture::GetTemporaryAt(source->width(), source->height(), 0, source->format(), 1,
                                                       "image effect of camera '" + name() + "'");
-    try {
-      effects[i]->OnRenderImage(source, destination);
-    } catch (const std::exception& e) {
-      Debug::LogException(e);  // as for other behaviour callbacks: the frame goes on
-    }
+    Guard([&] { effects[i]->OnRenderImage(source, destination); });
     RenderTexture::ReleaseTemporary(source);
     source = destination;
   }
