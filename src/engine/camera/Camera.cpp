@@ -288,10 +288,10 @@ void Camera::ApplyImageEffects(RenderTexture* source, RenderTexture* target) {
 }
 
 void Camera::Render() {
-  if (!Device::IsOpen() || gameObject() == nullptr) return;
+  Rect area = pixelRect();
+  if (!Device::IsOpen() || gameObject() == nullptr || area.width < 1 || area.height < 1) return;
   Camera* previous = std::exchange(currentCamera(), this);
   RenderTexture* target = targetTexture();
-  Rect area = pixelRect();
   bool effects = false;
   for (ImageEffect* e : gameObject()->GetComponents<ImageEffect>()) effects = effects || e->isActiveAndEnabled();
   RenderTexture* sceneTarget = target;

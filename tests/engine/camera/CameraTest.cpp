@@ -132,6 +132,13 @@ TEST_F(CameraTest, ClearFlagsDecideWhatIsLeftOfThePreviousPicture) {
   EXPECT_EQ(ScreenPixel(3, 8), (Bytes4{255, 0, 0, 255}));
   EXPECT_EQ(ScreenPixel(12, 8), (Bytes4{0, 255, 0, 255}));
 
+  // An empty rect draws nothing, image effects or not.
+  right->rect = {0.5f, 0, 0, 1};
+  right->backgroundColor = Color::blue();
+  right->gameObject()->AddComponent<Engine::ImageEffect>();
+  right->Render();
+  EXPECT_EQ(ScreenPixel(12, 8), (Bytes4{0, 255, 0, 255}));
+
   for (CameraClearFlags flags : {CameraClearFlags::Depth, CameraClearFlags::Nothing}) {
     camera->clearFlags = flags;
     camera->backgroundColor = Color::blue();
