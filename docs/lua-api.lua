@@ -609,6 +609,12 @@ Engine.Renderer = {}
 ---@class Engine.MeshRenderer: Engine.Renderer
 Engine.MeshRenderer = {}
 
+---@class Engine.SpriteRenderer: Engine.Renderer
+---@field sprite Engine.Texture2D
+---@field color Engine.Color
+---@field pixelsPerUnit number
+Engine.SpriteRenderer = {}
+
 ---@class Engine.Light: Engine.Behaviour
 ---@field color Engine.Color
 ---@field intensity number

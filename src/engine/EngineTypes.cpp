@@ -13,6 +13,7 @@
 #include "engine/camera/Ray.h"
 #include "engine/camera/Renderer.h"
 #include "engine/camera/ScreenCapture.h"
+#include "engine/camera/SpriteRenderer.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
@@ -169,6 +170,7 @@ void RegisterTypes() {
   Registry::Register<MeshFilter>(ns, "MeshFilter");
   Registry::Register<Renderer>(ns, "Renderer");
   Registry::Register<MeshRenderer>(ns, "MeshRenderer");
+  Registry::Register<SpriteRenderer>(ns, "SpriteRenderer");
   Registry::Register<Light>(ns, "Light");
   Registry::Register<Camera>(ns, "Camera");
   Registry::Register<ImageEffect>(ns, "ImageEffect");

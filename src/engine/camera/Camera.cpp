@@ -231,7 +231,7 @@ void Camera::DrawRenderers(const Matrix4x4& worldToClip) const {
   for (Renderer* r : Renderer::all()) {
     GameObject* g = r->gameObject();
     if (g == nullptr || !r->isActiveAndEnabled() || (cullingMask >> g->layer() & 1) == 0) continue;
-    Material* m = r->sharedMaterial();
+    Material* m = r->drawMaterial();
     if (m == nullptr) continue;
     Vector3 d = r->transform()->position() - eye;
     items.push_back({r, m, m->renderQueue(), glm::dot(d, d)});

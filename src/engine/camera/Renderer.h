@@ -29,6 +29,9 @@ class Renderer : public Behaviour {
   Material* material() const;
   void SetMaterial(Material* material);
 
+  // What a camera draws it with: the shared material unless the renderer
+  // has its own reason.
+  virtual Material* drawMaterial() { return sharedMaterial(); }
   // The world-space box around what it draws.
   virtual Bounds bounds() const = 0;
   // Draws with `material`'s `pass`; `worldToClip` takes world space to the

@@ -15,6 +15,7 @@
 #include "engine/camera/MeshFilter.h"
 #include "engine/camera/MeshRenderer.h"
 #include "engine/camera/ScreenCapture.h"
+#include "engine/camera/SpriteRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSettings.h"
@@ -178,6 +179,27 @@ TEST_F(CameraTest, ATexturedQuadThroughACameraShowsEachTexelInItsCorner) {
   EXPECT_EQ(ScreenPixel(13, 2), (Bytes4{0, 255, 0, 255}));
   EXPECT_EQ(ScreenPixel(2, 13), (Bytes4{0, 0, 255, 255}));
   EXPECT_EQ(ScreenPixel(13, 13), (Bytes4{255, 255, 255, 255}));
+}
+
+TEST_F(CameraTest, ASpriteShowsItsTexelsTintedAtItsPixelsPerUnit) {
+  auto texture = std::make_unique<Engine::Texture2D>(2, 2);
+  texture->SetPixels({Color::red(), Color::green(), Color::blue(), Color::white()});
+  texture->SetFilterMode(Engine::FilterMode::Point);
+  texture->Apply();
+  auto* sprite = (new GameObject("sprite"))->AddComponent<Engine::SpriteRenderer>();
+  sprite->SetSprite(texture.get());
+  sprite->SetPixelsPerUnit(2);  // 2 texels: one unit, the camera's whole view
+  Camera* camera = MakeCamera({0, 0, -1}, Color::black());
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(2, 2), (Bytes4{255, 0, 0, 255}));
+  EXPECT_EQ(ScreenPixel(13, 13), (Bytes4{255, 255, 255, 255}));
+
+  sprite->SetColor(Color{0.5f, 1, 1, 1});
+  sprite->SetPixelsPerUnit(4);
+  camera->Render();
+  EXPECT_EQ(ScreenPixel(1, 1), (Bytes4{0, 0, 0, 255})) << "half a unit now";
+  EXPECT_EQ(ScreenPixel(5, 5), (Bytes4{128, 0, 0, 255}));
+  EXPECT_THROW(sprite->SetPixelsPerUnit(0), std::invalid_argument);
 }
 
 TEST_F(CameraTest, ANearQuadHidesAFarOneDrawnAfterIt) {
