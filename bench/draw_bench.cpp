@@ -1,8 +1,9 @@
 // 10 000 textured quads with 100 materials drawn into a small target, through
-// materials and Graphics.DrawMeshNow against the same draws issued straight to
-// the render device with every uniform location and device id looked up
-// beforehand. Each round ends by reading a pixel back, so the rasterizer's
-// work is inside the time. Prints engine speed / direct speed.
+// materials and Graphics.DrawMeshNow, and through a camera and mesh renderers,
+// against the same draws issued straight to the render device with every
+// uniform location and device id looked up beforehand; and a camera with no
+// renderers against a bare clear. Each round ends by reading a pixel back, so
+// the rasterizer's work is inside the time. Prints engine speed / direct speed.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/MeshFilter.h"
+#include "engine/camera/MeshRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
@@ -19,6 +25,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene/SceneManager.h"
 #include "MedianReporter.h"
 
 namespace {
@@ -43,6 +50,7 @@ struct Scene {
 
   Scene() {
     Engine::GraphicsDevice::Start(64, 64);
+    Engine::SceneManager::CreateScene("bench");
     shader = Engine::Shader::Parse(kShader, "bench.shader");
     for (int m = 0; m < kMaterials; ++m) {
       auto texture = std::make_unique<Engine::Texture2D>(8, 8);
@@ -68,6 +76,41 @@ Scene& scene() {
 }
 
 void sync() { benchmark::DoNotOptimize(RenderDevice::ReadPixels(0, 0, 1, 1)); }
+
+// An orthographic camera that sees the placements' -1..1 square as the
+// direct draws' clip space does, and does not clear, as they do not.
+Engine::Camera* makeCamera(Engine::CameraClearFlags clear) {
+  auto* object = new Engine::GameObject("camera");
+  object->transform()->SetPosition(Engine::Vector3(0, 0, -1));
+  auto* camera = object->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 1;
+  camera->clearFlags = clear;
+  return camera;
+}
+
+void CameraWithoutRenderers(benchmark::State& state) {
+  scene();
+  Engine::Camera* camera = makeCamera(Engine::CameraClearFlags::SolidColor);
+  for (auto _ : state) {
+    camera->Render();
+    RenderDevice::SetTarget(0);
+    sync();
+  }
+  Engine::Object::DestroyImmediate(camera->gameObject());
+}
+BENCHMARK(CameraWithoutRenderers)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+void BareClear(benchmark::State& state) {
+  scene();
+  const float black[4] = {0, 0, 0, 1};
+  for (auto _ : state) {
+    RenderDevice::SetTarget(0);
+    RenderDevice::Clear(true, true, black);
+    sync();
+  }
+}
+BENCHMARK(BareClear)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 void ThroughMaterials(benchmark::State& state) {
   Scene& s = scene();
@@ -112,6 +155,26 @@ void StraightToTheDevice(benchmark::State& state) {
 }
 BENCHMARK(StraightToTheDevice)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
+void ThroughCamerasAndRenderers(benchmark::State& state) {
+  Scene& s = scene();
+  for (int i = 0; i < kDraws; ++i) {
+    auto* object = new Engine::GameObject("quad");
+    Engine::Matrix4x4 m = s.placements[i];
+    object->transform()->SetPosition(Engine::Vector3(m[3]));
+    object->transform()->SetLocalScale(Engine::Vector3(m[0][0], m[1][1], 1));
+    object->AddComponent<Engine::MeshFilter>()->SetPrimitive(Engine::PrimitiveType::Quad);
+    object->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(s.materials[i % kMaterials].get());
+  }
+  Engine::Camera* camera = makeCamera(Engine::CameraClearFlags::Nothing);
+  for (auto _ : state) {
+    camera->Render();
+    RenderDevice::SetTarget(0);
+    sync();
+  }
+  Engine::SceneManager::UnloadAll();
+}
+BENCHMARK(ThroughCamerasAndRenderers)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +184,13 @@ int main(int argc, char** argv) {
   if (reporter.median.contains("ThroughMaterials") && reporter.median.contains("StraightToTheDevice"))
     std::printf("%d quads, %d materials: materials and DrawMeshNow run at %.2fx the speed of direct device calls\n",
                 kDraws, kMaterials, reporter.median["StraightToTheDevice"] / reporter.median["ThroughMaterials"]);
+  if (reporter.median.contains("ThroughCamerasAndRenderers") && reporter.median.contains("StraightToTheDevice"))
+    std::printf("%d quads, %d materials: a camera and mesh renderers run at %.2fx the speed of direct device calls\n",
+                kDraws, kMaterials,
+                reporter.median["StraightToTheDevice"] / reporter.median["ThroughCamerasAndRenderers"]);
+  if (reporter.median.contains("CameraWithoutRenderers") && reporter.median.contains("BareClear"))
+    std::printf("a camera with no renderers runs at %.2fx the speed of a bare clear\n",
+                reporter.median["BareClear"] / reporter.median["CameraWithoutRenderers"]);
   benchmark::Shutdown();
   return 0;
 }

@@ -199,6 +199,22 @@ Engine.Rect = {}
 ---@overload fun(value: integer): Engine.LayerMask
 Engine.LayerMask = {}
 
+---@class Engine.Bounds
+---@field center Engine.Vector3
+---@field extents Engine.Vector3
+---@field min Engine.Vector3
+---@field max Engine.Vector3
+---@field size Engine.Vector3
+---@overload fun(): Engine.Bounds
+Engine.Bounds = {}
+
+---@class Engine.Ray
+---@field origin Engine.Vector3
+---@field direction Engine.Vector3
+---@field GetPoint fun(self: Engine.Ray, distance: number): Engine.Vector3
+---@overload fun(): Engine.Ray
+Engine.Ray = {}
+
 ---@enum Engine.TouchPhase
 Engine.TouchPhase = {
   Began = 0,
@@ -379,6 +395,19 @@ Engine.PrimitiveType = {
   Cube = 3,
   Plane = 4,
   Quad = 5,
+}
+
+---@enum Engine.CameraClearFlags
+Engine.CameraClearFlags = {
+  SolidColor = 2,
+  Depth = 3,
+  Nothing = 4,
+}
+
+---@enum Engine.CameraEvent
+Engine.CameraEvent = {
+  BeforeImageEffects = 0,
+  AfterImageEffects = 1,
 }
 
 ---@enum Engine.TextureWrapMode
@@ -585,6 +614,75 @@ Engine.Material = {}
 ---@field Primitive fun(type: Engine.PrimitiveType): Engine.Mesh
 Engine.Mesh = {}
 
+---@class Engine.MeshFilter: Engine.Component
+---@field sharedMesh Engine.Mesh
+---@field mesh Engine.Mesh
+---@field primitive Engine.PrimitiveType
+Engine.MeshFilter = {}
+
+---@class Engine.Renderer: Engine.Behaviour
+---@field sharedMaterial Engine.Material
+---@field material Engine.Material
+---@field bounds Engine.Bounds
+Engine.Renderer = {}
+
+---@class Engine.MeshRenderer: Engine.Renderer
+Engine.MeshRenderer = {}
+
+---@class Engine.SpriteRenderer: Engine.Renderer
+---@field sprite Engine.Texture2D
+---@field color Engine.Color
+---@field pixelsPerUnit number
+Engine.SpriteRenderer = {}
+
+---@class Engine.Light: Engine.Behaviour
+---@field color Engine.Color
+---@field intensity number
+Engine.Light = {}
+
+---@class Engine.Camera: Engine.Behaviour
+---@field fieldOfView number
+---@field orthographic boolean
+---@field orthographicSize number
+---@field nearClipPlane number
+---@field farClipPlane number
+---@field clearFlags Engine.CameraClearFlags
+---@field backgroundColor Engine.Color
+---@field cullingMask integer
+---@field depth number
+---@field rect Engine.Rect
+---@field targetTexture Engine.RenderTexture
+---@field pixelRect Engine.Rect
+---@field pixelWidth integer
+---@field pixelHeight integer
+---@field aspect number
+---@field worldToCameraMatrix Engine.Matrix4x4
+---@field projectionMatrix Engine.Matrix4x4
+---@field commandBufferCount integer
+---@field main Engine.Camera
+---@field current Engine.Camera
+---@field allCameras Engine.Camera[]
+---@field allCamerasCount integer
+---@field ResetWorldToCameraMatrix fun(self: Engine.Camera)
+---@field ResetProjectionMatrix fun(self: Engine.Camera)
+---@field WorldToViewportPoint fun(self: Engine.Camera, position: Engine.Vector3): Engine.Vector3
+---@field WorldToScreenPoint fun(self: Engine.Camera, position: Engine.Vector3): Engine.Vector3
+---@field ViewportToWorldPoint fun(self: Engine.Camera, position: Engine.Vector3): Engine.Vector3
+---@field ScreenToWorldPoint fun(self: Engine.Camera, position: Engine.Vector3): Engine.Vector3
+---@field ScreenToViewportPoint fun(self: Engine.Camera, position: Engine.Vector3): Engine.Vector3
+---@field ViewportToScreenPoint fun(self: Engine.Camera, position: Engine.Vector3): Engine.Vector3
+---@field ViewportPointToRay fun(self: Engine.Camera, position: Engine.Vector3): Engine.Ray
+---@field ScreenPointToRay fun(self: Engine.Camera, position: Engine.Vector3): Engine.Ray
+---@field AddCommandBuffer fun(self: Engine.Camera, evt: Engine.CameraEvent, buffer: Engine.CommandBuffer)
+---@field RemoveCommandBuffer fun(self: Engine.Camera, evt: Engine.CameraEvent, buffer: Engine.CommandBuffer)
+---@field RemoveAllCommandBuffers fun(self: Engine.Camera)
+---@field Render fun(self: Engine.Camera)
+Engine.Camera = {}
+
+---@class Engine.ImageEffect: Engine.MonoBehaviour
+---@field OnRenderImage fun(self: Engine.ImageEffect, source: Engine.RenderTexture, destination: Engine.RenderTexture)
+Engine.ImageEffect = {}
+
 ---@class Engine.Font: Engine.Object
 ---@field fontSize integer
 ---@field defaultPath string
@@ -761,11 +859,31 @@ Engine.GraphicsDevice = {}
 ---@class Engine.Graphics
 ---@field Blit (fun(source: Engine.Texture, dest: Engine.RenderTexture))|(fun(source: Engine.Texture, dest: Engine.RenderTexture, material: Engine.Material, pass?: integer)) # pass = -1
 ---@field DrawMeshNow fun(mesh: Engine.Mesh, objectToClip: Engine.Matrix4x4, material: Engine.Material, pass?: integer) # pass = 0
+---@field ExecuteCommandBuffer fun(buffer: Engine.CommandBuffer)
 Engine.Graphics = {}
 
 ---@class Engine.GL
+---@field invertCulling boolean
 ---@field Clear fun(clearDepth: boolean, clearColor: boolean, backgroundColor: Engine.Color)
 Engine.GL = {}
+
+---@class Engine.ScreenCapture
+---@field CaptureScreenshot fun(filename: string)
+Engine.ScreenCapture = {}
+
+---@class Engine.CommandBuffer: Reflect.RefCounted
+---@field name string
+---@field sizeInCommands integer
+---@field Clear fun(self: Engine.CommandBuffer)
+---@field SetRenderTarget (fun(self: Engine.CommandBuffer, target: Engine.RenderTexture))|(fun(self: Engine.CommandBuffer, temporary: string))
+---@field ClearRenderTarget fun(self: Engine.CommandBuffer, clearDepth: boolean, clearColor: boolean, backgroundColor: Engine.Color)
+---@field DrawRenderer fun(self: Engine.CommandBuffer, renderer: Engine.Renderer, material: Engine.Material, shaderPass?: integer) # shaderPass = 0
+---@field Blit (fun(self: Engine.CommandBuffer, source: Engine.Texture, dest: Engine.RenderTexture, material?: Engine.Material, pass?: integer))|(fun(self: Engine.CommandBuffer, source: string, dest: string, material?: Engine.Material, pass?: integer)) # material = nil, pass = -1, material = nil, pass = -1
+---@field GetTemporaryRT fun(self: Engine.CommandBuffer, temporary: string, width: integer, height: integer, depth?: integer) # depth = 0
+---@field ReleaseTemporaryRT fun(self: Engine.CommandBuffer, temporary: string)
+---@field SetGlobalTexture fun(self: Engine.CommandBuffer, property: string, texture: Engine.Texture)
+---@overload fun(): Engine.CommandBuffer
+Engine.CommandBuffer = {}
 
 ---@class Engine.TextPainter
 ---@field DrawText fun(target: Engine.RenderTexture, font: Engine.Font, text: string, position: Engine.Vector2, style?: Engine.TextStyle): Engine.Vector2 # style = Engine.TextStyle(0, Engine.Color(1, 1, 1, 1), 0, Engine.Color(0, 0, 0, 1), 0, 1, 0, 0)

@@ -50,6 +50,9 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   auto* noRender = app.add_flag("--no-render", options.noRender, "run without rendering (no OpenGL ES context)");
   app.add_flag("--window", options.window, "show the frames in a window of the screen's size, with its input")
       ->excludes(noRender);
+  app.add_option("--capture", options.capture, "write the screen into DIR as frame-NNNNNN.png");
+  app.add_option("--capture-every", options.captureEvery, "with --capture: only every Nth frame")
+      ->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -60,9 +63,12 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   }
   if (framesOption->count() > 0) options.frames = frames;
   if (!screen.empty()) parseScreen(screen, options);
+  if (!options.capture.empty() && options.noRender)
+    throw std::invalid_argument("--capture: pictures need rendering, which --no-render turns off");
   // Files named on the command line are relative to where the client started, not to --workdir.
   if (!options.config.empty()) options.config = std::filesystem::absolute(options.config).string();
   if (!options.input.empty()) options.input = std::filesystem::absolute(options.input).string();
+  if (!options.capture.empty()) options.capture = std::filesystem::absolute(options.capture).string();
   return options;
 }
 

@@ -21,6 +21,8 @@ struct ClientOptions {
   std::string input;  // an input replay
   bool noRender = false;
   bool window = false;  // draw into a window, with its input
+  std::string capture;  // a folder for pictures of the screen
+  int captureEvery = 1;
 
   // Throws std::invalid_argument with the option and the reason; returns
   // nullopt when only help was asked for (the help text is in `help`).

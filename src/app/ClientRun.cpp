@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/device/Application.h"
+#include "engine/camera/ScreenCapture.h"
 #include "engine/player/Player.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputReplay.h"
@@ -77,6 +78,7 @@ int RunClient(const ClientOptions& options) {
   Game::Runtime::RegisterClientLayers();
   configureEngine(options);
   Rendering rendering(options);
+  if (!options.capture.empty()) Engine::ScreenCapture::Record(options.capture, options.captureEvery);
   std::unique_ptr<Engine::InputReplay> replay;
   if (!options.input.empty()) {
     replay = Engine::InputReplay::Load(options.input);

@@ -1,6 +1,19 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/device/Application.h"
+#include "engine/camera/Bounds.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraClearFlags.h"
+#include "engine/camera/CameraEvent.h"
+#include "engine/camera/CommandBuffer.h"
+#include "engine/camera/ImageEffect.h"
+#include "engine/camera/Light.h"
+#include "engine/camera/MeshFilter.h"
+#include "engine/camera/MeshRenderer.h"
+#include "engine/camera/Ray.h"
+#include "engine/camera/Renderer.h"
+#include "engine/camera/ScreenCapture.h"
+#include "engine/camera/SpriteRenderer.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
@@ -77,6 +90,8 @@ void RegisterTypes() {
   Registry::RegisterValue<Color>(ns, "Color", &Color::Bind);
   Registry::RegisterValue<Rect>(ns, "Rect", &Rect::Bind);
   Registry::RegisterValue<LayerMask>(ns, "LayerMask", &LayerMask::Bind);
+  Registry::RegisterValue<Bounds>(ns, "Bounds", &Bounds::Bind);
+  Registry::RegisterValue<Ray>(ns, "Ray", &Ray::Bind);
   Registry::RegisterEnum<TouchPhase>(ns, "TouchPhase",
                                      {{"Began", TouchPhase::Began},
                                       {"Moved", TouchPhase::Moved},
@@ -132,6 +147,13 @@ void RegisterTypes() {
                                         {"Cube", PrimitiveType::Cube},
                                         {"Plane", PrimitiveType::Plane},
                                         {"Quad", PrimitiveType::Quad}});
+  Registry::RegisterEnum<CameraClearFlags>(ns, "CameraClearFlags",
+                                          {{"SolidColor", CameraClearFlags::SolidColor},
+                                           {"Depth", CameraClearFlags::Depth},
+                                           {"Nothing", CameraClearFlags::Nothing}});
+  Registry::RegisterEnum<CameraEvent>(ns, "CameraEvent",
+                                     {{"BeforeImageEffects", CameraEvent::BeforeImageEffects},
+                                      {"AfterImageEffects", CameraEvent::AfterImageEffects}});
   Registry::RegisterEnum<TextureWrapMode>(
       ns, "TextureWrapMode",
       {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}, {"Mirror", TextureWrapMode::Mirror}});
@@ -155,6 +177,13 @@ void RegisterTypes() {
   Registry::Register<Shader>(ns, "Shader");
   Registry::Register<Material>(ns, "Material");
   Registry::Register<Mesh>(ns, "Mesh");
+  Registry::Register<MeshFilter>(ns, "MeshFilter");
+  Registry::Register<Renderer>(ns, "Renderer");
+  Registry::Register<MeshRenderer>(ns, "MeshRenderer");
+  Registry::Register<SpriteRenderer>(ns, "SpriteRenderer");
+  Registry::Register<Light>(ns, "Light");
+  Registry::Register<Camera>(ns, "Camera");
+  Registry::Register<ImageEffect>(ns, "ImageEffect");
   Registry::Register<Font>(ns, "Font");
   Registry::Register<DynamicFont>(ns, "DynamicFont");
   Registry::Register<BitmapFont>(ns, "BitmapFont");
@@ -182,6 +211,9 @@ void RegisterTypes() {
   Registry::Register<GraphicsDevice>(ns, "GraphicsDevice");
   Registry::Register<Graphics>(ns, "Graphics");
   Registry::Register<GL>(ns, "GL");
+  Registry::Register<ScreenCapture>(ns, "ScreenCapture");
+  // After Graphics, which it adds ExecuteCommandBuffer to.
+  Registry::Register<CommandBuffer>(ns, "CommandBuffer");
   Registry::Register<TextPainter>(ns, "TextPainter");
 
   Resources::AddAssetKind(".prefab", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {

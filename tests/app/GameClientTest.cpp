@@ -1,11 +1,14 @@
 // Runs the real game-client executable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,3 +122,35 @@ TEST_F(GameClient, ReportsAMissingStartScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// The width and height a PNG's header gives.
+std::pair<int, int> pngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  in.read(reinterpret_cast<char*>(head.data()), head.size());
+  if (!in || head[1] != 'P' || head[2] != 'N' || head[3] != 'G') return {0, 0};
+  auto word = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  return {word(16), word(20)};
+}
+
+}  // namespace
+
+TEST_F(GameClient, CapturesTheScreenOfEveryNthFrame) {
+  fs::path client = ClientWithStartScene(R"({"objects": [{"name": "Main Camera", "tag": "MainCamera",
+      "components": [{"type": "Engine.Camera", "fields": {"backgroundColor": [1, 0, 0, 1]}}]}]})");
+  fs::path pictures = temp_ / "pictures";
+  Result r = run(client, Args("--frames 5 --fixed-dt 0.02 --unpaced --screen 8x6 --capture " + pictures.string() +
+                              " --capture-every 2"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(pictures)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"frame-000002.png", "frame-000004.png"}));
+  EXPECT_EQ(pngSize(pictures / "frame-000002.png"), (std::pair{8, 6}));
+
+  r = run(client, Args("--frames 1 --no-render --capture " + pictures.string()));
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find("--capture"), std::string::npos) << r.output;
+}

@@ -8,6 +8,9 @@ namespace Engine {
 class GL {
  public:
   static void Clear(bool clearDepth, bool clearColor, const Color& backgroundColor);
+  // Swaps front and back faces for culling, for views that mirror the picture.
+  static bool invertCulling();
+  static void SetInvertCulling(bool invert);
 
   static void Bind(Reflect::ClassBuilder<GL>& b);
 };

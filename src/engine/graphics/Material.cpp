@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/graphics/GL.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/ShaderError.h"
 #include "engine/graphics/Texture.h"
@@ -155,7 +156,11 @@ bool Material::SetPass(int pass, const Matrix4x4& objectToClip) {
     return false;
   }
   if (program == nullptr) return false;
-  Render::RenderDevice::UseProgram(program->id, chosen->pass(pass).state);
+  Render::PassState state = chosen->pass(pass).state;
+  if (GL::invertCulling() && state.cull != Render::PassState::Cull::Off)
+    state.cull = state.cull == Render::PassState::Cull::Back ? Render::PassState::Cull::Front
+                                                             : Render::PassState::Cull::Back;
+  Render::RenderDevice::UseProgram(program->id, state);
   int unit = 0;
   for (const auto& [uniform, id] : program->uniforms) {
     if (id == kMvp) {

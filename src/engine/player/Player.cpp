@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/android/AndroidRuntime.h"
+#include "engine/camera/Camera.h"
 #include "engine/device/Application.h"
 #include "engine/core/BehaviourList.h"
 #include "engine/input/Input.h"
@@ -80,7 +81,7 @@ void Player::RunFrame() {
     Coroutine::ResumeInUpdate();
   });
   PlayerLoop::RunPhase(FramePhase::LateUpdate, [] { BehaviourList::RunLateUpdates(); });
-  PlayerLoop::RunPhase(FramePhase::Render);
+  PlayerLoop::RunPhase(FramePhase::Render, [] { Camera::RenderAll(); });
   PlayerLoop::RunPhase(FramePhase::EndOfFrame, [] { Coroutine::ResumeAtEndOfFrame(); });
   PlayerLoop::RunPhase(FramePhase::Destroy, [] { Object::DestroyPending(); });
   BehaviourList::EndFrame();
