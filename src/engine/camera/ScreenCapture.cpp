@@ -8,6 +8,7 @@
 
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileError.h"
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
 #include "engine/graphics/RenderTexture.h"
@@ -17,9 +18,6 @@
 
 namespace Engine {
 namespace {
-
-// After the cameras (the Render phase's engine work).
-constexpr int kCaptureOrder = 100;
 
 struct Capture {
   std::vector<std::string> screenshots;
@@ -58,7 +56,7 @@ void takePictures() {
 
 void ensureStep() {
   Capture& c = capture();
-  if (!c.step) c.step = PlayerLoop::AddStep(FramePhase::Render, kCaptureOrder, "ScreenCapture", takePictures);
+  if (!c.step) c.step = PlayerLoop::AddStep(FramePhase::Render, FrameStepOrder::ScreenCapture, "ScreenCapture", takePictures);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The order numbers of every step that a higher layer registers into the
-// Update phase, in one table so that a new step slots between the others
-// without seeing their code. Steps run by ascending number after the
+// The order numbers of every step that a higher layer registers into a phase
+// of the frame, in one table so that a new step slots between the others
+// without seeing their code. Update steps run by ascending number after the
 // components' updates (the engine's work, order 0): timers tick; web requests,
 // downloads and resource loads report; tweens advance; behavior trees tick;
 // the network key is taken for the frame; the framework dispatches the decoded
@@ -19,6 +19,10 @@ inline constexpr int BehaviorTrees = 250;
 inline constexpr int NetworkKeySnapshot = 289;
 inline constexpr int NetworkDispatch = 290;
 inline constexpr int Events = 300;
+
+// Render steps, after the cameras drew (the engine's work there): pictures of
+// the screen are taken.
+inline constexpr int ScreenCapture = 100;
 
 // EndOfFrame steps, after the end-of-frame routines (the engine's work there).
 // Temporary render textures still taken are released and logged as leaks,
