@@ -76,13 +76,18 @@ std::uint64_t pngImageBytes(const std::uint8_t* header) {
   return total;
 }
 
+constexpr std::uint8_t kPngSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+
+bool isPng(const std::uint8_t* bytes, std::size_t length) {
+  return length >= 8 && std::memcmp(bytes, kPngSignature, 8) == 0;
+}
+
 // Why a PNG cannot be decoded within what its size allows, or "". stb grows
 // its inflate buffer for as long as the data goes on, so a 1x1 image whose
 // data inflates to gigabytes would get them: the data is inflated here first
 // into a small buffer, only to count. Other faults are left to stb to refuse.
 std::string pngDataProblem(const std::uint8_t* bytes, std::size_t length) {
-  static const std::uint8_t signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-  if (length < 8 || std::memcmp(bytes, signature, 8) != 0) return "";
+  if (!isPng(bytes, length)) return "not a PNG image";
   z_stream z{};
   if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return "cannot inflate the image data";
   std::uint64_t limit = 0, inflated = 0;
@@ -220,6 +225,11 @@ bool Texture2D::LoadImage(const Reflect::Bytes& png) {
   const auto* bytes = reinterpret_cast<const stbi_uc*>(png.data());
   int length = static_cast<int>(std::min<std::size_t>(png.size(), INT32_MAX));
   int w = 0, h = 0, channels = 0;
+  // Textures are PNG; the image library's other decoders are not for outside bytes.
+  if (!isPng(bytes, png.size())) {
+    Debug::LogError("Texture2D.LoadImage '" + name() + "': not a PNG image");
+    return false;
+  }
   if (!stbi_info_from_memory(bytes, length, &w, &h, &channels)) {
     Debug::LogError("Texture2D.LoadImage '" + name() + "': not an image (" + stbi_failure_reason() + ")");
     return false;

@@ -44,6 +44,14 @@ TEST(Texture2DTest, BytesThatAreNoImageAreRefusedAndTheTextureIsKept) {
   EXPECT_TRUE(log.Has(Engine::LogType::Error, "Texture2D.LoadImage 'portrait'")) << log.All();
   EXPECT_EQ(texture.width(), 2);
   EXPECT_THROW(texture.SetPixels(std::vector<Color>(3)), std::invalid_argument);
+
+  // A whole 1x1 BMP, which the image library could decode: textures are PNG only.
+  const Reflect::Bytes bmp{'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                           1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                           255, 0, 0, 0};
+  EXPECT_FALSE(texture.LoadImage(bmp));
+  EXPECT_TRUE(log.Has(Engine::LogType::Error, "Texture2D.LoadImage 'portrait': not a PNG image")) << log.All();
+  EXPECT_EQ(texture.width(), 2);
 }
 
 // A 5x3 grey PNG stored interlaced, texel (x, y) from the top being 40 y + x. Its seven passes
