@@ -255,11 +255,15 @@ TEST_F(NetworkChannelTest, AServerFasterThanTheClientFillsItsSocketNotTheClients
   std::size_t largestStep = 0;
   bool inOrder = true;
   handlerOf->onText = [&](const std::string& t) { inOrder = inOrder && std::stoul(t) == next++; };
-  bool all = RunUntil([&] {
-    largestStep = std::max(largestStep, texts.size());
-    texts.clear();
-    return next == kFrames;
-  });
+  // Hundreds of steps: the usual five seconds is too short on a slow or sanitized build.
+  bool all = TestSupport::PlayerFrames::RunUntil(
+      player,
+      [&] {
+        largestStep = std::max(largestStep, texts.size());
+        texts.clear();
+        return next == kFrames;
+      },
+      90, std::chrono::milliseconds(1));
   rest.join();
   EXPECT_TRUE(all) << next << " of " << kFrames;
   EXPECT_TRUE(inOrder);
