@@ -452,6 +452,7 @@ Engine.TextAnchor = {
 
 ---@class Engine.Object: Reflect.Object
 ---@field name string
+---@field GetInstanceID fun(self: Engine.Object): integer
 ---@field Destroy fun(object: Engine.Object)
 ---@field DestroyImmediate fun(object: Engine.Object)
 ---@field DontDestroyOnLoad fun(object: Engine.GameObject)
