@@ -437,8 +437,22 @@ Engine.TextAlignment = {
 ---@overload fun(fontSize: integer, color: Engine.Color, outlineWidth: number, outlineColor: Engine.Color, letterSpacing: number, lineSpacing: number, alignment: Engine.TextAlignment, wrapWidth: number): Engine.TextStyle
 Engine.TextStyle = {}
 
+---@enum Engine.TextAnchor
+Engine.TextAnchor = {
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8,
+}
+
 ---@class Engine.Object: Reflect.Object
 ---@field name string
+---@field GetInstanceID fun(self: Engine.Object): integer
 ---@field Destroy fun(object: Engine.Object)
 ---@field DestroyImmediate fun(object: Engine.Object)
 ---@field DontDestroyOnLoad fun(object: Engine.GameObject)
@@ -624,6 +638,7 @@ Engine.MeshFilter = {}
 ---@field sharedMaterial Engine.Material
 ---@field material Engine.Material
 ---@field bounds Engine.Bounds
+---@field isVisible boolean
 Engine.Renderer = {}
 
 ---@class Engine.MeshRenderer: Engine.Renderer
@@ -699,6 +714,18 @@ Engine.DynamicFont = {}
 ---@field atlas Engine.Texture2D
 ---@field atlasName string
 Engine.BitmapFont = {}
+
+---@class Engine.TextMesh: Engine.Renderer
+---@field text string
+---@field font Engine.Font
+---@field fontSize integer
+---@field color Engine.Color
+---@field anchor Engine.TextAnchor
+---@field alignment Engine.TextAlignment
+---@field characterSize number
+---@field outlineWidth number
+---@field outlineColor Engine.Color
+Engine.TextMesh = {}
 
 ---@class Engine.YieldInstruction: Reflect.RefCounted
 Engine.YieldInstruction = {}

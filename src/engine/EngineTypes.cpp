@@ -39,6 +39,8 @@
 #include "engine/text/DynamicFont.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextAlignment.h"
+#include "engine/text/TextAnchor.h"
+#include "engine/text/TextMesh.h"
 #include "engine/text/TextPainter.h"
 #include "engine/text/TextStyle.h"
 #include "engine/core/GameObject.h"
@@ -161,6 +163,16 @@ void RegisterTypes() {
       ns, "TextAlignment",
       {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
   Registry::RegisterValue<TextStyle>(ns, "TextStyle", &TextStyle::Bind);
+  Registry::RegisterEnum<TextAnchor>(ns, "TextAnchor",
+                                    {{"UpperLeft", TextAnchor::UpperLeft},
+                                     {"UpperCenter", TextAnchor::UpperCenter},
+                                     {"UpperRight", TextAnchor::UpperRight},
+                                     {"MiddleLeft", TextAnchor::MiddleLeft},
+                                     {"MiddleCenter", TextAnchor::MiddleCenter},
+                                     {"MiddleRight", TextAnchor::MiddleRight},
+                                     {"LowerLeft", TextAnchor::LowerLeft},
+                                     {"LowerCenter", TextAnchor::LowerCenter},
+                                     {"LowerRight", TextAnchor::LowerRight}});
 
   Registry::Register<Object>(ns, "Object");
   Registry::Register<GameObject>(ns, "GameObject");
@@ -187,6 +199,7 @@ void RegisterTypes() {
   Registry::Register<Font>(ns, "Font");
   Registry::Register<DynamicFont>(ns, "DynamicFont");
   Registry::Register<BitmapFont>(ns, "BitmapFont");
+  Registry::Register<TextMesh>(ns, "TextMesh");
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");

@@ -89,6 +89,24 @@ bool drawsBefore(const DrawItem& a, const DrawItem& b) {
   return a.distance > b.distance;
 }
 
+// Whether some of the box may lie in the clip volume: false only when all
+// its corners are outside one plane of it, so a box crossing the camera's
+// plane counts as inside.
+bool inFrustum(const Matrix4x4& worldToClip, const Bounds& box) {
+  glm::vec4 corners[8];
+  for (int i = 0; i < 8; ++i) {
+    Vector3 sign((i & 1) ? 1 : -1, (i & 2) ? 1 : -1, (i & 4) ? 1 : -1);
+    corners[i] = worldToClip * glm::vec4(box.center + box.extents * sign, 1);
+  }
+  for (int axis = 0; axis < 3; ++axis)
+    for (float side : {-1.0f, 1.0f}) {
+      bool allOutside = true;
+      for (const glm::vec4& c : corners) allOutside = allOutside && side * c[axis] > c.w;
+      if (allOutside) return false;
+    }
+  return true;
+}
+
 Vector3 project(const Matrix4x4& m, const Vector3& p) {
   glm::vec4 c = m * glm::vec4(p, 1);
   return Vector3(c) / c.w;
@@ -231,6 +249,8 @@ void Camera::DrawRenderers(const Matrix4x4& worldToClip) const {
   for (Renderer* r : Renderer::all()) {
     GameObject* g = r->gameObject();
     if (g == nullptr || !r->isActiveAndEnabled() || (cullingMask >> g->layer() & 1) == 0) continue;
+    if (!inFrustum(worldToClip, r->bounds())) continue;
+    r->MarkSeen();
     Material* m = r->drawMaterial();
     if (m == nullptr) continue;
     Vector3 d = r->transform()->position() - eye;
@@ -330,6 +350,7 @@ std::vector<Camera*> Camera::allCameras() {
 void Camera::RenderAll() {
   for (Camera* c : allCameras()) c->Render();
   RenderTexture::SetActive(nullptr);
+  Renderer::SendVisibilityNotices();
 }
 
 void Camera::Bind(Reflect::ClassBuilder<Camera>& b) {

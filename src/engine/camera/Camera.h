@@ -8,7 +8,8 @@
 // In the frame's Render phase every enabled camera renders in ascending
 // depth: it clears as its flags say, draws the renderers on its culling
 // mask's layers (opaque queues up to 2500 front to back, the rest back to
-// front, queue by queue), runs its BeforeImageEffects draw lists, passes the
+// front, queue by queue; those whose bounds lie outside its frustum are
+// skipped), runs its BeforeImageEffects draw lists, passes the
 // picture through its image effects, then runs its AfterImageEffects lists on
 // the final target.
 #include <optional>
@@ -88,7 +89,8 @@ class Camera : public Behaviour {
   // The enabled cameras of active objects, by ascending depth.
   static std::vector<Camera*> allCameras();
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
-  // What the frame's Render phase does.
+  // What the frame's Render phase does; the renderers' visibility notices
+  // follow the last camera.
   static void RenderAll();
 
   static void Bind(Reflect::ClassBuilder<Camera>& b);

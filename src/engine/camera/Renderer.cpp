@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/log/Debug.h"
+#include "engine/log/Guard.h"
 #include "engine/render/RenderDevice.h"
 
 namespace Engine {
@@ -14,6 +17,17 @@ namespace {
 
 std::vector<Renderer*>& renderers() {
   static auto* list = new std::vector<Renderer*>();
+  return *list;
+}
+
+struct VisibilityChange {
+  Reflect::Handle<GameObject> object;
+  bool visible;
+};
+
+// Changes of renderers destroyed while visible, told with the next notices.
+std::vector<VisibilityChange>& lostRenderers() {
+  static auto* list = new std::vector<VisibilityChange>();
   return *list;
 }
 
@@ -64,10 +78,40 @@ bool Renderer::Draw(Material* material, int pass, const Matrix4x4& worldToClip) 
   return true;
 }
 
+void Renderer::Destroying() {
+  if (visible_ && gameObject() != nullptr) lostRenderers().push_back({Reflect::Handle<GameObject>(gameObject()), false});
+  visible_ = false;
+}
+
+void Renderer::SendVisibilityNotices() {
+  // Gathered first: a notice may add, destroy or move renderers.
+  std::vector<VisibilityChange> changes = std::move(lostRenderers());
+  lostRenderers().clear();
+  for (Renderer* r : renderers()) {
+    bool visible = r->seen_ && r->gameObject() != nullptr && r->isActiveAndEnabled();
+    r->seen_ = false;
+    if (visible == r->visible_) continue;
+    r->visible_ = visible;
+    if (r->gameObject() != nullptr) changes.push_back({Reflect::Handle<GameObject>(r->gameObject()), visible});
+  }
+  for (const VisibilityChange& change : changes) {
+    GameObject* object = change.object.Get();
+    if (object == nullptr) continue;
+    std::vector<Reflect::Handle<MonoBehaviour>> behaviours;
+    for (MonoBehaviour* b : object->GetComponents<MonoBehaviour>()) behaviours.emplace_back(b);
+    for (const auto& handle : behaviours) {
+      MonoBehaviour* b = handle.Get();
+      if (b == nullptr || !b->isActiveAndEnabled()) continue;
+      Guard([&] { change.visible ? b->OnBecameVisible() : b->OnBecameInvisible(); });
+    }
+  }
+}
+
 void Renderer::Bind(Reflect::ClassBuilder<Renderer>& b) {
   b.Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial)
       .Property("material", &Renderer::material, &Renderer::SetMaterial)
-      .Property("bounds", &Renderer::bounds);
+      .Property("bounds", &Renderer::bounds)
+      .Property("isVisible", &Renderer::isVisible);
 }
 
 }  // namespace Engine

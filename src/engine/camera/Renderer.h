@@ -2,6 +2,10 @@
 // What draws a game object: a material, bounds, and an enabled flag. The
 // shared material may be used by many renderers; `material` gives this
 // renderer its own copy, made on first access, which then is the one drawn.
+//
+// A renderer is visible while some camera's frustum holds its bounds; after
+// the cameras rendered, each change of that is told to the behaviours of its
+// object (OnBecameVisible / OnBecameInvisible), once.
 #include <memory>
 #include <vector>
 
@@ -36,7 +40,13 @@ class Renderer : public Behaviour {
   virtual Bounds bounds() const = 0;
   // Draws with `material`'s `pass`; `worldToClip` takes world space to the
   // camera's clip space. False when nothing was drawn.
-  bool Draw(Material* material, int pass, const Matrix4x4& worldToClip);
+  virtual bool Draw(Material* material, int pass, const Matrix4x4& worldToClip);
+
+  bool isVisible() const { return visible_; }
+  // A camera's frustum holds it in this frame.
+  void MarkSeen() { seen_ = true; }
+  // Tells each change of visibility since the last call, and starts a new frame.
+  static void SendVisibilityNotices();
 
   // Every renderer alive, attached or not.
   static const std::vector<Renderer*>& all();
@@ -46,11 +56,14 @@ class Renderer : public Behaviour {
  protected:
   // The device mesh to draw; 0 for none.
   virtual Render::Id NativeMesh() = 0;
+  void Destroying() override;
 
  private:
   // The instance is made by a getter, as reading `material` is what asks for it.
   mutable Reflect::Handle<Material> shared_;
   mutable std::unique_ptr<Material> instance_;
+  bool visible_ = false;
+  bool seen_ = false;
 };
 
 }  // namespace Engine

@@ -9,6 +9,9 @@
 //              creation order; one added during a frame starts the next frame
 //   OnDisable  when disabled, deactivated or destroyed after OnEnable
 //   OnDestroy  when destroyed, if it was awoken
+//   OnBecameVisible / OnBecameInvisible   after the cameras rendered, when a
+//              renderer of its object came into some camera's view, or left
+//              the last one (or was disabled or destroyed)
 // An exception escaping a callback is logged and the frame goes on.
 #include <cstdint>
 #include <memory>
@@ -46,6 +49,8 @@ class MonoBehaviour : public Behaviour {
   virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
   virtual void OnApplicationPause(bool paused) { (void)paused; }
   virtual void OnApplicationQuit() {}
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
 
   void Attached() override;
   void HierarchyActivationChanged() override;
@@ -54,6 +59,8 @@ class MonoBehaviour : public Behaviour {
 
  private:
   friend class BehaviourList;
+  // Sends the visibility notices.
+  friend class Renderer;
 
   // Brings Awake/OnEnable/OnDisable in line with the active and enabled state.
   void SyncLifeCycle();

@@ -19,6 +19,11 @@ std::vector<Reflect::Handle<Object>>& pending() {
 
 }  // namespace
 
+int Object::NextInstanceId() {
+  static int next = 0;
+  return ++next;
+}
+
 void Object::Destroy(Object* object) {
   if (object != nullptr) pending().emplace_back(object);
 }
@@ -50,6 +55,7 @@ void Object::DestroyNow() {
 
 void Object::Bind(Reflect::ClassBuilder<Object>& b) {
   b.Property("name", &Object::name, &Object::SetName)
+      .Method("GetInstanceID", &Object::GetInstanceID)
       .StaticMethod("Destroy", &Object::Destroy, {"object"})
       .StaticMethod("DestroyImmediate", &Object::DestroyImmediate, {"object"})
       .StaticMethod("DontDestroyOnLoad", &Object::DontDestroyOnLoad, {"object"})

@@ -15,11 +15,13 @@ class GameObject;
 class Object : public Reflect::Object {
   REFLECT_CLASS(Object, Reflect::Object)
  public:
-  Object() = default;
-  explicit Object(std::string name) : name_(std::move(name)) {}
+  Object() : instanceId_(NextInstanceId()) {}
+  explicit Object(std::string name) : name_(std::move(name)), instanceId_(NextInstanceId()) {}
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // Unique among the objects made in this run, never reused.
+  int GetInstanceID() const { return instanceId_; }
 
   // Destroyed at the end of the current frame (the frame's Destroy phase).
   static void Destroy(Object* object);
@@ -41,7 +43,10 @@ class Object : public Reflect::Object {
   virtual void DestroyNow();
 
  private:
+  static int NextInstanceId();
+
   std::string name_;
+  int instanceId_;
 };
 
 }  // namespace Engine

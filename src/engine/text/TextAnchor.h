@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace Engine {
+
+// The point of a text's box that sits on its object's position.
+enum class TextAnchor : std::int32_t {
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8
+};
+
+}  // namespace Engine
