@@ -616,6 +616,7 @@ Engine.Shader = {}
 ---@field EnableKeyword fun(self: Engine.Material, keyword: string)
 ---@field DisableKeyword fun(self: Engine.Material, keyword: string)
 ---@field IsKeywordEnabled fun(self: Engine.Material, keyword: string): boolean
+---@overload fun(shader: Engine.Shader): Engine.Material
 Engine.Material = {}
 
 ---@class Engine.Mesh: Engine.Object

@@ -27,6 +27,17 @@ void parseScreen(const std::string& text, ClientOptions& options) {
     throw std::invalid_argument("--screen: width and height must be positive, got '" + text + "'");
 }
 
+// Until the game has start-up content of its own, a run that names no scripts plays the demo
+// shipped beside the executable; a client copied without it keeps to the start scene.
+void playDemoByDefault(ClientOptions& options) {
+  if (!options.entry.empty() || !options.workdir.empty()) return;
+  std::error_code error;
+  std::filesystem::path demo = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "demo";
+  if (error || !std::filesystem::is_directory(demo / "LuaScripts", error)) return;
+  options.workdir = demo.string();
+  options.entry = "pc";
+}
+
 }  // namespace
 
 std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::string& help) {
@@ -69,6 +80,7 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   if (!options.config.empty()) options.config = std::filesystem::absolute(options.config).string();
   if (!options.input.empty()) options.input = std::filesystem::absolute(options.input).string();
   if (!options.capture.empty()) options.capture = std::filesystem::absolute(options.capture).string();
+  playDemoByDefault(options);
   return options;
 }
 

@@ -198,7 +198,8 @@ constexpr Signature Material::*byName(Signature Material::*f) {
 
 void Material::Bind(Reflect::ClassBuilder<Material>& b) {
   using S = const std::string&;
-  b.Property("shader", &Material::shader, &Material::SetShader)
+  b.Constructor(+[](Shader* shader) { return new Material(shader); }, {"shader"})
+      .Property("shader", &Material::shader, &Material::SetShader)
       .Property("renderQueue", &Material::renderQueue, &Material::SetRenderQueue)
       .Property("passCount", &Material::passCount)
       .Property("mainTexture", &Material::mainTexture, &Material::SetMainTexture)

@@ -37,6 +37,15 @@ TEST(GraphicsScriptSurface, ShadersMaterialsAndTemporariesAreReachedByName) {
   call("Engine.Material", "SetFloat", &material, {"_Cutoff", 0.25});
   EXPECT_FLOAT_EQ(material.GetFloat(Engine::Shader::PropertyToID("_Cutoff")), 0.25f);
 
+  const auto& constructors = Reflect::Registry::Find("Engine.Material")->Constructors();
+  ASSERT_EQ(constructors.size(), 1u);
+  std::vector<Variant> shaderArg{Reflect::Convert<Engine::Shader*>::To(shader)};
+  Variant made = constructors[0].invoke(nullptr, shaderArg);
+  auto* scripted = Reflect::Convert<Engine::Material*>::From(made);
+  ASSERT_NE(scripted, nullptr);
+  EXPECT_EQ(scripted->shader(), shader);
+  EXPECT_EQ(scripted->renderQueue(), 3000) << "takes its shader's queue";
+
   Engine::Player player({.fixedDt = 0.02, .unpaced = true});
   TestSupport::LogCapture log;
   Variant taken = call("Engine.RenderTexture", "GetTemporary", nullptr,
