@@ -1,6 +1,8 @@
 #include "engine/graphics/Material.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -24,7 +26,24 @@ Texture* builtinTexture(const std::string& name) {
   return Texture2D::whiteTexture();
 }
 
+// Materials that scripts make: the engine owns them until Object.Destroy, as
+// it owns loaded assets, so a script's handle stays valid between frames.
+std::vector<std::unique_ptr<Material>>& scriptMade() {
+  static auto* made = new std::vector<std::unique_ptr<Material>>();
+  return *made;
+}
+
+Material* makeForScript(Shader* shader) { return scriptMade().emplace_back(std::make_unique<Material>(shader)).get(); }
+
 }  // namespace
+
+void Material::DestroyNow() {
+  auto& made = scriptMade();
+  auto it = std::find_if(made.begin(), made.end(), [this](const auto& m) { return m.get() == this; });
+  if (it == made.end()) return Object::DestroyNow();
+  std::unique_ptr<Material> owned = std::move(*it);
+  made.erase(it);
+}
 
 Material::Material(Shader* shader) {
   if (shader != nullptr) SetName(shader->name());
@@ -198,7 +217,7 @@ constexpr Signature Material::*byName(Signature Material::*f) {
 
 void Material::Bind(Reflect::ClassBuilder<Material>& b) {
   using S = const std::string&;
-  b.Constructor(+[](Shader* shader) { return new Material(shader); }, {"shader"})
+  b.Constructor(&makeForScript, {"shader"})
       .Property("shader", &Material::shader, &Material::SetShader)
       .Property("renderQueue", &Material::renderQueue, &Material::SetRenderQueue)
       .Property("passCount", &Material::passCount)

@@ -82,6 +82,10 @@ class Material : public Object {
 
   static void Bind(Reflect::ClassBuilder<Material>& b);
 
+ protected:
+  // A material a script made goes with Object.Destroy; others are assets and refuse.
+  void DestroyNow() override;
+
  private:
   MaterialValue& Slot(int id, MaterialValue::Kind kind);
   const MaterialValue* Find(int id) const;

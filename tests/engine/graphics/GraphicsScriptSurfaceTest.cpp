@@ -1,6 +1,7 @@
 // What scripts reach of the graphics classes through the class registry.
 #include <gtest/gtest.h>
 
+#include "reflect/Handle.h"
 #include "engine/player/Player.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
@@ -45,6 +46,10 @@ TEST(GraphicsScriptSurface, ShadersMaterialsAndTemporariesAreReachedByName) {
   ASSERT_NE(scripted, nullptr);
   EXPECT_EQ(scripted->shader(), shader);
   EXPECT_EQ(scripted->renderQueue(), 3000) << "takes its shader's queue";
+  // The engine keeps it for the script until the script destroys it.
+  Reflect::Handle<Engine::Material> held(scripted);
+  Engine::Object::DestroyImmediate(scripted);
+  EXPECT_EQ(held.Get(), nullptr);
 
   Engine::Player player({.fixedDt = 0.02, .unpaced = true});
   TestSupport::LogCapture log;
