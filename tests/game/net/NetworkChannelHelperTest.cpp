@@ -61,6 +61,18 @@ class NetworkChannelHelperTest : public NetTest::NetClientFixture {
     return texts;
   }
 
+  // After a channel named "bad" failed: it goes, and a new one carries a message.
+  void ExpectTheNextChannelWorks() {
+    peer.Hangup();
+    Run("Game.Runtime.ClientApp.Network:DestroyNetworkChannel('bad')");
+    OpenFromScript("next");
+    peer.Write(frameOf("{\"after\":true}"));
+    ASSERT_TRUE(RunUntil([&] { return !Received().empty(); }));
+    EXPECT_THAT(Received(), ElementsAre("{\"after\":true}"));
+    Run("received = {} Game.Runtime.ClientApp.Network:DestroyNetworkChannel('next')");
+    peer.Hangup();
+  }
+
   TestPeer peer;
 };
 
@@ -145,15 +157,7 @@ TEST_F(NetworkChannelHelperTest, BadFramesAreChannelErrorsThatCloseTheChannelAnd
     EXPECT_THAT(raised[1], HasSubstr(bad.error));
     EXPECT_FALSE(Connected());
     EXPECT_TRUE(peer.SeesEndOfStream());
-    peer.Hangup();
-    Run("Game.Runtime.ClientApp.Network:DestroyNetworkChannel('bad')");
-
-    OpenFromScript("next");
-    peer.Write(frameOf("{\"after\":true}"));
-    ASSERT_TRUE(RunUntil([&] { return !Received().empty(); }));
-    EXPECT_THAT(Received(), ElementsAre("{\"after\":true}"));
-    Run("received = {} Game.Runtime.ClientApp.Network:DestroyNetworkChannel('next')");
-    peer.Hangup();
+    ExpectTheNextChannelWorks();
   }
 }
 
@@ -229,15 +233,7 @@ TEST_F(NetworkChannelHelperTest, ServerFaultsCloseTheChannelWithTheirErrorAndThe
     if (expected[1].starts_with("error bad: ")) {
       EXPECT_THAT(warnings, ElementsAre("Network channel 'bad' error: " + expected[1].substr(11)));
     }
-    peer.Hangup();
-    Run("Game.Runtime.ClientApp.Network:DestroyNetworkChannel('bad')");
-
-    OpenFromScript("next");
-    peer.Write(frameOf("{\"after\":true}"));
-    ASSERT_TRUE(RunUntil([&] { return !Received().empty(); }));
-    EXPECT_THAT(Received(), ElementsAre("{\"after\":true}"));
-    Run("received = {} Game.Runtime.ClientApp.Network:DestroyNetworkChannel('next')");
-    peer.Hangup();
+    ExpectTheNextChannelWorks();
   }
 }
 
