@@ -1,11 +1,14 @@
 // 1 000 running float tweens advanced by the tween manager, one frame per
 // iteration, against the same arithmetic in a plain loop over plain records
 // (time gone, share of the duration, the default ease, the value written to
-// its slot). The summary prints plain / manager throughput; the goal is at
-// least 0.5.
+// its slot). The summary prints plain / manager throughput (the goal is at
+// least 0.5), and the same against a plain loop that also calls a setter per
+// value.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "MedianReporter.h"
@@ -40,6 +43,30 @@ void PlainLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kTweens);
 }
 
+// The plain loop again, each value handed to a setter of its own as a tween's
+// is: what the manager adds beyond a caller's own setters.
+void PlainLoopWithSetters(benchmark::State& state) {
+  struct Record {
+    float from, to, duration;
+    double elapsed;
+    std::function<void(float)> setter;
+  };
+  std::vector<Record> records(kTweens);
+  std::vector<float> values(kTweens);
+  for (int i = 0; i < kTweens; ++i)
+    records[i] = {0, static_cast<float>(i), kDuration, 0, [slot = &values[i]](float v) { *slot = v; }};
+  for (auto _ : state) {
+    for (Record& r : records) {
+      r.elapsed += kFrame;
+      const float share = Tween::Evaluate(Tween::kDefaultEase, static_cast<float>(r.elapsed / r.duration));
+      r.setter(r.from + (r.to - r.from) * share);
+    }
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kTweens);
+}
+
 void TweenManagerAdvance(benchmark::State& state) {
   std::vector<float> values(kTweens);
   for (int i = 0; i < kTweens; ++i)
@@ -57,8 +84,14 @@ void TweenManagerAdvance(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Interleaving spreads a noisy neighbour over both sides; a later flag overrides it.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   benchmark::RegisterBenchmark("PlainLoop", PlainLoop)->Repetitions(9)->ReportAggregatesOnly(true);
+  benchmark::RegisterBenchmark("PlainLoopWithSetters", PlainLoopWithSetters)->Repetitions(9)->ReportAggregatesOnly(true);
   benchmark::RegisterBenchmark("TweenManagerAdvance", TweenManagerAdvance)->Repetitions(9)->ReportAggregatesOnly(true);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -67,5 +100,9 @@ int main(int argc, char** argv) {
   if (plain != reporter.median.end() && manager != reporter.median.end())
     std::printf("1000 tweens a frame: plain loop / tween manager throughput = %.3f (goal >= 0.5)\n",
                 plain->second / manager->second);
+  auto setters = reporter.median.find("PlainLoopWithSetters");
+  if (setters != reporter.median.end() && manager != reporter.median.end())
+    std::printf("1000 tweens a frame: plain loop with setters / tween manager throughput = %.3f\n",
+                setters->second / manager->second);
   benchmark::Shutdown();
 }

@@ -27,21 +27,21 @@ Tweens& State() {
 
 Tweener* TweenManager::ToFloat(float from, float to, float duration, std::function<void(float)> setter) {
   std::unique_ptr<Tweener> tween(new Tweener(Tweener::Kind::Float, {from, 0, 0}, {to, 0, 0}, duration));
-  tween->set_.floatValue = std::move(setter);
+  tween->scalarSetter_ = std::move(setter);
   return Add(std::move(tween));
 }
 
 Tweener* TweenManager::ToInt(int from, int to, float duration, std::function<void(int)> setter) {
   std::unique_ptr<Tweener> tween(new Tweener(Tweener::Kind::Int, {static_cast<float>(from), 0, 0},
                                              {static_cast<float>(to), 0, 0}, duration));
-  tween->set_.intValue = std::move(setter);
+  if (setter) tween->scalarSetter_ = [set = std::move(setter)](float v) { set(static_cast<int>(std::lround(v))); };
   return Add(std::move(tween));
 }
 
 Tweener* TweenManager::ToVector3(const Engine::Vector3& from, const Engine::Vector3& to, float duration,
                                  std::function<void(const Engine::Vector3&)> setter) {
   std::unique_ptr<Tweener> tween(new Tweener(Tweener::Kind::Vector, from, to, duration));
-  tween->set_.vectorValue = std::move(setter);
+  tween->vectorSetter_ = std::move(setter);
   return Add(std::move(tween));
 }
 

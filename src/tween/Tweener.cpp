@@ -25,7 +25,7 @@ void RequireDuration(float durationOrSpeed, bool speedBased) {
 }  // namespace
 
 Tweener::Tweener(Kind kind, const Engine::Vector3& start, const Engine::Vector3& end, float duration)
-    : kind_(kind), start_(start), end_(end), current_(start), durationOrSpeed_(duration), duration_(duration) {
+    : kind_(kind), duration_(duration), start_(start), end_(end), durationOrSpeed_(duration) {
   RequireDuration(duration, false);
   if (kind_ == Kind::Yaw) WrapYawEnd();
 }
@@ -95,9 +95,10 @@ void Tweener::ChangeEndValue(float value, bool snapStartValue) {
 
 void Tweener::ChangeEndValue(const Engine::Vector3& value, bool snapStartValue) {
   if (ended_) return;
+  const Engine::Vector3 now = CurrentValue();
   end_ = (kind_ == Kind::Vector || kind_ == Kind::Position) ? value : Engine::Vector3(value.x, 0, 0);
   if (snapStartValue) {
-    start_ = CurrentValue();
+    start_ = now;
     elapsed_ = 0;
   }
   if (kind_ == Kind::Yaw) WrapYawEnd();
@@ -124,26 +125,32 @@ bool Tweener::Advance(float scaledDelta, float unscaledDelta) {
     Complete();
     return false;
   }
-  Apply(Evaluate(ease_, static_cast<float>(elapsed_ / duration_)));
-  CallUpdate();
+  const float share = Evaluate(ease_, static_cast<float>(elapsed_ / duration_));
+  // Float tweens, the common kind, go straight to their setter.
+  if (kind_ == Kind::Float) {
+    if (scalarSetter_) scalarSetter_(start_.x + (end_.x - start_.x) * share);
+  } else {
+    Apply(share);
+  }
+  if (onUpdate_) CallUpdate();
   return !ended_;
 }
 
 void Tweener::Apply(float share) {
-  Set(start_ + (end_ - start_) * share);
+  if (kind_ == Kind::Float || kind_ == Kind::Int || kind_ == Kind::Yaw)
+    Set(Engine::Vector3(start_.x + (end_.x - start_.x) * share, 0, 0));
+  else
+    Set(start_ + (end_ - start_) * share);
 }
 
 void Tweener::Set(const Engine::Vector3& value) {
-  current_ = value;
   switch (kind_) {
     case Kind::Float:
-      if (set_.floatValue) set_.floatValue(value.x);
-      break;
     case Kind::Int:
-      if (set_.intValue) set_.intValue(static_cast<int>(std::lround(value.x)));
+      if (scalarSetter_) scalarSetter_(value.x);
       break;
     case Kind::Vector:
-      if (set_.vectorValue) set_.vectorValue(value);
+      if (vectorSetter_) vectorSetter_(value);
       break;
     case Kind::Position:
       if (Engine::Transform* t = transform_.Get()) t->SetPosition(value);
@@ -159,10 +166,12 @@ void Tweener::Set(const Engine::Vector3& value) {
 }
 
 Engine::Vector3 Tweener::CurrentValue() const {
-  if (kind_ == Kind::Position) {
-    if (const Engine::Transform* t = transform_.Get()) return t->position();
+  if (const Engine::Transform* t = transform_.Get()) {
+    if (kind_ == Kind::Position) return t->position();
+    if (kind_ == Kind::Yaw) return {t->eulerAngles().y, 0, 0};
   }
-  return current_;
+  const float share = duration_ > 0 ? Evaluate(ease_, static_cast<float>(elapsed_ / duration_)) : 0;
+  return start_ + (end_ - start_) * share;
 }
 
 void Tweener::UpdateDuration() {

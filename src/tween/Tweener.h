@@ -9,6 +9,7 @@
 // completion callbacks run), by Kill(false) (nothing more is called) or when
 // its target is destroyed (nothing more is called either). Transform tweens
 // have their transform as target; any tween may be given one with SetTarget.
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -20,13 +21,15 @@
 
 namespace Tween {
 
-class Tweener final : public Reflect::Object {
+// Cache-line aligned: the fields a frame reads fill the first line, the
+// setter and the update callback the second.
+class alignas(64) Tweener final : public Reflect::Object {
   REFLECT_CLASS(Tweener, Reflect::Object)
 
  public:
   // What the tween drives. Float and Int values sit in the x of the vectors;
   // Yaw is the angle about the world's up axis in degrees.
-  enum class Kind { Float, Int, Vector, Position, Yaw };
+  enum class Kind : std::uint8_t { Float, Int, Vector, Position, Yaw };
 
   ~Tweener() override;
 
@@ -72,12 +75,6 @@ class Tweener final : public Reflect::Object {
 
  private:
   friend class TweenManager;
-  struct Setters {
-    std::function<void(float)> floatValue;
-    std::function<void(int)> intValue;
-    std::function<void(const Engine::Vector3&)> vectorValue;
-  };
-
   Tweener(Kind kind, const Engine::Vector3& start, const Engine::Vector3& end, float duration);
 
   // One frame of the tween step; false once the tween has ended.
@@ -85,6 +82,8 @@ class Tweener final : public Reflect::Object {
   bool TargetGone() const { return hasTarget_ && target_.IsNull(); }
   void Apply(float share);
   void Set(const Engine::Vector3& value);
+  // Where the tween is now: the transform's for transform tweens, else the
+  // value its time gone gives.
   Engine::Vector3 CurrentValue() const;
   void UpdateDuration();
   void CallUpdate();
@@ -92,23 +91,23 @@ class Tweener final : public Reflect::Object {
   // Yaw turns go the short way round: the end is moved to within 180 degrees of the start.
   void WrapYawEnd();
 
+  bool ended_ = false;
+  bool playing_ = true;
+  bool hasTarget_ = false;
+  bool ignoreTimeScale_ = false;
   Kind kind_;
+  Ease ease_ = kDefaultEase;
+  double elapsed_ = 0;  // double: fixed steps add up to their duration exactly
+  float duration_;
   Engine::Vector3 start_;
   Engine::Vector3 end_;
-  Engine::Vector3 current_;
-  float durationOrSpeed_;
-  float duration_;
-  double elapsed_ = 0;  // double: fixed steps add up to their duration exactly
-  Ease ease_ = kDefaultEase;
-  bool speedBased_ = false;
-  bool ignoreTimeScale_ = false;
-  bool playing_ = true;
-  bool ended_ = false;
-  bool hasTarget_ = false;
+  std::function<void(float)> scalarSetter_;  // Float and Int (an int setter is wrapped)
+  std::function<void()> onUpdate_;
+  std::function<void(const Engine::Vector3&)> vectorSetter_;
   Reflect::Handle<Engine::Object> target_;
   Reflect::Handle<Engine::Transform> transform_;
-  Setters set_;
-  std::function<void()> onUpdate_;
+  float durationOrSpeed_;
+  bool speedBased_ = false;
   std::function<void()> onComplete_;
 };
 

@@ -84,8 +84,9 @@ int UIComponent::OpenUIForm(const std::string& uiFormAssetName, const std::strin
   if (pooled < 0 && resources == nullptr)
     throw std::logic_error("UI form '" + uiFormAssetName + "' cannot load: there is no resource component.");
   const int serialId = ++serial_;
-  opening_.push_back(Opening{serialId, uiFormAssetName, group, pauseCoveredUIForm, userData,
-                             Engine::Time::unscaledTimeAsDouble(), Engine::Time::frameCount(), pooled});
+  // A pooled open names its asset through its instance: no copy of the name.
+  opening_.push_back(Opening{serialId, pooled < 0 ? uiFormAssetName : std::string(), group, pauseCoveredUIForm,
+                             userData, Engine::Time::unscaledTimeAsDouble(), Engine::Time::frameCount(), pooled});
   if (pooled >= 0) return serialId;
   Reflect::Handle<UIComponent> self(this);
   Reflect::Handle<ResourceComponent> loader(resources);
@@ -170,22 +171,28 @@ void UIComponent::LoadFailed(int serialId, const std::string& errorMessage) {
   Fail(failed, errorMessage);
 }
 
+const std::string& UIComponent::AssetNameOf(const Opening& opening) const {
+  return opening.pooled < 0 ? opening.assetName : instances_[opening.pooled].assetName;
+}
+
 void UIComponent::Open(std::size_t at, int slot, bool isNewInstance) {
   Opening opening = std::move(opening_[at]);
   opening_.erase(opening_.begin() + static_cast<std::ptrdiff_t>(at));
+  opening.pooled = slot;
+  const std::string& assetName = AssetNameOf(opening);
   UIGroup* group = opening.group.Get();
   UIForm* form = nullptr;
   try {
-    if (group == nullptr) throw std::runtime_error("UI group of '" + opening.assetName + "' is gone.");
+    if (group == nullptr) throw std::runtime_error("UI group of '" + assetName + "' is gone.");
     if (isNewInstance) {
       form = helper_->CreateUIForm(instances_[slot].object.Get(), group, opening.userData);
-      if (form == nullptr) throw std::runtime_error("UI form helper made no UI form of '" + opening.assetName + "'.");
+      if (form == nullptr) throw std::runtime_error("UI form helper made no UI form of '" + assetName + "'.");
       instances_[slot].form = form;
     } else {
       form = instances_[slot].form.Get();
-      if (form == nullptr) throw std::runtime_error("pooled UI form of '" + opening.assetName + "' was destroyed.");
+      if (form == nullptr) throw std::runtime_error("pooled UI form of '" + assetName + "' was destroyed.");
     }
-    form->OnInit(opening.serialId, opening.assetName, group, opening.pauseCoveredUIForm, isNewInstance,
+    form->OnInit(opening.serialId, assetName, group, opening.pauseCoveredUIForm, isNewInstance,
                  opening.userData);
     group->AddUIForm(form);
     form->OnOpen(opening.userData);
@@ -195,7 +202,10 @@ void UIComponent::Open(std::size_t at, int slot, bool isNewInstance) {
       group->RemoveUIForm(form);
       group->Refresh();
     }
-    Engine::Debug::LogError("Open UI form '" + opening.assetName + "' failure: " + e.what());
+    Engine::Debug::LogError("Open UI form '" + assetName + "' failure: " + e.what());
+    // The instance goes, and its name with it: the failure keeps a copy.
+    opening.assetName = assetName;
+    opening.pooled = -1;
     Release(slot);
     Fail(opening, e.what());
     return;
@@ -208,10 +218,11 @@ void UIComponent::Open(std::size_t at, int slot, bool isNewInstance) {
 
 void UIComponent::Fail(const Opening& opening, const std::string& errorMessage) {
   UIGroup* group = opening.group.Get();
-  Engine::Debug::LogWarning("Open UI form failure, asset name '" + opening.assetName + "', error message '" +
+  const std::string& assetName = AssetNameOf(opening);
+  Engine::Debug::LogWarning("Open UI form failure, asset name '" + assetName + "', error message '" +
                             errorMessage + "'.");
   auto e = ReferencePool::Acquire<OpenUIFormFailureEventArgs>();
-  e->Fill(opening.serialId, opening.assetName, group != nullptr ? group->Name() : std::string(),
+  e->Fill(opening.serialId, assetName, group != nullptr ? group->Name() : std::string(),
           opening.pauseCoveredUIForm, errorMessage, opening.userData);
   FireEvent(this, std::move(e));
 }
@@ -313,7 +324,7 @@ bool UIComponent::IsLoadingUIForm(int serialId) const { return FindOpening(seria
 
 bool UIComponent::IsLoadingUIForm(const std::string& uiFormAssetName) const {
   for (const Opening& opening : opening_)
-    if (opening.assetName == uiFormAssetName) return true;
+    if (AssetNameOf(opening) == uiFormAssetName) return true;
   return false;
 }
 

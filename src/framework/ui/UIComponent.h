@@ -16,6 +16,7 @@
 // Scene fields: "m_InstanceCapacity" (16), "m_UIFormHelperTypeName"
 // ("Framework.DefaultUIFormHelper").
 #include <any>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ class UIComponent : public GameFrameworkComponent {
   };
   struct Opening {
     int serialId;
-    std::string assetName;
+    std::string assetName;  // empty for a pooled open (see AssetNameOf)
     Reflect::Handle<UIGroup> group;
     bool pauseCoveredUIForm;
     std::any userData;
@@ -113,13 +114,14 @@ class UIComponent : public GameFrameworkComponent {
   void Release(int instance);
   void Recycle(UIForm* form);
   std::size_t FindOpening(int serialId) const;
+  const std::string& AssetNameOf(const Opening& opening) const;
 
   int m_InstanceCapacity = 16;
   std::string m_UIFormHelperTypeName = "Framework.DefaultUIFormHelper";
 
   std::unique_ptr<IUIFormHelper> helper_;
   std::vector<std::unique_ptr<UIGroup>> groups_;
-  std::vector<Instance> instances_;
+  std::deque<Instance> instances_;  // a deque: a reference to an entry survives a new one
   std::vector<Opening> opening_;
   int serial_ = 0;
 };
