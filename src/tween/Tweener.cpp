@@ -128,7 +128,11 @@ bool Tweener::Advance(float scaledDelta, float unscaledDelta) {
   const float share = Evaluate(ease_, static_cast<float>(elapsed_ / duration_));
   // Float tweens, the common kind, go straight to their setter.
   if (kind_ == Kind::Float) {
-    if (scalarSetter_) scalarSetter_(start_.x + (end_.x - start_.x) * share);
+    try {
+      if (scalarSetter_) scalarSetter_(start_.x + (end_.x - start_.x) * share);
+    } catch (const std::exception& e) {
+      Engine::Debug::LogException(e);
+    }
   } else {
     Apply(share);
   }
@@ -144,6 +148,15 @@ void Tweener::Apply(float share) {
 }
 
 void Tweener::Set(const Engine::Vector3& value) {
+  // A failing setter (a script's) is logged as a failing callback is.
+  try {
+    SetUnguarded(value);
+  } catch (const std::exception& e) {
+    Engine::Debug::LogException(e);
+  }
+}
+
+void Tweener::SetUnguarded(const Engine::Vector3& value) {
   switch (kind_) {
     case Kind::Float:
     case Kind::Int:

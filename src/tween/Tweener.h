@@ -82,6 +82,7 @@ class alignas(64) Tweener final : public Reflect::Object {
   bool TargetGone() const { return hasTarget_ && target_.IsNull(); }
   void Apply(float share);
   void Set(const Engine::Vector3& value);
+  void SetUnguarded(const Engine::Vector3& value);
   // Where the tween is now: the transform's for transform tweens, else the
   // value its time gone gives.
   Engine::Vector3 CurrentValue() const;

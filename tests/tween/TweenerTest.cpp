@@ -285,11 +285,24 @@ TEST_F(TweenerTest, AFailingCallbackIsLoggedAndTheOtherTweensGoOn) {
     ++failures;
     throw std::runtime_error("update broke");
   });
+  int setterFailures = 0;
+  auto* mover = new Engine::GameObject("Mover");
+  TweenManager::Move(mover->transform(), {1, 0, 0}, 1)
+      ->OnComplete([] { throw std::runtime_error("complete broke"); });
+  TweenManager::ToInt(0, 5, 0.2f, [&](int) {
+    ++setterFailures;
+    throw std::runtime_error("setter broke");
+  });
   linear(0, 10, 1);
   frames(4);
   EXPECT_EQ(failures, 3);
+  EXPECT_EQ(setterFailures, 2) << "a failing setter still ends its tween";
   EXPECT_TRUE(log.Has(Engine::LogType::Exception, "update broke")) << log.All();
+  EXPECT_TRUE(log.Has(Engine::LogType::Exception, "setter broke")) << log.All();
   EXPECT_NEAR(value, 4, 1e-4);
+  frames(6);
+  EXPECT_TRUE(log.Has(Engine::LogType::Exception, "complete broke")) << log.All();
+  EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TweenerTest, ACallbackMayKillItsOwnAndOtherTweens) {
