@@ -167,8 +167,9 @@ TEST_F(TweenerTest, SpeedBasedDurationIsTheDistanceAtTheSpeed) {
   move->ChangeEndValue(Engine::Vector3(1.2f, 1.6f, 2), true);
   move->ChangeDuration(20);
   EXPECT_NEAR(move->Duration(), 0.1f, 1e-5);
+  Reflect::Handle<Tweener> handle = move;
   frames(1);
-  EXPECT_FALSE(move->IsActive());
+  EXPECT_TRUE(handle.IsNull()) << "ended and deleted";
   EXPECT_NEAR(object->transform()->position().z, 2, 1e-5);
 
   Tweener* still = linear(0, 1, 1);
