@@ -107,10 +107,13 @@ void UIGroup::Refresh(bool depthChanged) {
 }
 
 void UIGroup::Update(float elapseSeconds, float realElapseSeconds) {
-  for (std::size_t i = 0; i < forms_.size(); ++i) {
+  // A form that closed itself, or one above it, leaves the next form at this
+  // place; at most one step per form there was, whatever the updates reorder.
+  std::size_t steps = forms_.size();
+  for (std::size_t i = 0; i < forms_.size() && steps > 0; --steps) {
     UIForm* form = forms_[i].form.Get();
-    if (form == nullptr || forms_[i].paused) continue;
-    form->OnUpdate(elapseSeconds, realElapseSeconds);
+    if (form != nullptr && !forms_[i].paused) form->OnUpdate(elapseSeconds, realElapseSeconds);
+    if (i < forms_.size() && forms_[i].form.Get() == form) ++i;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -65,9 +67,13 @@ class RecordingLogic : public Framework::UIFormLogic {
   void OnDepthChanged(int groupDepth, int depth) override {
     log("depth " + std::to_string(groupDepth) + "/" + std::to_string(depth));
   }
-  void OnUpdate(float, float) override { ++updates; }
+  void OnUpdate(float, float) override {
+    ++updates;
+    if (onUpdate) std::exchange(onUpdate, nullptr)();
+  }
 
   int inits = 0;
+  std::function<void()> onUpdate;
   int updates = 0;
   static inline bool failOpen = false;
 
@@ -227,6 +233,18 @@ TEST_F(UIComponentTest, OnlyOpenUnpausedFormsGetUpdates) {
   const int paused = logicA->updates;
   TestSupport::PlayerFrames::Run(player, 3);
   EXPECT_EQ(logicA->updates, paused);
+}
+
+TEST_F(UIComponentTest, AFormThatClosesItselfInItsUpdateCostsTheOthersNoUpdate) {
+  const int a = open("A");
+  const int b = open("B");
+  auto* logicA = static_cast<RecordingLogic*>(ui->GetUIForm(a)->Logic());
+  auto* logicB = static_cast<RecordingLogic*>(ui->GetUIForm(b)->Logic());
+  logicB->onUpdate = [this, b] { ui->CloseUIForm(b, {}); };
+  const int before = logicA->updates;
+  player.RunFrame();
+  EXPECT_FALSE(ui->HasUIForm(b));
+  EXPECT_EQ(logicA->updates, before + 1) << "the form under the one that closed still got its update";
 }
 
 TEST_F(UIComponentTest, AMissingOrBrokenAssetFiresOpenFailureInALaterFrame) {
