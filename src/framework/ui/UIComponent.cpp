@@ -47,7 +47,7 @@ void UIComponent::Awake() {
 }
 
 bool UIComponent::AddUIGroup(const std::string& uiGroupName, int depth) {
-  if (uiGroupName.empty()) throw std::invalid_argument("UI group name is invalid.");
+  if (uiGroupName.empty()) throw std::invalid_argument("UI group name is empty.");
   if (HasUIGroup(uiGroupName)) return false;
   auto* root = new Engine::GameObject("UI Group - " + uiGroupName);
   root->transform()->SetParent(gameObject()->transform(), false);
@@ -69,7 +69,7 @@ std::vector<UIGroup*> UIComponent::GetAllUIGroups() const {
 
 UIGroup* UIComponent::RequireGroup(const std::string& uiGroupName) const {
   UIGroup* group = GetUIGroup(uiGroupName);
-  if (group == nullptr) throw std::invalid_argument("UI group '" + uiGroupName + "' is not exist.");
+  if (group == nullptr) throw std::invalid_argument("UI group '" + uiGroupName + "' does not exist.");
   return group;
 }
 
@@ -77,7 +77,7 @@ ResourceComponent* UIComponent::Resources() const { return GameEntry::GetCompone
 
 int UIComponent::OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, int,
                             bool pauseCoveredUIForm, const std::any& userData) {
-  if (uiFormAssetName.empty()) throw std::invalid_argument("UI form asset name is invalid.");
+  if (uiFormAssetName.empty()) throw std::invalid_argument("UI form asset name is empty.");
   UIGroup* group = RequireGroup(uiGroupName);
   const int pooled = Spawn(uiFormAssetName);
   ResourceComponent* resources = pooled < 0 ? Resources() : nullptr;
@@ -236,12 +236,12 @@ void UIComponent::CloseUIForm(int serialId, const std::any& userData) {
     return;
   }
   UIForm* form = GetUIForm(serialId);
-  if (form == nullptr) throw std::invalid_argument("Can not find UI form '" + std::to_string(serialId) + "'.");
+  if (form == nullptr) throw std::invalid_argument("There is no UI form '" + std::to_string(serialId) + "'.");
   CloseUIForm(form, userData);
 }
 
 void UIComponent::CloseUIForm(UIForm* uiForm, const std::any& userData) {
-  if (uiForm == nullptr) throw std::invalid_argument("UI form is invalid.");
+  if (uiForm == nullptr) throw std::invalid_argument("UI form is null or not open.");
   UIGroup* group = uiForm->GetUIGroup();
   if (group == nullptr || group->GetUIForm(uiForm->SerialId()) != uiForm)
     throw std::invalid_argument("UI form '" + uiForm->UIFormAssetName() + "' is not open.");
@@ -294,7 +294,7 @@ void UIComponent::CloseAllLoadingUIForms() {
 }
 
 void UIComponent::RefocusUIForm(UIForm* uiForm, const std::any& userData) {
-  if (!IsValidUIForm(uiForm)) throw std::invalid_argument("UI form is invalid.");
+  if (!IsValidUIForm(uiForm)) throw std::invalid_argument("UI form is null or not open.");
   UIGroup* group = uiForm->GetUIGroup();
   group->RefocusUIForm(uiForm);
   group->Refresh();
