@@ -6,6 +6,7 @@ Framework = {}
 Game = {}
 Game.Runtime = {}
 Reflect = {}
+Tween = {}
 
 ---@class Reflect.Object
 Reflect.Object = {}
@@ -917,6 +918,45 @@ Engine.CommandBuffer = {}
 ---@field DrawText fun(target: Engine.RenderTexture, font: Engine.Font, text: string, position: Engine.Vector2, style?: Engine.TextStyle): Engine.Vector2 # style = Engine.TextStyle(0, Engine.Color(1, 1, 1, 1), 0, Engine.Color(0, 0, 0, 1), 0, 1, 0, 0)
 Engine.TextPainter = {}
 
+---@enum Tween.Ease
+Tween.Ease = {
+  Linear = 0,
+  InQuad = 1,
+  OutQuad = 2,
+  InOutQuad = 3,
+  OutCubic = 4,
+}
+
+---@class Tween.Tweener: Reflect.Object
+---@field IsActive boolean
+---@field IsPlaying boolean
+---@field Duration number
+---@field Elapsed number
+---@field Kill fun(self: Tween.Tweener, complete?: boolean) # complete = false
+---@field Complete fun(self: Tween.Tweener)
+---@field Pause fun(self: Tween.Tweener)
+---@field Play fun(self: Tween.Tweener)
+---@field ChangeEndValue (fun(self: Tween.Tweener, value: number, snapStartValue?: boolean))|(fun(self: Tween.Tweener, value: Engine.Vector3, snapStartValue?: boolean)) # snapStartValue = false, snapStartValue = false
+---@field ChangeDuration fun(self: Tween.Tweener, durationOrSpeed: number)
+---@field SetEase fun(self: Tween.Tweener, ease: Tween.Ease): Tween.Tweener
+---@field SetSpeedBased fun(self: Tween.Tweener, speedBased?: boolean): Tween.Tweener # speedBased = true
+---@field SetIgnoreTimeScale fun(self: Tween.Tweener, ignore?: boolean): Tween.Tweener # ignore = true
+---@field SetTarget fun(self: Tween.Tweener, target: Engine.Object): Tween.Tweener
+---@field OnUpdate fun(self: Tween.Tweener, callback: fun()): Tween.Tweener
+---@field OnComplete fun(self: Tween.Tweener, callback: fun()): Tween.Tweener
+Tween.Tweener = {}
+
+---@class Tween.TweenManager
+---@field ToFloat fun(from: number, to: number, duration: number, setter?: fun(p1: number)): Tween.Tweener # setter = nil
+---@field ToInt fun(from: integer, to: integer, duration: number, setter?: fun(p1: integer)): Tween.Tweener # setter = nil
+---@field ToVector3 fun(from: Engine.Vector3, to: Engine.Vector3, duration: number, setter?: fun(p1: Engine.Vector3)): Tween.Tweener # setter = nil
+---@field Move fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Tween.Tweener
+---@field RotateY fun(transform: Engine.Transform, yaw: number, duration: number): Tween.Tweener
+---@field TurnTowards fun(transform: Engine.Transform, point: Engine.Vector3, duration: number): Tween.Tweener
+---@field KillAll fun(complete?: boolean): integer # complete = false
+---@field Count fun(): integer
+Tween.TweenManager = {}
+
 ---@enum Framework.GameFrameworkLogLevel
 Framework.GameFrameworkLogLevel = {
   Debug = 0,
@@ -1106,6 +1146,62 @@ Framework.WebRequestSuccessEventArgs = {}
 ---@field UserData any
 Framework.WebRequestFailureEventArgs = {}
 
+---@class Framework.OpenUIFormSuccessEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field UIForm Framework.UIForm
+---@field Duration number
+---@field UserData any
+Framework.OpenUIFormSuccessEventArgs = {}
+
+---@class Framework.OpenUIFormFailureEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field UIFormAssetName string
+---@field UIGroupName string
+---@field PauseCoveredUIForm boolean
+---@field ErrorMessage string
+---@field UserData any
+Framework.OpenUIFormFailureEventArgs = {}
+
+---@class Framework.CloseUIFormCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field UIFormAssetName string
+---@field UIGroup Framework.UIGroup
+---@field UserData any
+Framework.CloseUIFormCompleteEventArgs = {}
+
+---@class Framework.IUIFormHelper: Reflect.Object
+Framework.IUIFormHelper = {}
+
+---@class Framework.DefaultUIFormHelper: Framework.IUIFormHelper
+Framework.DefaultUIFormHelper = {}
+
+---@class Framework.UIGroup: Reflect.Object
+---@field Name string
+---@field Depth integer
+---@field Pause boolean
+---@field UIFormCount integer
+---@field CurrentUIForm Framework.UIForm
+---@field HasUIForm (fun(self: Framework.UIGroup, serialId: integer): boolean)|(fun(self: Framework.UIGroup, uiFormAssetName: string): boolean)
+---@field GetUIForm (fun(self: Framework.UIGroup, serialId: integer): Framework.UIForm)|(fun(self: Framework.UIGroup, uiFormAssetName: string): Framework.UIForm)
+---@field GetAllUIForms fun(self: Framework.UIGroup): Framework.UIForm[]
+Framework.UIGroup = {}
+
+---@class Framework.UIForm: Engine.MonoBehaviour
+---@field SerialId integer
+---@field UIFormAssetName string
+---@field UIGroup Framework.UIGroup
+---@field DepthInUIGroup integer
+---@field PauseCoveredUIForm boolean
+---@field Logic Framework.UIFormLogic
+Framework.UIForm = {}
+
+---@class Framework.UIFormLogic: Engine.MonoBehaviour
+---@field UIForm Framework.UIForm
+---@field Available boolean
+Framework.UIFormLogic = {}
+
 ---@class Framework.GameFrameworkComponent: Engine.MonoBehaviour
 Framework.GameFrameworkComponent = {}
 
@@ -1232,6 +1328,27 @@ Framework.DownloadComponent = {}
 ---@field UnloadAsset fun(self: Framework.ResourceComponent, asset: Engine.Object)
 ---@field LoadAsset fun(self: Framework.ResourceComponent, assetName: string, loadAssetSuccessCallback: fun(p1: string, p2: Engine.Object, p3: any), loadAssetFailureCallback: fun(p1: string, p2: string, p3: any), userData?: any) # userData = nil
 Framework.ResourceComponent = {}
+
+---@class Framework.UIComponent: Framework.GameFrameworkComponent
+---@field m_InstanceCapacity integer
+---@field m_UIFormHelperTypeName string
+---@field UIGroupCount integer
+---@field AddUIGroup fun(self: Framework.UIComponent, uiGroupName: string, depth?: integer): boolean # depth = 0
+---@field HasUIGroup fun(self: Framework.UIComponent, uiGroupName: string): boolean
+---@field GetUIGroup fun(self: Framework.UIComponent, uiGroupName: string): Framework.UIGroup
+---@field GetAllUIGroups fun(self: Framework.UIComponent): Framework.UIGroup[]
+---@field OpenUIForm fun(self: Framework.UIComponent, uiFormAssetName: string, uiGroupName: string, priority?: integer, pauseCoveredUIForm?: boolean, userData?: any): integer # priority = 0, pauseCoveredUIForm = false, userData = nil
+---@field CloseUIForm (fun(self: Framework.UIComponent, serialId: integer, userData?: any))|(fun(self: Framework.UIComponent, uiForm: Framework.UIForm, userData?: any)) # userData = nil, userData = nil
+---@field CloseAllLoadedUIForms fun(self: Framework.UIComponent, userData?: any) # userData = nil
+---@field CloseAllLoadingUIForms fun(self: Framework.UIComponent)
+---@field RefocusUIForm fun(self: Framework.UIComponent, uiForm: Framework.UIForm, userData?: any) # userData = nil
+---@field HasUIForm (fun(self: Framework.UIComponent, serialId: integer): boolean)|(fun(self: Framework.UIComponent, uiFormAssetName: string): boolean)
+---@field GetUIForm (fun(self: Framework.UIComponent, serialId: integer): Framework.UIForm)|(fun(self: Framework.UIComponent, uiFormAssetName: string): Framework.UIForm)
+---@field GetAllLoadedUIForms fun(self: Framework.UIComponent): Framework.UIForm[]
+---@field IsLoadingUIForm (fun(self: Framework.UIComponent, serialId: integer): boolean)|(fun(self: Framework.UIComponent, uiFormAssetName: string): boolean)
+---@field GetAllLoadingUIFormSerialIds fun(self: Framework.UIComponent): integer[]
+---@field IsValidUIForm fun(self: Framework.UIComponent, uiForm: Framework.UIForm): boolean
+Framework.UIComponent = {}
 
 ---@class Game.Runtime.AssetUtility
 ---@field GetModelsPath fun(assetName: string): string

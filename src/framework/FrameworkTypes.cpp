@@ -41,6 +41,15 @@
 #include "framework/webrequest/WebRequestFailureEventArgs.h"
 #include "framework/webrequest/WebRequestStartEventArgs.h"
 #include "framework/webrequest/WebRequestSuccessEventArgs.h"
+#include "framework/ui/CloseUIFormCompleteEventArgs.h"
+#include "framework/ui/DefaultUIFormHelper.h"
+#include "framework/ui/IUIFormHelper.h"
+#include "framework/ui/OpenUIFormFailureEventArgs.h"
+#include "framework/ui/OpenUIFormSuccessEventArgs.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIForm.h"
+#include "framework/ui/UIFormLogic.h"
+#include "framework/ui/UIGroup.h"
 #include "reflect/Registry.h"
 
 namespace Framework {
@@ -100,6 +109,14 @@ void RegisterTypes() {
   Registry::Register<WebRequestStartEventArgs>(ns, "WebRequestStartEventArgs");
   Registry::Register<WebRequestSuccessEventArgs>(ns, "WebRequestSuccessEventArgs");
   Registry::Register<WebRequestFailureEventArgs>(ns, "WebRequestFailureEventArgs");
+  Registry::Register<OpenUIFormSuccessEventArgs>(ns, "OpenUIFormSuccessEventArgs");
+  Registry::Register<OpenUIFormFailureEventArgs>(ns, "OpenUIFormFailureEventArgs");
+  Registry::Register<CloseUIFormCompleteEventArgs>(ns, "CloseUIFormCompleteEventArgs");
+  Registry::Register<IUIFormHelper>(ns, "IUIFormHelper");
+  Registry::Register<DefaultUIFormHelper>(ns, "DefaultUIFormHelper");
+  Registry::Register<UIGroup>(ns, "UIGroup");
+  Registry::Register<UIForm>(ns, "UIForm");
+  Registry::Register<UIFormLogic>(ns, "UIFormLogic");
 
   Registry::Register<GameFrameworkComponent>(ns, "GameFrameworkComponent");
   Registry::Register<GameEntry>(ns, "GameEntry");
@@ -113,6 +130,7 @@ void RegisterTypes() {
   Registry::Register<WebRequestComponent>(ns, "WebRequestComponent");
   Registry::Register<DownloadComponent>(ns, "DownloadComponent");
   Registry::Register<ResourceComponent>(ns, "ResourceComponent");
+  Registry::Register<UIComponent>(ns, "UIComponent");
 }
 
 }  // namespace Framework

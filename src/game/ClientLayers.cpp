@@ -5,6 +5,7 @@
 #include "game/GameTypes.h"
 #include "lua/LuaTypes.h"
 #include "reflect/ReflectTypes.h"
+#include "tween/TweenTypes.h"
 
 namespace Game::Runtime {
 
@@ -12,6 +13,7 @@ void RegisterClientLayers() {
   Reflect::RegisterTypes();
   Engine::RegisterTypes();
   Lua::RegisterTypes();
+  Tween::RegisterTypes();
   Framework::RegisterTypes();
   RegisterTypes();
 }

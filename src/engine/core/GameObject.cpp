@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include <deque>
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
@@ -123,12 +124,29 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::PropagateActivation() {
-  std::vector<Reflect::Handle<GameObject>> subtree;
+  // Lists kept from call to call, one pair per nesting level (an OnEnable may
+  // activate other objects; a deque keeps the outer levels' lists in place),
+  // so that showing and hiding pooled objects takes nothing from the heap.
+  static std::deque<std::vector<Reflect::Handle<GameObject>>> subtrees;
+  static std::deque<std::vector<Reflect::Handle<Component>>> componentLists;
+  static std::size_t depth = 0;
+  if (subtrees.size() <= depth) {
+    subtrees.emplace_back();
+    componentLists.emplace_back();
+  }
+  std::vector<Reflect::Handle<GameObject>>& subtree = subtrees[depth];
+  std::vector<Reflect::Handle<Component>>& components = componentLists[depth];
+  struct Level {
+    std::size_t& depth;
+    ~Level() { --depth; }
+  } level{++depth};
+  subtree.clear();
   collect(this, subtree);
   for (const auto& handle : subtree) {
     GameObject* g = handle.Get();
     if (g == nullptr) continue;
-    auto components = handlesOf(g->components_);
+    components.clear();
+    for (const auto& c : g->components_) components.emplace_back(c.get());
     for (const auto& c : components)
       if (Component* component = c.Get()) component->HierarchyActivationChanged();
   }

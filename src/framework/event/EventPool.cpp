@@ -50,10 +50,14 @@ void EventPool::FireNow(Reflect::Object* sender, Reflect::Ref<GameEventArgs> e) 
 }
 
 void EventPool::Dispatch() {
-  std::vector<Queued> batch;
+  // The queue and the batch trade their buffers, so that firing takes nothing
+  // from the heap once they have grown.
+  std::vector<Queued> batch = std::move(spare_);
   batch.swap(queue_);
   // A sender destroyed since it fired reaches the handlers as null.
   for (Queued& q : batch) Deliver(q.sender.Get(), std::move(q.args));
+  batch.clear();
+  spare_ = std::move(batch);
 }
 
 void EventPool::Shutdown() {

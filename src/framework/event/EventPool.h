@@ -78,6 +78,7 @@ class EventPool {
 
   std::unordered_map<int, Entries> handlers_;
   std::vector<Queued> queue_;
+  std::vector<Queued> spare_;  // an empty buffer for the next dispatch
   int delivering_ = 0;
   bool needsCompact_ = false;
 };

@@ -26,11 +26,13 @@ void ResourceWorker::Post(Job job) {
 }
 
 void ResourceWorker::RunCompleted() {
+  std::unique_lock lock(mutex_);
+  // Most frames have nothing to run; they take nothing from the heap either
+  // (a deque allocates as it is made).
+  if (completions_.empty()) return;
   std::deque<Completion> done;
-  {
-    std::lock_guard lock(mutex_);
-    done.swap(completions_);
-  }
+  done.swap(completions_);
+  lock.unlock();
   for (Completion& completion : done) {
     try {
       if (completion) completion();
