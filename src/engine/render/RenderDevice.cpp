@@ -47,6 +47,7 @@ struct Device {
   Id current = 0;
   int screenWidth = 0;
   int screenHeight = 0;
+  int screenSamples = 1;
   std::thread::id thread;
 };
 
@@ -57,6 +58,7 @@ Device& device() {
 }
 
 std::uint32_t lastSerial = 0;
+long programsLinked = 0;
 
 Id makeId(GLuint name) { return (static_cast<Id>(device().serial) << 32) | name; }
 
@@ -143,6 +145,7 @@ void adopt(EGLDisplay display, EGLContext context, EGLSurface surface, int scree
   d.screenHeight = screenHeight;
   // Triangles wound clockwise as seen face the viewer.
   glFrontFace(GL_CW);
+  d.screenSamples = 1;
   d.screen = RenderDevice::CreateTarget(screenWidth, screenHeight, PixelFormat::RGBA8, 24, 1);
   RenderDevice::SetTarget(0);
 }
@@ -375,6 +378,7 @@ void RenderDevice::Present() {
   // A blit is clipped by the scissor test only; the window gets the whole screen.
   GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
   glDisable(GL_SCISSOR_TEST);
+  resolve(screen->first, screen->second);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen->first);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   bool same = width == screen->second.width && height == screen->second.height;
@@ -390,7 +394,7 @@ void RenderDevice::ResizeScreen(int screenWidth, int screenHeight) {
   if (d.context == EGL_NO_CONTEXT || (screenWidth == d.screenWidth && screenHeight == d.screenHeight)) return;
   requireOpen("ResizeScreen");
   Id old = d.screen;
-  d.screen = CreateTarget(screenWidth, screenHeight, PixelFormat::RGBA8, 24, 1);
+  d.screen = CreateTarget(screenWidth, screenHeight, PixelFormat::RGBA8, 24, d.screenSamples);
   d.screenWidth = screenWidth;
   d.screenHeight = screenHeight;
   GLuint fbo = nameOf(old);
@@ -398,6 +402,22 @@ void RenderDevice::ResizeScreen(int screenWidth, int screenHeight) {
   d.targets.erase(fbo);
   SetTarget(d.current);
 }
+
+void RenderDevice::SetScreenSamples(int samples) {
+  Device& d = device();
+  samples = std::max(samples, 1);
+  if (d.context == EGL_NO_CONTEXT || samples == d.screenSamples) return;
+  requireOpen("SetScreenSamples");
+  Id old = d.screen;
+  d.screen = CreateTarget(d.screenWidth, d.screenHeight, PixelFormat::RGBA8, 24, samples);
+  d.screenSamples = samples;
+  GLuint fbo = nameOf(old);
+  freeTarget(fbo, d.targets.at(fbo));
+  d.targets.erase(fbo);
+  SetTarget(d.current);
+}
+
+int RenderDevice::ScreenSamples() { return device().screenSamples; }
 
 bool RenderDevice::IsOpen() { return device().context != EGL_NO_CONTEXT; }
 
@@ -644,6 +664,7 @@ Id RenderDevice::CreateProgram(const std::string& vertexSource, const std::strin
     throw ProgramError("link", lineOfLog(log), log);
   }
   device().programs.insert(program);
+  ++programsLinked;
   return makeId(program);
 }
 
@@ -668,6 +689,8 @@ std::vector<Uniform> RenderDevice::Uniforms(Id program) {
   }
   return uniforms;
 }
+
+long RenderDevice::ProgramsLinked() { return programsLinked; }
 
 void RenderDevice::DestroyProgram(Id program) {
   GLuint name = nameOf(program);
