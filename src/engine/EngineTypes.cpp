@@ -8,6 +8,7 @@
 #include "engine/camera/CommandBuffer.h"
 #include "engine/camera/ImageEffect.h"
 #include "engine/camera/Light.h"
+#include "engine/camera/SkinnedMeshRenderer.h"
 #include "engine/camera/MeshFilter.h"
 #include "engine/camera/MeshRenderer.h"
 #include "engine/camera/Ray.h"
@@ -39,6 +40,7 @@
 #include "engine/text/DynamicFont.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextAlignment.h"
+#include "engine/graphics/BoneWeight.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/ShaderVariantCollection.h"
 #include "engine/gui/GUI.h"
@@ -192,6 +194,7 @@ void RegisterTypes() {
                                      {"LowerCenter", TextAnchor::LowerCenter},
                                      {"LowerRight", TextAnchor::LowerRight}});
 
+  Registry::RegisterValue<BoneWeight>(ns, "BoneWeight", &BoneWeight::Bind);
   Registry::RegisterValue<RectOffset>(ns, "RectOffset", &RectOffset::Bind);
   Registry::RegisterValue<GUIStyle>(ns, "GUIStyle", &GUIStyle::Bind);
   Registry::RegisterValue<GUISkin>(ns, "GUISkin", &GUISkin::Bind);
@@ -218,6 +221,7 @@ void RegisterTypes() {
   Registry::Register<MeshFilter>(ns, "MeshFilter");
   Registry::Register<Renderer>(ns, "Renderer");
   Registry::Register<MeshRenderer>(ns, "MeshRenderer");
+  Registry::Register<SkinnedMeshRenderer>(ns, "SkinnedMeshRenderer");
   Registry::Register<SpriteRenderer>(ns, "SpriteRenderer");
   Registry::Register<Light>(ns, "Light");
   Registry::Register<Camera>(ns, "Camera");
