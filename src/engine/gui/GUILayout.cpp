@@ -42,12 +42,12 @@ void GUILayout::Bind(Reflect::ClassBuilder<GUILayout>& b) {
   b.StaticMethod("Label", static_cast<void (*)(const std::string&, const Options&)>(&GUILayout::Label),
                  {"text", {"options", Options{}}})
       .StaticMethod("Label", static_cast<void (*)(const std::string&, const GUIStyle&, const Options&)>(&GUILayout::Label),
-                    {"text", "style", "options"})
+                    {"text", "style", {"options", Options{}}})
       .StaticMethod("Button", static_cast<bool (*)(const std::string&, const Options&)>(&GUILayout::Button),
                     {"text", {"options", Options{}}})
       .StaticMethod("Button",
                     static_cast<bool (*)(const std::string&, const GUIStyle&, const Options&)>(&GUILayout::Button),
-                    {"text", "style", "options"})
+                    {"text", "style", {"options", Options{}}})
       .StaticMethod("Space", &GUILayout::Space, {"pixels"})
       .StaticMethod("Width", &GUILayout::Width, {"width"})
       .StaticMethod("Height", &GUILayout::Height, {"height"});

@@ -18,9 +18,9 @@ class GUILayout {
   using Options = std::vector<GUILayoutOption>;
 
   static void Label(const std::string& text, const Options& options = {});
-  static void Label(const std::string& text, const GUIStyle& style, const Options& options);
+  static void Label(const std::string& text, const GUIStyle& style, const Options& options = {});
   static bool Button(const std::string& text, const Options& options = {});
-  static bool Button(const std::string& text, const GUIStyle& style, const Options& options);
+  static bool Button(const std::string& text, const GUIStyle& style, const Options& options = {});
   // Empty room of `pixels` before the next control.
   static void Space(float pixels);
 
