@@ -341,6 +341,19 @@ Engine.NetworkReachability = {
   ReachableViaLocalAreaNetwork = 2,
 }
 
+---@enum Engine.HideFlags
+Engine.HideFlags = {
+  None = 0,
+  HideInHierarchy = 1,
+  HideInInspector = 2,
+  DontSaveInEditor = 4,
+  NotEditable = 8,
+  DontSaveInBuild = 16,
+  DontUnloadUnusedAsset = 32,
+  DontSave = 52,
+  HideAndDontSave = 61,
+}
+
 ---@enum Engine.LoadSceneMode
 Engine.LoadSceneMode = {
   Single = 0,
@@ -450,8 +463,63 @@ Engine.TextAnchor = {
   LowerRight = 8,
 }
 
+---@class Engine.BoneWeight
+---@field boneIndex0 integer
+---@field boneIndex1 integer
+---@field boneIndex2 integer
+---@field boneIndex3 integer
+---@field weight0 number
+---@field weight1 number
+---@field weight2 number
+---@field weight3 number
+---@overload fun(): Engine.BoneWeight
+Engine.BoneWeight = {}
+
+---@class Engine.RectOffset
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+---@field horizontal integer
+---@field vertical integer
+---@overload fun(): Engine.RectOffset
+---@overload fun(left: integer, right: integer, top: integer, bottom: integer): Engine.RectOffset
+Engine.RectOffset = {}
+
+---@class Engine.GUIStyle
+---@field fontSize integer
+---@field textColor Engine.Color
+---@field backgroundColor Engine.Color
+---@field padding Engine.RectOffset
+---@field alignment Engine.TextAnchor
+---@field richText boolean
+---@field CalcSize fun(self: Engine.GUIStyle, text: string): Engine.Vector2
+---@overload fun(): Engine.GUIStyle
+Engine.GUIStyle = {}
+
+---@class Engine.GUISkin
+---@field label Engine.GUIStyle
+---@field button Engine.GUIStyle
+---@field box Engine.GUIStyle
+---@overload fun(): Engine.GUISkin
+Engine.GUISkin = {}
+
+---@enum Engine.GUILayoutOptionKind
+Engine.GUILayoutOptionKind = {
+  Width = 0,
+  Height = 1,
+}
+
+---@class Engine.GUILayoutOption
+---@field kind Engine.GUILayoutOptionKind
+---@field value number
+---@overload fun(): Engine.GUILayoutOption
+---@overload fun(kind: Engine.GUILayoutOptionKind, value: number): Engine.GUILayoutOption
+Engine.GUILayoutOption = {}
+
 ---@class Engine.Object: Reflect.Object
 ---@field name string
+---@field hideFlags Engine.HideFlags
 ---@field GetInstanceID fun(self: Engine.Object): integer
 ---@field Destroy fun(object: Engine.Object)
 ---@field DestroyImmediate fun(object: Engine.Object)
@@ -619,12 +687,24 @@ Engine.Shader = {}
 ---@overload fun(shader: Engine.Shader): Engine.Material
 Engine.Material = {}
 
+---@class Engine.ShaderVariantCollection: Engine.Object
+---@field shaderCount integer
+---@field variantCount integer
+---@field isWarmedUp boolean
+---@field Add fun(self: Engine.ShaderVariantCollection, shader: Engine.Shader, keywords: string[]): boolean
+---@field Contains fun(self: Engine.ShaderVariantCollection, shader: Engine.Shader, keywords: string[]): boolean
+---@field Clear fun(self: Engine.ShaderVariantCollection)
+---@field WarmUp fun(self: Engine.ShaderVariantCollection)
+Engine.ShaderVariantCollection = {}
+
 ---@class Engine.Mesh: Engine.Object
 ---@field vertices Engine.Vector3[]
 ---@field normals Engine.Vector3[]
 ---@field uv Engine.Vector2[]
 ---@field colors Engine.Color[]
 ---@field triangles integer[]
+---@field boneWeights Engine.BoneWeight[]
+---@field bindposes Engine.Matrix4x4[]
 ---@field vertexCount integer
 ---@field Primitive fun(type: Engine.PrimitiveType): Engine.Mesh
 Engine.Mesh = {}
@@ -644,6 +724,12 @@ Engine.Renderer = {}
 
 ---@class Engine.MeshRenderer: Engine.Renderer
 Engine.MeshRenderer = {}
+
+---@class Engine.SkinnedMeshRenderer: Engine.Renderer
+---@field sharedMesh Engine.Mesh
+---@field bones Engine.Transform[]
+---@field rootBone Engine.Transform
+Engine.SkinnedMeshRenderer = {}
 
 ---@class Engine.SpriteRenderer: Engine.Renderer
 ---@field sprite Engine.Texture2D
@@ -796,6 +882,7 @@ Engine.Scene = {}
 Engine.Time = {}
 
 ---@class Engine.Debug
+---@field isDebugBuild boolean
 ---@field Log fun(message: string)
 ---@field LogWarning fun(message: string)
 ---@field LogError fun(message: string)
@@ -884,6 +971,12 @@ Engine.Resources = {}
 ---@field SupportsTextureFormat fun(format: Engine.TextureFormat): boolean
 Engine.GraphicsDevice = {}
 
+---@class Engine.QualitySettings
+---@field antiAliasing integer
+---@field shadowCascades integer
+---@field pixelLightCount integer
+Engine.QualitySettings = {}
+
 ---@class Engine.Graphics
 ---@field Blit (fun(source: Engine.Texture, dest: Engine.RenderTexture))|(fun(source: Engine.Texture, dest: Engine.RenderTexture, material: Engine.Material, pass?: integer)) # pass = -1
 ---@field DrawMeshNow fun(mesh: Engine.Mesh, objectToClip: Engine.Matrix4x4, material: Engine.Material, pass?: integer) # pass = 0
@@ -916,6 +1009,23 @@ Engine.CommandBuffer = {}
 ---@class Engine.TextPainter
 ---@field DrawText fun(target: Engine.RenderTexture, font: Engine.Font, text: string, position: Engine.Vector2, style?: Engine.TextStyle): Engine.Vector2 # style = Engine.TextStyle(0, Engine.Color(1, 1, 1, 1), 0, Engine.Color(0, 0, 0, 1), 0, 1, 0, 0)
 Engine.TextPainter = {}
+
+---@class Engine.GUI
+---@field skin Engine.GUISkin
+---@field Label (fun(position: Engine.Rect, text: string))|(fun(position: Engine.Rect, text: string, style: Engine.GUIStyle))
+---@field Button (fun(position: Engine.Rect, text: string): boolean)|(fun(position: Engine.Rect, text: string, style: Engine.GUIStyle): boolean)
+---@field Box fun(position: Engine.Rect, text: string)
+---@field AddHandler fun(handler: fun()): integer
+---@field RemoveHandler fun(id: integer)
+Engine.GUI = {}
+
+---@class Engine.GUILayout
+---@field Label (fun(text: string, options?: Engine.GUILayoutOption[]))|(fun(text: string, style: Engine.GUIStyle, options?: Engine.GUILayoutOption[])) # options = nil, options = nil
+---@field Button (fun(text: string, options?: Engine.GUILayoutOption[]): boolean)|(fun(text: string, style: Engine.GUIStyle, options?: Engine.GUILayoutOption[]): boolean) # options = nil, options = nil
+---@field Space fun(pixels: number)
+---@field Width fun(width: number): Engine.GUILayoutOption
+---@field Height fun(height: number): Engine.GUILayoutOption
+Engine.GUILayout = {}
 
 ---@enum Framework.GameFrameworkLogLevel
 Framework.GameFrameworkLogLevel = {
