@@ -13,6 +13,7 @@
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUILayout.h"
+#include "engine/gui/GUISkin.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputReplay.h"
 #include "engine/player/Player.h"
@@ -151,6 +152,80 @@ TEST_F(GUITest, ScriptHandlersRunAfterTheBehavioursAndCanBeRemoved) {
   player_->RunFrame();
   EXPECT_EQ(order, (std::vector<std::string>{"behaviour", "handler", "behaviour"}));
   EXPECT_FALSE(Engine::GUI::inPass());
+}
+
+// The columns lit in one row of the screen (rows from the top).
+std::vector<int> litColumns(const std::vector<std::uint8_t>& rgba, int row) {
+  std::vector<int> columns;
+  for (int x = 0; x < kWidth; ++x) {
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(kHeight - 1 - row) * kWidth + static_cast<std::size_t>(x)) * 4];
+    if (p[0] > 100) columns.push_back(x);
+  }
+  return columns;
+}
+
+TEST_F(GUITest, TheSkinColoursLabelsAndTheLayoutStacksThem) {
+  Engine::GUISkin skin;
+  skin.label.textColor = Engine::Color::red();
+  skin.label.backgroundColor = Engine::Color::blue();
+  skin.label.fontSize = 20;
+  Engine::GUI::SetSkin(skin);
+  int id = Engine::GUI::AddHandler([] {
+    GUILayout::Label("Hi", {GUILayout::Height(24)});
+    GUILayout::Space(6);
+    GUILayout::Label("Hi", {GUILayout::Width(60), GUILayout::Height(24)});
+  });
+  Play("[]", 1);
+  Engine::GUI::RemoveHandler(id);
+  Screen screen = Read();
+  auto blue = [&](int x, int row) { return screen.At(x, row)[2] > 200 && screen.At(x, row)[0] < 50; };
+  auto red = [&](int x, int row) { return screen.At(x, row)[0] > 200 && screen.At(x, row)[2] < 50; };
+  float natural = skin.label.CalcSize("Hi").x;
+  ASSERT_GT(natural, 10);
+  EXPECT_LT(natural, 60);
+  EXPECT_TRUE(blue(1, 1) && blue(1, 23)) << "the first band, rows 0..23";
+  EXPECT_FALSE(blue(1, 26)) << "the space";
+  EXPECT_TRUE(blue(1, 30) && blue(59, 53) && !blue(60, 40)) << "the second band, 60 wide, rows 30..53";
+  EXPECT_FALSE(blue(static_cast<int>(natural) + 1, 10)) << "the first is as wide as its text";
+  int redTexels = 0;
+  for (int row = 0; row < kHeight; ++row)
+    for (int x = 0; x < kWidth; ++x) redTexels += red(x, row) ? 1 : 0;
+  EXPECT_GT(redTexels, 40);
+  for (int x = 0; x < kWidth; ++x) EXPECT_FALSE(blue(x, 60) || red(x, 60)) << "nothing below the second band";
+}
+
+TEST_F(GUITest, BoldWidensAndItalicLeansTheGlyphs) {
+  Engine::GUISkin skin;
+  skin.label.fontSize = 32;
+  skin.label.padding = {};
+  Engine::GUI::SetSkin(skin);
+  std::string text;
+  int id = Engine::GUI::AddHandler([&text] { Engine::GUI::Label({10, 0, 100, 60}, text); });
+  auto draw = [&](const std::string& t) {
+    text = t;
+    Engine::Render::RenderDevice::SetTarget(0);
+    const float black[4] = {0, 0, 0, 1};
+    Engine::Render::RenderDevice::Clear(true, true, black);
+    Engine::GUI::RunPass();
+    return Read().rgba;
+  };
+  Play("[]", 0);
+  // A vertical bar: its top and its bottom rows, well inside the glyph.
+  std::vector<std::uint8_t> plain = draw("|"), bold = draw("<b>|</b>"), italic = draw("<i>|</i>");
+  Engine::GUI::RemoveHandler(id);
+  int top = -1, bottom = -1;
+  for (int row = 0; row < kHeight; ++row) {
+    if (litColumns(plain, row).empty()) continue;
+    if (top < 0) top = row;
+    bottom = row;
+  }
+  ASSERT_GT(bottom - top, 10) << "the bar is tall";
+  int middle = (top + bottom) / 2;
+  EXPECT_EQ(litColumns(plain, top + 3), litColumns(plain, bottom - 3)) << "upright";
+  EXPECT_EQ(litColumns(bold, middle).size(), litColumns(plain, middle).size() + 1) << "one texel wider";
+  ASSERT_FALSE(litColumns(italic, top + 3).empty());
+  ASSERT_FALSE(litColumns(italic, bottom - 3).empty());
+  EXPECT_GT(litColumns(italic, top + 3).front(), litColumns(italic, bottom - 3).front() + 2) << "leaning right";
 }
 
 }  // namespace
