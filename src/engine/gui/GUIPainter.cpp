@@ -91,12 +91,26 @@ LineMetrics measure(const RichText::Line& line, Font& font) {
   return m;
 }
 
+bool& targetReady() {
+  static bool ready = false;
+  return ready;
+}
+
+// Made ready by the first draw of a pass, so a pass that draws nothing costs nothing.
+void readyTarget() {
+  if (targetReady()) return;
+  targetReady() = true;
+  RenderTexture::SetActive(nullptr);
+  GL::Clear(true, false, Color::clear());
+}
+
 // `topLeft` in pixels from the screen's bottom-left corner.
 void drawRun(const RichText::Run& run, Font& font, const Vector2& topLeft, float baseline) {
   Material* material = shared("UI/Text");
   if (material == nullptr) return;
   material->SetColor("_OutlineColor", Color::clear());
   font.bitmapGlyphs() ? material->EnableKeyword("BITMAP_GLYPHS") : material->DisableKeyword("BITMAP_GLYPHS");
+  readyTarget();
   TextLayout layout = TextLayout::Build(font, run.text, textStyle(run, font));
   for (float offset : {0.0f, 1.0f}) {
     if (offset > 0 && !run.bold) break;
@@ -114,16 +128,13 @@ void drawRun(const RichText::Run& run, Font& font, const Vector2& topLeft, float
 
 }  // namespace
 
-void GUIPainter::Begin() {
-  if (!GraphicsDevice::active()) return;
-  RenderTexture::SetActive(nullptr);
-  GL::Clear(true, false, Color::clear());
-}
+void GUIPainter::Begin() { targetReady() = false; }
 
 void GUIPainter::FillRect(const Rect& rect, const Color& color) {
   if (!GraphicsDevice::active() || color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
   Material* material = shared("UI/Default");
   if (material == nullptr) return;
+  readyTarget();
   float top = screenSize().height - rect.y, bottom = top - rect.height;
   Mesh quad;
   quad.SetVertices({{rect.xMin(), bottom, 0}, {rect.xMax(), bottom, 0}, {rect.xMax(), top, 0}, {rect.xMin(), top, 0}});

@@ -13,8 +13,8 @@ namespace Engine {
 
 class GUIPainter {
  public:
-  // Where the GUI draws: the screen, with depth cleared so nothing the
-  // cameras drew covers it.
+  // A new pass: its first draw makes the screen the target and clears its
+  // depth, so nothing the cameras drew covers the GUI.
   static void Begin();
   static void FillRect(const Rect& rect, const Color& color);
   // The box the style's text takes, without padding.
