@@ -28,6 +28,8 @@ class SkinnedMeshRenderer : public Renderer {
   // Destroyed bones read as null.
   std::vector<Transform*> bones() const;
   void SetBones(const std::vector<Transform*>& bones);
+  // The bone the hierarchy hangs from, for the scripts that walk it; the
+  // bounds come from the skinned vertices themselves.
   Transform* rootBone() const;
   void SetRootBone(Transform* bone);
 
