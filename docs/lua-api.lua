@@ -753,6 +753,7 @@ Engine.Light = {}
 ---@field cullingMask integer
 ---@field depth number
 ---@field rect Engine.Rect
+---@field allowMSAA boolean
 ---@field targetTexture Engine.RenderTexture
 ---@field pixelRect Engine.Rect
 ---@field pixelWidth integer

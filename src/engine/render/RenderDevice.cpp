@@ -48,6 +48,9 @@ struct Device {
   int screenWidth = 0;
   int screenHeight = 0;
   int screenSamples = 1;
+  // What copies a texture into a multisampled target, made on first use.
+  GLuint copyProgram = 0;
+  GLuint copyVertexArray = 0;
   std::thread::id thread;
 };
 
@@ -250,6 +253,52 @@ GLuint compile(GLenum stage, const std::string& source) {
   throw ProgramError(stage == GL_VERTEX_SHADER ? "vertex" : "fragment", lineOfLog(log), log);
 }
 
+// A triangle over the whole target, its texels from unit 0.
+constexpr const char* kCopyVertex = R"(#version 300 es
+out vec2 uv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  uv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+constexpr const char* kCopyFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D source;
+in vec2 uv;
+out vec4 fragColor;
+void main() { fragColor = texture(source, uv); })";
+
+// A framebuffer blit cannot draw into a multisampled buffer in OpenGL ES 3,
+// so a copy into one is drawn.
+void drawCopy(GLuint texture, const Target& target) {
+  Device& d = device();
+  if (d.copyProgram == 0) {
+    GLuint vs = compile(GL_VERTEX_SHADER, kCopyVertex), fs = compile(GL_FRAGMENT_SHADER, kCopyFragment);
+    d.copyProgram = glCreateProgram();
+    glAttachShader(d.copyProgram, vs);
+    glAttachShader(d.copyProgram, fs);
+    glLinkProgram(d.copyProgram);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    glGenVertexArrays(1, &d.copyVertexArray);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, target.msaaFbo);
+  glViewport(0, 0, target.width, target.height);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glUseProgram(d.copyProgram);
+  glUniform1i(glGetUniformLocation(d.copyProgram, "source"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(d.copyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
 Uniform::Kind kindOf(GLenum type) {
   switch (type) {
     case GL_FLOAT: return Uniform::Kind::Float;
@@ -359,6 +408,8 @@ void RenderDevice::Close() {
   for (auto& [vao, mesh] : d.meshes) freeMesh(mesh);
   for (const auto& texture : d.textures) glDeleteTextures(1, &texture.first);
   for (GLuint program : d.programs) glDeleteProgram(program);
+  if (d.copyProgram != 0) glDeleteProgram(d.copyProgram);
+  if (d.copyVertexArray != 0) glDeleteVertexArrays(1, &d.copyVertexArray);
   eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(d.display, d.context);
   if (d.surface != EGL_NO_SURFACE) eglDestroySurface(d.display, d.surface);
@@ -580,6 +631,11 @@ void RenderDevice::CopyTexture(Id texture) {
   auto source = d.textures.find(name);
   auto target = d.targets.find(nameOf(d.current == 0 ? d.screen : d.current));
   if (name == 0 || source == d.textures.end() || target == d.targets.end()) return;
+  if (target->second.msaaFbo != 0) {
+    drawCopy(name, target->second);
+    SetTarget(d.current);
+    return;
+  }
   GLuint read = 0;
   glGenFramebuffers(1, &read);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, read);

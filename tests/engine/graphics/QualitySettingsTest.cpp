@@ -4,11 +4,16 @@
 #include <stdexcept>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/ImageEffect.h"
 #include "engine/camera/MeshFilter.h"
 #include "engine/camera/MeshRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/FilterMode.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/Shader.h"
@@ -63,6 +68,7 @@ class AntiAliasingTest : public testing::Test {
   std::set<int> Levels() {
     if (!material_) {
       auto* eye = new Engine::GameObject("camera");
+      camera_ = eye;
       eye->transform()->SetPosition({0, 0, -5});
       auto* camera = eye->AddComponent<Engine::Camera>();
       camera->orthographic = true;
@@ -82,7 +88,22 @@ class AntiAliasingTest : public testing::Test {
     return levels;
   }
 
+  Engine::Camera* camera() { return camera_->GetComponent<Engine::Camera>(); }
+
   std::unique_ptr<Engine::Material> material_;
+  Engine::GameObject* camera_ = nullptr;
+};
+
+// Copies the picture as it is, and notes the samples it was drawn with.
+class PlainCopy : public Engine::ImageEffect {
+ public:
+  int sourceSamples = 0;
+
+ protected:
+  void OnRenderImage(Engine::RenderTexture* source, Engine::RenderTexture* destination) override {
+    sourceSamples = source->antiAliasing();
+    Engine::Graphics::Blit(source, destination);
+  }
 };
 
 TEST_F(AntiAliasingTest, FourSamplesGiveEdgesBetweenShadesAndNoneGiveOnlyTwo) {
@@ -105,6 +126,53 @@ TEST_F(AntiAliasingTest, TheSettingReachesADeviceStartedAfterIt) {
   Engine::GraphicsDevice::Start(kSize, kSize);
   EXPECT_EQ(RenderDevice::ScreenSamples(), 4);
   EXPECT_GE(Levels().size(), 4u);
+}
+
+TEST_F(AntiAliasingTest, ACameraThatDoesNotAllowMultisamplingDrawsHardEdges) {
+  QualitySettings::SetAntiAliasing(4);
+  Engine::GraphicsDevice::Start(kSize, kSize);
+  EXPECT_GE(Levels().size(), 4u);
+  camera()->allowMSAA = false;
+  EXPECT_EQ(Levels(), (std::set<int>{0, 255}));
+  camera()->allowMSAA = true;
+  EXPECT_GE(Levels().size(), 4u);
+}
+
+TEST_F(AntiAliasingTest, ImageEffectsGetTheSceneWithTheScreensSamples) {
+  QualitySettings::SetAntiAliasing(4);
+  Engine::GraphicsDevice::Start(kSize, kSize);
+  Levels();
+  auto* effect = camera_->AddComponent<PlainCopy>();
+  EXPECT_GE(Levels().size(), 4u) << "smooth edges through the effect";
+  EXPECT_EQ(effect->sourceSamples, 4);
+  camera()->allowMSAA = false;
+  EXPECT_EQ(Levels(), (std::set<int>{0, 255}));
+  EXPECT_EQ(effect->sourceSamples, 1);
+}
+
+TEST_F(AntiAliasingTest, ACopyIntoAMultisampledTargetShowsTheSource) {
+  Engine::GraphicsDevice::Start(kSize, kSize);
+  Engine::Texture2D source(2, 2);
+  source.SetPixels({Engine::Color::red(), Engine::Color::green(), Engine::Color::blue(), Engine::Color::white()});
+  source.Apply(false);
+  source.SetFilterMode(Engine::FilterMode::Point);
+  Engine::RenderTexture target(8, 8, 0, Engine::RenderTextureFormat::Default, 4);
+  for (Engine::RenderTexture* into : {&target, static_cast<Engine::RenderTexture*>(nullptr)}) {
+    if (into == nullptr) QualitySettings::SetAntiAliasing(4);
+    Engine::Graphics::Blit(&source, into);
+    Engine::RenderTexture::SetActive(into);
+    int size = into == nullptr ? kSize : 8;
+    std::vector<std::uint8_t> rgba = RenderDevice::ReadPixels(0, 0, size, size);
+    auto at = [&](int x, int y) {
+      const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + static_cast<std::size_t>(x)) * 4];
+      return std::vector<int>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(0, 0), (std::vector<int>{255, 0, 0})) << size;
+    EXPECT_EQ(at(size - 1, 0), (std::vector<int>{0, 255, 0})) << size;
+    EXPECT_EQ(at(0, size - 1), (std::vector<int>{0, 0, 255})) << size;
+    EXPECT_EQ(at(size - 1, size - 1), (std::vector<int>{255, 255, 255})) << size;
+  }
+  Engine::RenderTexture::SetActive(nullptr);
 }
 
 }  // namespace
