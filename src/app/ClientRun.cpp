@@ -10,6 +10,7 @@
 #include "engine/player/Player.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputReplay.h"
+#include "engine/log/Debug.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +35,7 @@ void configureEngine(const ClientOptions& options) {
   Engine::Application::SetTargetFrameRate(options.fps);
   Engine::Screen::SetSize(options.screenWidth, options.screenHeight);
   Engine::Font::SetDefaultPath(BuildConfig::Current().FontPath());
+  Engine::Debug::SetIsDebugBuild(BuildConfig::Current().DebugBuild());
 }
 
 void loadStartScene() {

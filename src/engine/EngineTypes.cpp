@@ -8,6 +8,7 @@
 #include "engine/camera/CommandBuffer.h"
 #include "engine/camera/ImageEffect.h"
 #include "engine/camera/Light.h"
+#include "engine/camera/SkinnedMeshRenderer.h"
 #include "engine/camera/MeshFilter.h"
 #include "engine/camera/MeshRenderer.h"
 #include "engine/camera/Ray.h"
@@ -39,6 +40,15 @@
 #include "engine/text/DynamicFont.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextAlignment.h"
+#include "engine/graphics/BoneWeight.h"
+#include "engine/graphics/QualitySettings.h"
+#include "engine/graphics/ShaderVariantCollection.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GUILayout.h"
+#include "engine/gui/GUILayoutOption.h"
+#include "engine/gui/GUISkin.h"
+#include "engine/gui/GUIStyle.h"
+#include "engine/gui/RectOffset.h"
 #include "engine/text/TextAnchor.h"
 #include "engine/text/TextMesh.h"
 #include "engine/text/TextPainter.h"
@@ -114,6 +124,16 @@ void RegisterTypes() {
       {{"NotReachable", NetworkReachability::NotReachable},
        {"ReachableViaCarrierDataNetwork", NetworkReachability::ReachableViaCarrierDataNetwork},
        {"ReachableViaLocalAreaNetwork", NetworkReachability::ReachableViaLocalAreaNetwork}});
+  Registry::RegisterEnum<HideFlags>(ns, "HideFlags",
+                                   {{"None", HideFlags::None},
+                                    {"HideInHierarchy", HideFlags::HideInHierarchy},
+                                    {"HideInInspector", HideFlags::HideInInspector},
+                                    {"DontSaveInEditor", HideFlags::DontSaveInEditor},
+                                    {"NotEditable", HideFlags::NotEditable},
+                                    {"DontSaveInBuild", HideFlags::DontSaveInBuild},
+                                    {"DontUnloadUnusedAsset", HideFlags::DontUnloadUnusedAsset},
+                                    {"DontSave", HideFlags::DontSave},
+                                    {"HideAndDontSave", HideFlags::HideAndDontSave}});
   Registry::RegisterEnum<LoadSceneMode>(ns, "LoadSceneMode",
                                         {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
   Registry::RegisterEnum<FogMode>(ns, "FogMode",
@@ -174,6 +194,14 @@ void RegisterTypes() {
                                      {"LowerCenter", TextAnchor::LowerCenter},
                                      {"LowerRight", TextAnchor::LowerRight}});
 
+  Registry::RegisterValue<BoneWeight>(ns, "BoneWeight", &BoneWeight::Bind);
+  Registry::RegisterValue<RectOffset>(ns, "RectOffset", &RectOffset::Bind);
+  Registry::RegisterValue<GUIStyle>(ns, "GUIStyle", &GUIStyle::Bind);
+  Registry::RegisterValue<GUISkin>(ns, "GUISkin", &GUISkin::Bind);
+  Registry::RegisterEnum<GUILayoutOption::Kind>(ns, "GUILayoutOptionKind",
+                                               {{"Width", GUILayoutOption::Kind::Width}, {"Height", GUILayoutOption::Kind::Height}});
+  Registry::RegisterValue<GUILayoutOption>(ns, "GUILayoutOption", &GUILayoutOption::Bind);
+
   Registry::Register<Object>(ns, "Object");
   Registry::Register<GameObject>(ns, "GameObject");
   Registry::Register<Component>(ns, "Component");
@@ -188,10 +216,12 @@ void RegisterTypes() {
   Registry::Register<RenderTexture>(ns, "RenderTexture");
   Registry::Register<Shader>(ns, "Shader");
   Registry::Register<Material>(ns, "Material");
+  Registry::Register<ShaderVariantCollection>(ns, "ShaderVariantCollection");
   Registry::Register<Mesh>(ns, "Mesh");
   Registry::Register<MeshFilter>(ns, "MeshFilter");
   Registry::Register<Renderer>(ns, "Renderer");
   Registry::Register<MeshRenderer>(ns, "MeshRenderer");
+  Registry::Register<SkinnedMeshRenderer>(ns, "SkinnedMeshRenderer");
   Registry::Register<SpriteRenderer>(ns, "SpriteRenderer");
   Registry::Register<Light>(ns, "Light");
   Registry::Register<Camera>(ns, "Camera");
@@ -222,12 +252,15 @@ void RegisterTypes() {
   Registry::Register<SceneManager>(ns, "SceneManager");
   Registry::Register<Resources>(ns, "Resources");
   Registry::Register<GraphicsDevice>(ns, "GraphicsDevice");
+  Registry::Register<QualitySettings>(ns, "QualitySettings");
   Registry::Register<Graphics>(ns, "Graphics");
   Registry::Register<GL>(ns, "GL");
   Registry::Register<ScreenCapture>(ns, "ScreenCapture");
   // After Graphics, which it adds ExecuteCommandBuffer to.
   Registry::Register<CommandBuffer>(ns, "CommandBuffer");
   Registry::Register<TextPainter>(ns, "TextPainter");
+  Registry::Register<GUI>(ns, "GUI");
+  Registry::Register<GUILayout>(ns, "GUILayout");
 
   Resources::AddAssetKind(".prefab", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return ObjectTemplate::Parse(text, name);
@@ -238,6 +271,10 @@ void RegisterTypes() {
   Resources::AddAssetKind(".shader", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return Shader::Parse(text, name);
   });
+  Resources::AddAssetKind(".shadervariants",
+                          +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+                            return ShaderVariantCollection::Parse(text, name);
+                          });
 }
 
 }  // namespace Engine

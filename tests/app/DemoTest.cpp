@@ -1,5 +1,6 @@
 // game-client with no scripts named plays the demo shipped beside it; its
-// pictures show the scene: sky, a lit ground fading into fog, coloured primitives.
+// pictures show the scene: sky, a lit ground fading into fog, coloured primitives,
+// and the debug overlay drawn over them.
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
@@ -94,6 +95,13 @@ TEST(Demo, PlaysByDefaultAndItsPicturesShowALitFoggedScene) {
   std::array<int, 3> capsule = first.At(capsuleX, capsuleY);
   EXPECT_GT(capsule[0], capsule[2] + 80);
   EXPECT_GT(capsule[1], capsule[2] + 60);
+
+  // The frame-rate overlay at the top-left: white glyphs on a dark band, drawn over the sky.
+  int white = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 70; ++x) white += distance(second.At(x, y), {255, 255, 255}) < 60 ? 1 : 0;
+  EXPECT_GT(white, 15) << "the overlay's text";
+  EXPECT_LT(second.At(1, 1)[2], 150) << "the band behind the text";
 
   EXPECT_NE(first.rgba, second.rgba) << "the cube turns between the pictures";
 }

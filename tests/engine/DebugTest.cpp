@@ -7,6 +7,7 @@
 #include "engine/player/Player.h"
 #include "engine/frame/PlayerLoop.h"
 #include "engine/log/TracedError.h"
+#include "reflect/Registry.h"
 
 namespace EngineTest {
 namespace {
@@ -102,6 +103,22 @@ TEST_F(EngineLog, AThrowingHandlerDoesNotStopTheOthers) {
   SetUp();
   Debug::Log("still delivered");
   EXPECT_THAT(messages(), ElementsAre("still delivered"));
+}
+
+}  // namespace
+}  // namespace EngineTest
+
+namespace EngineTest {
+namespace {
+
+TEST(EngineDebugBuild, OffUnlessTheBuildSaysSoAndScriptsReadIt) {
+  const Reflect::TypeInfo::Field* field = Reflect::Registry::Find("Engine.Debug")->FindField("isDebugBuild");
+  ASSERT_NE(field, nullptr);
+  EXPECT_FALSE(Engine::Debug::isDebugBuild());
+  EXPECT_FALSE(field->get(nullptr).AsBool());
+  Engine::Debug::SetIsDebugBuild(true);
+  EXPECT_TRUE(field->get(nullptr).AsBool());
+  EXPECT_FALSE(field->set) << "scripts only read it";
 }
 
 }  // namespace

@@ -299,7 +299,10 @@ void Camera::ApplyImageEffects(RenderTexture* source, RenderTexture* target) {
     RenderTexture::ReleaseTemporary(source);
     source = destination;
   }
-  if (source == target) return;
+  if (source != target) CopyToViewport(source, target);
+}
+
+void Camera::CopyToViewport(RenderTexture* source, RenderTexture* target) {
   SetViewport(target);
   viewportMaterial().SetMainTexture(source);
   drawViewportQuad(2);
@@ -314,19 +317,23 @@ void Camera::Render() {
   RenderTexture* target = targetTexture();
   bool effects = false;
   for (ImageEffect* e : gameObject()->GetComponents<ImageEffect>()) effects = effects || e->isActiveAndEnabled();
+  int targetSamples = target != nullptr ? target->antiAliasing() : Device::ScreenSamples();
+  int samples = allowMSAA ? targetSamples : 1;
+  bool throughTemporary = effects || (samples != targetSamples && clearFlags == CameraClearFlags::SolidColor);
   RenderTexture* sceneTarget = target;
-  if (effects)
+  if (throughTemporary)
     sceneTarget = RenderTexture::GetTemporaryAt(static_cast<int>(area.width), static_cast<int>(area.height), 24,
-                                                RenderTextureFormat::Default, 1, "camera '" + name() + "'");
-  if (effects) RenderTexture::SetActive(sceneTarget);
+                                                RenderTextureFormat::Default, samples, "camera '" + name() + "'");
+  if (throughTemporary) RenderTexture::SetActive(sceneTarget);
   else SetViewport(target);
-  ClearTarget(effects || coversTarget());
+  ClearTarget(throughTemporary || coversTarget());
   Matrix4x4 view = worldToCameraMatrix(), projection = projectionMatrix();
   SetShaderGlobals(view, projection);
   Matrix4x4 worldToClip = projection * view;
   DrawRenderers(worldToClip);
   RunCommandBuffers(CameraEvent::BeforeImageEffects, sceneTarget, worldToClip);
   if (effects) ApplyImageEffects(sceneTarget, target);
+  else if (throughTemporary) CopyToViewport(sceneTarget, target);
   RunCommandBuffers(CameraEvent::AfterImageEffects, target, worldToClip);
   currentCamera() = previous;
 }
@@ -364,6 +371,7 @@ void Camera::Bind(Reflect::ClassBuilder<Camera>& b) {
       .Field("cullingMask", &Camera::cullingMask)
       .Field("depth", &Camera::depth)
       .Field("rect", &Camera::rect)
+      .Field("allowMSAA", &Camera::allowMSAA)
       .Property("targetTexture", &Camera::targetTexture, &Camera::SetTargetTexture)
       .Property("pixelRect", &Camera::pixelRect)
       .Property("pixelWidth", &Camera::pixelWidth)

@@ -48,6 +48,11 @@ class Camera : public Behaviour {
   int cullingMask = -1;
   float depth = 0;
   Rect rect{0, 0, 1, 1};  // of the target, 0..1
+  // Off: a camera that clears to its colour draws the scene without
+  // multisampling, even for a multisampled target (the screen with
+  // QualitySettings.antiAliasing), and copies it there. Image effects get
+  // the scene with the target's samples while it is on.
+  bool allowMSAA = true;
 
   RenderTexture* targetTexture() const;
   void SetTargetTexture(RenderTexture* texture);
@@ -109,6 +114,8 @@ class Camera : public Behaviour {
   void RunCommandBuffers(CameraEvent event, RenderTexture* target, const Matrix4x4& worldToClip) const;
   // Runs the enabled image effects from `source` into `target`.
   void ApplyImageEffects(RenderTexture* source, RenderTexture* target);
+  // Draws a temporary over the camera's part of `target`, and releases it.
+  void CopyToViewport(RenderTexture* source, RenderTexture* target);
 
   Reflect::Handle<RenderTexture> target_;
   std::optional<Matrix4x4> customView_;

@@ -103,6 +103,14 @@ void BehaviourList::RunLateUpdates() {
   });
 }
 
+void BehaviourList::RunOnGUI(const std::function<void()>& before) {
+  forEachRunning([&before](MonoBehaviour& b) {
+    if (!b.started_) return;
+    before();
+    Guard([&b] { b.OnGUI(); });
+  });
+}
+
 void BehaviourList::EndFrame() {
   if (list().iterating == 0) std::erase(list().behaviours, nullptr);
 }

@@ -2,6 +2,7 @@
 // Every live MonoBehaviour in creation order, and the passes the frame runs
 // over them. Also holds back Awake while a scene or template is being built.
 #include <cstdint>
+#include <functional>
 
 namespace Engine {
 
@@ -25,6 +26,8 @@ class BehaviourList {
   static void RunFixedUpdates();
   static void RunUpdates();
   static void RunLateUpdates();
+  // OnGUI of every started behaviour, each after `before`.
+  static void RunOnGUI(const std::function<void()>& before);
   static void EndFrame();
 
   static void OnApplicationFocus(bool hasFocus);

@@ -9,6 +9,8 @@
 //              creation order; one added during a frame starts the next frame
 //   OnDisable  when disabled, deactivated or destroyed after OnEnable
 //   OnDestroy  when destroyed, if it was awoken
+//   OnGUI      each frame while active, enabled and started, in the GUI pass
+//              after the cameras drew (see Engine::GUI)
 //   OnBecameVisible / OnBecameInvisible   after the cameras rendered, when a
 //              renderer of its object came into some camera's view, or left
 //              the last one (or was disabled or destroyed)
@@ -51,6 +53,7 @@ class MonoBehaviour : public Behaviour {
   virtual void OnApplicationQuit() {}
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
+  virtual void OnGUI() {}
 
   void Attached() override;
   void HierarchyActivationChanged() override;

@@ -56,6 +56,7 @@ void Object::DestroyNow() {
 void Object::Bind(Reflect::ClassBuilder<Object>& b) {
   b.Property("name", &Object::name, &Object::SetName)
       .Method("GetInstanceID", &Object::GetInstanceID)
+      .Property("hideFlags", &Object::hideFlags, &Object::SetHideFlags)
       .StaticMethod("Destroy", &Object::Destroy, {"object"})
       .StaticMethod("DestroyImmediate", &Object::DestroyImmediate, {"object"})
       .StaticMethod("DontDestroyOnLoad", &Object::DontDestroyOnLoad, {"object"})

@@ -5,6 +5,7 @@
 // gone.
 #include <string>
 
+#include "engine/core/HideFlags.h"
 #include "reflect/Object.h"
 #include "reflect/Registry.h"
 
@@ -22,6 +23,8 @@ class Object : public Reflect::Object {
   void SetName(std::string name) { name_ = std::move(name); }
   // Unique among the objects made in this run, never reused.
   int GetInstanceID() const { return instanceId_; }
+  HideFlags hideFlags() const { return hideFlags_; }
+  void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
 
   // Destroyed at the end of the current frame (the frame's Destroy phase).
   static void Destroy(Object* object);
@@ -47,6 +50,7 @@ class Object : public Reflect::Object {
 
   std::string name_;
   int instanceId_;
+  HideFlags hideFlags_ = HideFlags::None;
 };
 
 }  // namespace Engine

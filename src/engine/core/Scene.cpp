@@ -13,7 +13,8 @@ Scene::~Scene() { DestroyObjectsForUnload(); }
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;
   out.reserve(roots_.size());
-  for (const auto& g : roots_) out.push_back(g.get());
+  for (const auto& g : roots_)
+    if (!HasAny(g->hideFlags(), HideFlags::HideInHierarchy)) out.push_back(g.get());
   return out;
 }
 

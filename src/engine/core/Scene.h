@@ -24,7 +24,9 @@ class Scene : public Reflect::Object {
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
   bool isLoaded() const { return loaded_; }
+  // Every root object, hidden ones too.
   int rootCount() const { return static_cast<int>(roots_.size()); }
+  // The root objects without HideInHierarchy.
   std::vector<GameObject*> GetRootGameObjects() const;
   SceneSettings& settings() { return *settings_; }
   const SceneSettings& settings() const { return *settings_; }

@@ -20,8 +20,9 @@ inline constexpr int NetworkKeySnapshot = 289;
 inline constexpr int NetworkDispatch = 290;
 inline constexpr int Events = 300;
 
-// Render steps, after the cameras drew (the engine's work there): pictures of
-// the screen are taken.
+// Render steps, after the cameras drew (the engine's work there): the
+// immediate-mode GUI draws over the screen, then pictures of it are taken.
+inline constexpr int GUI = 50;
 inline constexpr int ScreenCapture = 100;
 
 // EndOfFrame steps, after the end-of-frame routines (the engine's work there).

@@ -1,5 +1,6 @@
 #include "engine/graphics/GraphicsDevice.h"
 
+#include "engine/graphics/QualitySettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/render/RenderDevice.h"
 
@@ -10,7 +11,10 @@ bool argb4444 = true;
 
 }  // namespace
 
-void GraphicsDevice::Start(int screenWidth, int screenHeight) { Render::RenderDevice::Open(screenWidth, screenHeight); }
+void GraphicsDevice::Start(int screenWidth, int screenHeight) {
+  Render::RenderDevice::Open(screenWidth, screenHeight);
+  QualitySettings::ApplyToDevice();
+}
 
 void GraphicsDevice::Stop() {
   RenderTexture::ReleaseAllTemporary();

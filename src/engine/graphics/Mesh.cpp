@@ -1,5 +1,6 @@
 #include "engine/graphics/Mesh.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Engine {
@@ -33,14 +34,35 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
   Changed();
 }
 
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  boneWeights_ = std::move(weights);
+  Changed();
+}
+
+void Mesh::SetBindposes(std::vector<Matrix4x4> poses) {
+  bindposes_ = std::move(poses);
+  Changed();
+}
+
 std::string Mesh::Problem() const {
   std::size_t n = vertices_.size();
   auto sized = [n](std::size_t count, const char* what) -> std::string {
     if (count == 0 || count == n) return "";
     return std::string(what) + ": " + std::to_string(count) + " for " + std::to_string(n) + " vertices";
   };
-  for (std::string p : {sized(normals_.size(), "normals"), sized(uv_.size(), "uv"), sized(colors_.size(), "colors")})
+  for (std::string p : {sized(normals_.size(), "normals"), sized(uv_.size(), "uv"), sized(colors_.size(), "colors"),
+                        sized(boneWeights_.size(), "boneWeights")})
     if (!p.empty()) return p;
+  for (std::size_t i = 0; i < boneWeights_.size(); ++i)
+    for (int k = 0; k < 4; ++k) {
+      const BoneWeight& w = boneWeights_[i];
+      std::string at = "boneWeights[" + std::to_string(i) + "]: ";
+      if (!std::isfinite(w.weight(k)) || w.weight(k) < 0)
+        return at + "weight" + std::to_string(k) + " must be a number of 0 or more";
+      if (w.weight(k) > 0 && (w.boneIndex(k) < 0 || static_cast<std::size_t>(w.boneIndex(k)) >= bindposes_.size()))
+        return at + "boneIndex" + std::to_string(k) + " " + std::to_string(w.boneIndex(k)) + " has no bind pose (" +
+               std::to_string(bindposes_.size()) + " bind poses)";
+    }
   if (triangles_.size() % 3 != 0)
     return "triangles: " + std::to_string(triangles_.size()) + " indices is not a multiple of 3";
   for (std::size_t i = 0; i < triangles_.size(); ++i)
@@ -77,6 +99,8 @@ void Mesh::Bind(Reflect::ClassBuilder<Mesh>& b) {
       .Property("uv", &Mesh::uv, &Mesh::SetUv)
       .Property("colors", &Mesh::colors, &Mesh::SetColors)
       .Property("triangles", &Mesh::triangles, &Mesh::SetTriangles)
+      .Property("boneWeights", &Mesh::boneWeights, &Mesh::SetBoneWeights)
+      .Property("bindposes", &Mesh::bindposes, &Mesh::SetBindposes)
       .Property("vertexCount", &Mesh::vertexCount)
       .StaticMethod("Primitive", &Mesh::Primitive, {"type"});
 }

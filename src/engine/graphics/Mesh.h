@@ -1,11 +1,15 @@
 #pragma once
-// Triangles with positions and optional normals, uvs and colours per vertex.
+// Triangles with positions and optional normals, uvs and colours per vertex,
+// and for skinning, a bone weight per vertex with the bind pose of each bone
+// (the matrix from the mesh's space into the bone's at binding time).
 // Front faces are wound clockwise as seen from the side they face. The device
 // copy is made when the mesh is next drawn after a change.
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/graphics/BoneWeight.h"
 #include "engine/graphics/PrimitiveType.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -29,6 +33,10 @@ class Mesh : public Object {
   void SetColors(std::vector<Color> colors);
   const std::vector<int>& triangles() const { return triangles_; }
   void SetTriangles(std::vector<int> triangles);
+  const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+  void SetBoneWeights(std::vector<BoneWeight> weights);
+  const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
+  void SetBindposes(std::vector<Matrix4x4> poses);
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
 
   // Empty when the mesh can be drawn, else what is wrong with it.
@@ -52,6 +60,8 @@ class Mesh : public Object {
   std::vector<Vector2> uv_;
   std::vector<Color> colors_;
   std::vector<int> triangles_;
+  std::vector<BoneWeight> boneWeights_;
+  std::vector<Matrix4x4> bindposes_;
   Render::Id mesh_ = 0;
   bool changed_ = true;
 };

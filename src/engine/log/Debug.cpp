@@ -121,8 +121,18 @@ void Debug::DeliverQueued() {
   for (const Message& m : queued) deliver(m);
 }
 
+namespace {
+
+bool debugBuildSetting = false;
+
+}  // namespace
+
+bool Debug::isDebugBuild() { return debugBuildSetting; }
+void Debug::SetIsDebugBuild(bool debugBuild) { debugBuildSetting = debugBuild; }
+
 void Debug::Bind(Reflect::ClassBuilder<Debug>& b) {
-  b.StaticMethod("Log", &Debug::Log, {"message"})
+  b.StaticProperty("isDebugBuild", &Debug::isDebugBuild)
+      .StaticMethod("Log", &Debug::Log, {"message"})
       .StaticMethod("LogWarning", &Debug::LogWarning, {"message"})
       .StaticMethod("LogError", &Debug::LogError, {"message"})
       .StaticMethod("LogAssertion", &Debug::LogAssertion, {"message"});

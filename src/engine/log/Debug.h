@@ -39,6 +39,10 @@ class Debug {
   // calls it at the start of each frame.
   static void DeliverQueued();
 
+  // Whether this is a development build (a build setting; false by default).
+  static bool isDebugBuild();
+  static void SetIsDebugBuild(bool debugBuild);
+
   static void Bind(Reflect::ClassBuilder<Debug>& b);
 };
 

@@ -11,7 +11,9 @@
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
+#include "engine/gui/GUI.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/frame/Time.h"
 
@@ -31,6 +33,7 @@ Player::Player(PlayerOptions options) : options_(options) {
   currentPlayer() = this;
   Debug::SetMainThread();
   if (Application::targetFrameRate() <= 0 && options_.fps > 0) Application::SetTargetFrameRate(options_.fps);
+  guiPass_ = PlayerLoop::AddStep(FramePhase::Render, FrameStepOrder::GUI, "GUI", &GUI::RunPass);
 }
 
 Player::~Player() {

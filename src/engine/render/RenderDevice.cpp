@@ -47,6 +47,10 @@ struct Device {
   Id current = 0;
   int screenWidth = 0;
   int screenHeight = 0;
+  int screenSamples = 1;
+  // What copies a texture into a multisampled target, made on first use.
+  GLuint copyProgram = 0;
+  GLuint copyVertexArray = 0;
   std::thread::id thread;
 };
 
@@ -57,6 +61,7 @@ Device& device() {
 }
 
 std::uint32_t lastSerial = 0;
+long programsLinked = 0;
 
 Id makeId(GLuint name) { return (static_cast<Id>(device().serial) << 32) | name; }
 
@@ -143,6 +148,7 @@ void adopt(EGLDisplay display, EGLContext context, EGLSurface surface, int scree
   d.screenHeight = screenHeight;
   // Triangles wound clockwise as seen face the viewer.
   glFrontFace(GL_CW);
+  d.screenSamples = 1;
   d.screen = RenderDevice::CreateTarget(screenWidth, screenHeight, PixelFormat::RGBA8, 24, 1);
   RenderDevice::SetTarget(0);
 }
@@ -245,6 +251,52 @@ GLuint compile(GLenum stage, const std::string& source) {
   glDeleteShader(shader);
   log = trimmed(log);
   throw ProgramError(stage == GL_VERTEX_SHADER ? "vertex" : "fragment", lineOfLog(log), log);
+}
+
+// A triangle over the whole target, its texels from unit 0.
+constexpr const char* kCopyVertex = R"(#version 300 es
+out vec2 uv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  uv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+constexpr const char* kCopyFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D source;
+in vec2 uv;
+out vec4 fragColor;
+void main() { fragColor = texture(source, uv); })";
+
+// A framebuffer blit cannot draw into a multisampled buffer in OpenGL ES 3,
+// so a copy into one is drawn.
+void drawCopy(GLuint texture, const Target& target) {
+  Device& d = device();
+  if (d.copyProgram == 0) {
+    GLuint vs = compile(GL_VERTEX_SHADER, kCopyVertex), fs = compile(GL_FRAGMENT_SHADER, kCopyFragment);
+    d.copyProgram = glCreateProgram();
+    glAttachShader(d.copyProgram, vs);
+    glAttachShader(d.copyProgram, fs);
+    glLinkProgram(d.copyProgram);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    glGenVertexArrays(1, &d.copyVertexArray);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, target.msaaFbo);
+  glViewport(0, 0, target.width, target.height);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glUseProgram(d.copyProgram);
+  glUniform1i(glGetUniformLocation(d.copyProgram, "source"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(d.copyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
 }
 
 Uniform::Kind kindOf(GLenum type) {
@@ -356,6 +408,8 @@ void RenderDevice::Close() {
   for (auto& [vao, mesh] : d.meshes) freeMesh(mesh);
   for (const auto& texture : d.textures) glDeleteTextures(1, &texture.first);
   for (GLuint program : d.programs) glDeleteProgram(program);
+  if (d.copyProgram != 0) glDeleteProgram(d.copyProgram);
+  if (d.copyVertexArray != 0) glDeleteVertexArrays(1, &d.copyVertexArray);
   eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(d.display, d.context);
   if (d.surface != EGL_NO_SURFACE) eglDestroySurface(d.display, d.surface);
@@ -375,6 +429,7 @@ void RenderDevice::Present() {
   // A blit is clipped by the scissor test only; the window gets the whole screen.
   GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
   glDisable(GL_SCISSOR_TEST);
+  resolve(screen->first, screen->second);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen->first);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   bool same = width == screen->second.width && height == screen->second.height;
@@ -390,7 +445,7 @@ void RenderDevice::ResizeScreen(int screenWidth, int screenHeight) {
   if (d.context == EGL_NO_CONTEXT || (screenWidth == d.screenWidth && screenHeight == d.screenHeight)) return;
   requireOpen("ResizeScreen");
   Id old = d.screen;
-  d.screen = CreateTarget(screenWidth, screenHeight, PixelFormat::RGBA8, 24, 1);
+  d.screen = CreateTarget(screenWidth, screenHeight, PixelFormat::RGBA8, 24, d.screenSamples);
   d.screenWidth = screenWidth;
   d.screenHeight = screenHeight;
   GLuint fbo = nameOf(old);
@@ -398,6 +453,22 @@ void RenderDevice::ResizeScreen(int screenWidth, int screenHeight) {
   d.targets.erase(fbo);
   SetTarget(d.current);
 }
+
+void RenderDevice::SetScreenSamples(int samples) {
+  Device& d = device();
+  samples = std::max(samples, 1);
+  if (d.context == EGL_NO_CONTEXT || samples == d.screenSamples) return;
+  requireOpen("SetScreenSamples");
+  Id old = d.screen;
+  d.screen = CreateTarget(d.screenWidth, d.screenHeight, PixelFormat::RGBA8, 24, samples);
+  d.screenSamples = samples;
+  GLuint fbo = nameOf(old);
+  freeTarget(fbo, d.targets.at(fbo));
+  d.targets.erase(fbo);
+  SetTarget(d.current);
+}
+
+int RenderDevice::ScreenSamples() { return device().screenSamples; }
 
 bool RenderDevice::IsOpen() { return device().context != EGL_NO_CONTEXT; }
 
@@ -560,6 +631,11 @@ void RenderDevice::CopyTexture(Id texture) {
   auto source = d.textures.find(name);
   auto target = d.targets.find(nameOf(d.current == 0 ? d.screen : d.current));
   if (name == 0 || source == d.textures.end() || target == d.targets.end()) return;
+  if (target->second.msaaFbo != 0) {
+    drawCopy(name, target->second);
+    SetTarget(d.current);
+    return;
+  }
   GLuint read = 0;
   glGenFramebuffers(1, &read);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
@@ -644,6 +720,7 @@ Id RenderDevice::CreateProgram(const std::string& vertexSource, const std::strin
     throw ProgramError("link", lineOfLog(log), log);
   }
   device().programs.insert(program);
+  ++programsLinked;
   return makeId(program);
 }
 
@@ -668,6 +745,8 @@ std::vector<Uniform> RenderDevice::Uniforms(Id program) {
   }
   return uniforms;
 }
+
+long RenderDevice::ProgramsLinked() { return programsLinked; }
 
 void RenderDevice::DestroyProgram(Id program) {
   GLuint name = nameOf(program);

@@ -42,6 +42,10 @@ class RenderDevice {
   static void Present();
   // The screen target gets the new size and is cleared.
   static void ResizeScreen(int screenWidth, int screenHeight);
+  // The screen target's multisampling (1: none; more than the device offers
+  // is clamped); it is made again, cleared.
+  static void SetScreenSamples(int samples);
+  static int ScreenSamples();
   // Frees every object still alive, then the context.
   static void Close();
   static bool IsOpen();
@@ -81,6 +85,8 @@ class RenderDevice {
   // a_position (vec3), a_normal (vec3), a_uv (vec2), a_color (vec4).
   static Id CreateProgram(const std::string& vertexSource, const std::string& fragmentSource);
   static std::vector<Uniform> Uniforms(Id program);
+  // Programs linked since the process started, in any context.
+  static long ProgramsLinked();
   static void DestroyProgram(Id program);
 
   // Interleaved vertices of kVertexFloats floats: position, normal, uv, colour.

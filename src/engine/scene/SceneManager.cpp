@@ -49,7 +49,13 @@ Scene* SceneManager::Load(const SceneAsset& asset, std::string_view path, LoadSc
   std::vector<std::unique_ptr<Scene>> unloaded;
   if (mode == LoadSceneMode::Single) {
     unloaded = SceneList::TakeAll();
-    for (auto& old : unloaded) old->DestroyObjectsForUnload();
+    for (auto& old : unloaded) {
+      std::vector<GameObject*> kept;
+      for (const auto& root : old->roots_)
+        if (HasAny(root->hideFlags(), HideFlags::DontSave)) kept.push_back(root.get());
+      for (GameObject* root : kept) SceneList::MoveRoot(root, SceneList::survivors());
+      old->DestroyObjectsForUnload();
+    }
   }
   Scene* scene = SceneList::Add(std::make_unique<Scene>(asset.name(), std::string(path)));
   TemplateReader reader(asset.sourceName());

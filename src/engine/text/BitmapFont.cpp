@@ -109,7 +109,9 @@ std::unique_ptr<BitmapFont> BitmapFont::Parse(std::string_view text, const std::
     font->SetName(std::filesystem::path(file).stem().string());
     return font;
   } catch (const Reflect::FieldError& e) {
-    std::string reason = std::string(e.what()).substr(std::string("field '" + e.Field() + "': ").size());
+    // what() stops at a NUL a field name may hold, so its prefix is not always there to cut.
+    std::string prefix = "field '" + e.Field() + "': ", reason = e.what();
+    if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
     throw AssetFormatError(file + ": " + (e.Field().empty() ? reason : e.Field() + ": " + reason));
   }
 }

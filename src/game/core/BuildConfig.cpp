@@ -34,6 +34,14 @@ class Reader {
     return root_.Get(key).IsNil() ? fallback : Text(key);
   }
 
+  // A top-level flag that may be left out.
+  bool FlagOr(std::string_view key, bool fallback) const {
+    const Reflect::Variant& v = root_.Get(key);
+    if (v.IsNil()) return fallback;
+    if (v.Kind() != Reflect::VariantKind::Bool) Fail(key, "must be true or false, got " + v.KindName());
+    return v.AsBool();
+  }
+
   int Port(std::string_view key) const {
     const Reflect::Variant& v = Find(key);
     if (v.Kind() != Reflect::VariantKind::Int) Fail(key, "must be an integer, got " + v.KindName());
@@ -129,6 +137,7 @@ BuildConfig BuildConfig::Load(const std::filesystem::path& path) {
   c.genericVersion_ = r.Text("genericVersion");
   c.appVersion_ = r.Text("appVersion");
   c.fontPath_ = r.TextOr("font", Engine::Font::kDefaultPath);
+  c.debugBuild_ = r.FlagOr("debugBuild", false);
   return c;
 }
 

@@ -46,6 +46,8 @@ class BuildConfig {
   // The font file text is drawn with unless a font is chosen ("font"; the
   // engine's default font when the key is absent).
   const std::string& FontPath() const { return fontPath_; }
+  // Whether this is a development build ("debugBuild"; false when absent).
+  bool DebugBuild() const { return debugBuild_; }
 
  private:
   std::string netMsgKey_;
@@ -61,6 +63,7 @@ class BuildConfig {
   std::string genericVersion_;
   std::string appVersion_;
   std::string fontPath_;
+  bool debugBuild_ = false;
 };
 
 }  // namespace Game::Runtime

@@ -85,6 +85,8 @@ TEST_F(BitmapFontTest, ABadTableIsRefusedNamingTheFileAndTheField) {
       {table(a, R"("atlas": "../a.png", "size": 4, "lineHeight": 6, "ascent": 5)"), "bad.json: atlas: \"../a.png\" cannot name a file"},
       {table(a, R"("atlas": "a.png", "size": 0, "lineHeight": 6, "ascent": 5)"), "bad.json: size: 0 is not in 1..1024"},
       {table(a, R"("atlas": "a.png", "size": 4, "lineHeight": 6, "ascent": 7)"), "bad.json: ascent: "},
+      // A NUL in an unknown field's name cuts the error's text short; it is still reported, not a crash.
+      {table(a, R"("atlas": "a.png", "size": 4, "line\u0000Height": 6, "ascent": 5)"), "bad.json: line"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

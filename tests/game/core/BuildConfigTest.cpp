@@ -102,6 +102,7 @@ TEST_F(BuildConfigFile, BadValuesNameTheFileAndTheKey) {
       {"keys.netMsg", Variant("\xC3\xA9" "23456789abcdef"), "must be 16, 24 or 32 ASCII characters"},
       {"sdk", Variant("2"), "is not an object"},
       {"font", Variant(3), "must be a string, got int"},
+      {"debugBuild", Variant("yes"), "must be true or false, got string"},
   };
   for (const Case& c : cases) {
     fs::path file = WriteDefaultWith(c.key, c.value);
@@ -117,6 +118,12 @@ TEST_F(BuildConfigFile, WithoutAFontTheEngineDefaultIsUsed) {
   EXPECT_EQ(BuildConfig::Load(WriteDefaultWith("font", std::nullopt)).FontPath(),
             "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
   EXPECT_EQ(BuildConfig::Load(WriteDefaultWith("font", Variant("/fonts/other.ttf"))).FontPath(), "/fonts/other.ttf");
+}
+
+TEST_F(BuildConfigFile, TheDevelopmentBuildFlagIsOffUnlessSet) {
+  EXPECT_FALSE(BuildConfig::Load(WriteDefaultWith("debugBuild", std::nullopt)).DebugBuild());
+  EXPECT_TRUE(BuildConfig::Load(WriteDefaultWith("debugBuild", Variant(true))).DebugBuild());
+  EXPECT_FALSE(BuildConfig::Load(WriteDefaultWith("debugBuild", Variant(false))).DebugBuild());
 }
 
 TEST_F(BuildConfigFile, AnUnusableKeyValueIsNotShown) {
