@@ -1,5 +1,14 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorClipInfo.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/AnimatorUpdateMode.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/core/SendMessageOptions.h"
+
 #include "engine/device/Application.h"
 #include "engine/camera/Bounds.h"
 #include "engine/camera/Camera.h"
@@ -79,6 +88,28 @@
 #include "reflect/Registry.h"
 
 namespace Engine {
+
+namespace {
+
+void RegisterAnimationTypes(const char* ns) {
+  using Reflect::Registry;
+  Registry::RegisterEnum<AnimatorUpdateMode>(
+      ns, "AnimatorUpdateMode", {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
+  Registry::RegisterValue<AnimatorStateInfo>(ns, "AnimatorStateInfo", &AnimatorStateInfo::Bind);
+  Registry::Register<AnimationEvent>(ns, "AnimationEvent");
+  Registry::Register<AnimationClip>(ns, "AnimationClip");
+  Registry::Register<AnimatorClipInfo>(ns, "AnimatorClipInfo");
+  Registry::Register<RuntimeAnimatorController>(ns, "RuntimeAnimatorController");
+  Registry::Register<Animator>(ns, "Animator");
+  Resources::AddAssetKind(".anim", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return AnimationClip::Parse(text, name);
+  });
+  Resources::AddAssetKind(".controller", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return RuntimeAnimatorController::Parse(text, name);
+  });
+}
+
+}  // namespace
 
 void RegisterTypes() {
   using Reflect::Registry;
@@ -174,6 +205,9 @@ void RegisterTypes() {
                                      {"LowerCenter", TextAnchor::LowerCenter},
                                      {"LowerRight", TextAnchor::LowerRight}});
 
+  Registry::RegisterEnum<SendMessageOptions>(ns, "SendMessageOptions",
+                                            {{"RequireReceiver", SendMessageOptions::RequireReceiver},
+                                             {"DontRequireReceiver", SendMessageOptions::DontRequireReceiver}});
   Registry::Register<Object>(ns, "Object");
   Registry::Register<GameObject>(ns, "GameObject");
   Registry::Register<Component>(ns, "Component");
@@ -200,6 +234,7 @@ void RegisterTypes() {
   Registry::Register<DynamicFont>(ns, "DynamicFont");
   Registry::Register<BitmapFont>(ns, "BitmapFont");
   Registry::Register<TextMesh>(ns, "TextMesh");
+  RegisterAnimationTypes(ns);
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");
