@@ -8,6 +8,14 @@
 #include "engine/animation/AnimatorUpdateMode.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/SendMessageOptions.h"
+#include "engine/particles/ColorOverLifetimeModule.h"
+#include "engine/particles/EmissionModule.h"
+#include "engine/particles/MainModule.h"
+#include "engine/particles/ParticleBurst.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/particles/ShapeModule.h"
+#include "engine/particles/SizeOverLifetimeModule.h"
 
 #include "engine/device/Application.h"
 #include "engine/camera/Bounds.h"
@@ -107,6 +115,31 @@ void RegisterAnimationTypes(const char* ns) {
   Resources::AddAssetKind(".controller", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return RuntimeAnimatorController::Parse(text, name);
   });
+}
+
+void RegisterParticleTypes(const char* ns) {
+  using Reflect::Registry;
+  Registry::RegisterEnum<ParticleSystemShapeType>(ns, "ParticleSystemShapeType",
+                                                 {{"Sphere", ParticleSystemShapeType::Sphere},
+                                                  {"Cone", ParticleSystemShapeType::Cone},
+                                                  {"Box", ParticleSystemShapeType::Box}});
+  Registry::RegisterEnum<ParticleSystemStopAction>(ns, "ParticleSystemStopAction",
+                                                  {{"None", ParticleSystemStopAction::None},
+                                                   {"Disable", ParticleSystemStopAction::Disable},
+                                                   {"Destroy", ParticleSystemStopAction::Destroy},
+                                                   {"Callback", ParticleSystemStopAction::Callback}});
+  Registry::RegisterEnum<ParticleSystemStopBehavior>(
+      ns, "ParticleSystemStopBehavior",
+      {{"StopEmittingAndClear", ParticleSystemStopBehavior::StopEmittingAndClear},
+       {"StopEmitting", ParticleSystemStopBehavior::StopEmitting}});
+  Registry::Register<MainModule>(ns, "MainModule");
+  Registry::Register<ParticleBurst>(ns, "ParticleBurst");
+  Registry::Register<EmissionModule>(ns, "EmissionModule");
+  Registry::Register<ShapeModule>(ns, "ShapeModule");
+  Registry::Register<ColorOverLifetimeModule>(ns, "ColorOverLifetimeModule");
+  Registry::Register<SizeOverLifetimeModule>(ns, "SizeOverLifetimeModule");
+  Registry::Register<ParticleSystem>(ns, "ParticleSystem");
+  Registry::Register<ParticleSystemRenderer>(ns, "ParticleSystemRenderer");
 }
 
 }  // namespace
@@ -235,6 +268,7 @@ void RegisterTypes() {
   Registry::Register<BitmapFont>(ns, "BitmapFont");
   Registry::Register<TextMesh>(ns, "TextMesh");
   RegisterAnimationTypes(ns);
+  RegisterParticleTypes(ns);
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");
