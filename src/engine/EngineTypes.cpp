@@ -8,6 +8,15 @@
 #include "engine/animation/AnimatorUpdateMode.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/SendMessageOptions.h"
+#include "engine/timeline/DirectorUpdateMode.h"
+#include "engine/timeline/DirectorWrapMode.h"
+#include "engine/timeline/PlayState.h"
+#include "engine/timeline/PlayableAsset.h"
+#include "engine/timeline/PlayableBinding.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/timeline/TimelineClip.h"
+#include "engine/timeline/TrackAsset.h"
 #include "engine/particles/ColorOverLifetimeModule.h"
 #include "engine/particles/EmissionModule.h"
 #include "engine/particles/MainModule.h"
@@ -142,6 +151,27 @@ void RegisterParticleTypes(const char* ns) {
   Registry::Register<ParticleSystemRenderer>(ns, "ParticleSystemRenderer");
 }
 
+void RegisterTimelineTypes(const char* ns) {
+  using Reflect::Registry;
+  Registry::RegisterEnum<DirectorWrapMode>(
+      ns, "DirectorWrapMode",
+      {{"Hold", DirectorWrapMode::Hold}, {"Loop", DirectorWrapMode::Loop}, {"None", DirectorWrapMode::None}});
+  Registry::RegisterEnum<DirectorUpdateMode>(ns, "DirectorUpdateMode",
+                                            {{"GameTime", DirectorUpdateMode::GameTime},
+                                             {"UnscaledGameTime", DirectorUpdateMode::UnscaledGameTime},
+                                             {"Manual", DirectorUpdateMode::Manual}});
+  Registry::RegisterEnum<PlayState>(ns, "PlayState", {{"Paused", PlayState::Paused}, {"Playing", PlayState::Playing}});
+  Registry::Register<PlayableAsset>(ns, "PlayableAsset");
+  Registry::Register<TimelineClip>(ns, "TimelineClip");
+  Registry::Register<TrackAsset>(ns, "TrackAsset");
+  Registry::Register<PlayableBinding>(ns, "PlayableBinding");
+  Registry::Register<TimelineAsset>(ns, "TimelineAsset");
+  Registry::Register<PlayableDirector>(ns, "PlayableDirector");
+  Resources::AddAssetKind(".playable", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return TimelineAsset::Parse(text, name);
+  });
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -269,6 +299,7 @@ void RegisterTypes() {
   Registry::Register<TextMesh>(ns, "TextMesh");
   RegisterAnimationTypes(ns);
   RegisterParticleTypes(ns);
+  RegisterTimelineTypes(ns);
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");
