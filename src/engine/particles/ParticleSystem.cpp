@@ -71,6 +71,7 @@ void ParticleSystem::HierarchyActivationChanged() {
   }
   awakePending_ = false;
   particles_ = {};
+  ++version_;
   state_ = State::Stopped;
   paused_ = emitting_ = false;
 }
@@ -119,6 +120,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
     ps->state_ = State::Stopping;
     if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
       ps->particles_ = {};
+      ++ps->version_;
       ps->Finish();
     }
   }
@@ -130,13 +132,16 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  for (ParticleSystem* ps : WithChildren(withChildren)) ps->particles_ = {};
+  for (ParticleSystem* ps : WithChildren(withChildren)) {
+    ps->particles_ = {};
+    ++ps->version_;
+  }
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bool fixedTimeStep) {
   for (ParticleSystem* ps : WithChildren(withChildren)) {
     ps->awakePending_ = false;
-    if (restart) ps->particles_ = {};
+    if (restart) ps->Clear(false);
     if (restart || ps->state_ == State::Stopped) ps->Restart();
     ps->paused_ = false;
     float left = std::max(seconds, 0.0f);
@@ -174,6 +179,7 @@ float ParticleSystem::Random() {
 
 void ParticleSystem::EmitOne() {
   if (particleCount() >= main_->maxParticles) return;
+  ++version_;
   Vector3 position(0), direction(0, 0, 1);
   const ShapeModule& s = *shape_;
   if (s.enabled) {
@@ -208,6 +214,7 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::Age(float seconds) {
   Particles& p = particles_;
+  if (p.count() > 0) ++version_;
   float fall = main_->gravityModifier * 9.81f * seconds;
   for (std::size_t i = p.count(); i-- > 0;) {
     p.age[i] += seconds;

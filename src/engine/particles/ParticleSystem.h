@@ -70,6 +70,8 @@ class ParticleSystem : public Component {
   // Seconds into the current cycle.
   float time() const;
   const Particles& particles() const { return particles_; }
+  // Changes whenever the particles do.
+  std::uint64_t version() const { return version_; }
 
   static void Bind(Reflect::ClassBuilder<ParticleSystem>& b);
 
@@ -105,6 +107,7 @@ class ParticleSystem : public Component {
   std::uint32_t seed_ = 0;
   bool autoSeed_ = true;
   std::uint64_t random_ = 1;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace Engine

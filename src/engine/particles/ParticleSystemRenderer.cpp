@@ -7,7 +7,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/frame/Time.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Shader.h"
@@ -61,18 +60,18 @@ Bounds ParticleSystemRenderer::bounds() const {
 
 bool ParticleSystemRenderer::Build() {
   const Camera* camera = Camera::current();
-  if (camera == builtFor_ && Time::frameCount() == builtFrame_) return !empty_;
-  builtFor_ = camera;
-  builtFrame_ = Time::frameCount();
-  ParticleSystem* ps = system();
-  empty_ = ps == nullptr || ps->particleCount() == 0;
-  if (empty_) return false;
   Vector3 right(1, 0, 0), up(0, 1, 0);
   if (camera != nullptr && camera->transform() != nullptr) right = camera->transform()->right(), up = camera->transform()->up();
+  ParticleSystem* ps = system();
+  std::uint64_t version = ps != nullptr ? ps->version() : 0;
+  Matrix4x4 toWorld = transform()->localToWorldMatrix();
+  if (version == builtVersion_ && right == builtRight_ && up == builtUp_ && toWorld == builtToWorld_) return !empty_;
+  builtVersion_ = version, builtRight_ = right, builtUp_ = up, builtToWorld_ = toWorld;
+  empty_ = ps == nullptr || ps->particleCount() == 0;
+  if (empty_) return false;
   const ParticleSystem::Particles& p = ps->particles();
   const ColorOverLifetimeModule& c = *ps->colorOverLifetime();
   const SizeOverLifetimeModule& s = *ps->sizeOverLifetime();
-  Matrix4x4 toWorld = transform()->localToWorldMatrix();
   std::size_t n = p.count();
   std::vector<Vector3> vertices;
   std::vector<Vector2> uv;

@@ -3,6 +3,7 @@
 // the camera that draws them, each its particle's size across, coloured by
 // its colour (start colour times colour over lifetime) in the vertex
 // colours. Without a shared material it draws through "Particles/Additive".
+#include <cstdint>
 #include <memory>
 
 #include "engine/camera/Renderer.h"
@@ -35,8 +36,11 @@ class ParticleSystemRenderer : public Renderer {
 
   std::unique_ptr<Mesh> mesh_;
   std::unique_ptr<Material> default_;
-  const Camera* builtFor_ = nullptr;
-  long builtFrame_ = -1;
+  // What the quads were made for: the particles' version, the camera's axes
+  // and the object's place.
+  std::uint64_t builtVersion_ = ~std::uint64_t{0};
+  Vector3 builtRight_{0, 0, 0}, builtUp_{0, 0, 0};
+  Matrix4x4 builtToWorld_{0};
   bool empty_ = true;
 };
 

@@ -14,10 +14,10 @@ class PlayableBinding : public Reflect::RefCounted {
   REFLECT_CLASS(PlayableBinding, Reflect::RefCounted)
  public:
   PlayableBinding() = default;
-  PlayableBinding(std::string streamName, Object* source) : streamName_(std::move(streamName)), source_(source) {}
+  PlayableBinding(std::string streamName, Engine::Object* source) : streamName_(std::move(streamName)), source_(source) {}
 
   const std::string& streamName() const { return streamName_; }
-  Object* sourceObject() const { return source_.Get(); }
+  Engine::Object* sourceObject() const { return source_.Get(); }
 
   static void Bind(Reflect::ClassBuilder<PlayableBinding>& b) {
     b.Property("streamName", &PlayableBinding::streamName).Property("sourceObject", &PlayableBinding::sourceObject);
@@ -25,7 +25,7 @@ class PlayableBinding : public Reflect::RefCounted {
 
  private:
   std::string streamName_;
-  Reflect::Handle<Object> source_;
+  Reflect::Handle<Engine::Object> source_;
 };
 
 }  // namespace Engine

@@ -57,7 +57,7 @@ void PlayableDirector::AdvanceAll() {
 
 void PlayableDirector::SetPlayableAsset(TimelineAsset* asset) {
   if (asset == asset_.Get()) return;
-  Stop();
+  StopGraph();
   asset_ = asset;
 }
 
@@ -121,6 +121,10 @@ void PlayableDirector::Resume() {
 
 void PlayableDirector::Stop() {
   awakePending_ = false;
+  StopGraph();
+}
+
+void PlayableDirector::StopGraph() {
   playing_ = false;
   DestroyGraph();
   time_ = 0;

@@ -72,6 +72,7 @@ class PlayableDirector : public Behaviour {
 
   void BuildGraph();
   void DestroyGraph();
+  void StopGraph();
   void PauseClips();
   void EvaluateClips();
   void Advance(double delta);
