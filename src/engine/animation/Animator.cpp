@@ -67,7 +67,7 @@ int Animator::StringToHash(const std::string& name) {
 
 void Animator::SetRuntimeAnimatorController(RuntimeAnimatorController* controller) {
   controller_ = controller;
-  bindings_.clear();
+  Rebind();
   layers_.clear();
   parameters_.clear();
   if (controller == nullptr) return;
@@ -245,8 +245,12 @@ void Animator::ApplyPose() {
 }
 
 const std::vector<Animator::Binding>& Animator::BindingsOf(const AnimationClip& clip) {
+  if (&clip == lastClip_) return *lastBindings_;
   auto found = bindings_.find(&clip);
-  if (found != bindings_.end()) return found->second;
+  if (found != bindings_.end()) {
+    lastClip_ = &clip;
+    return *(lastBindings_ = &found->second);
+  }
   std::vector<Binding> out;
   for (const auto& curve : clip.curves()) {
     Transform* t = curve.path.empty() ? transform() : transform()->Find(curve.path);
@@ -254,7 +258,8 @@ const std::vector<Animator::Binding>& Animator::BindingsOf(const AnimationClip& 
     if (t != nullptr && curve.target >= Target::MaterialFloat) b.renderer = t->gameObject()->GetComponent<Renderer>();
     out.push_back(b);
   }
-  return bindings_.emplace(&clip, std::move(out)).first->second;
+  lastClip_ = &clip;
+  return *(lastBindings_ = &bindings_.emplace(&clip, std::move(out)).first->second);
 }
 
 void Animator::ApplyClip(const AnimationClip& clip, double time, bool loop, float weight) {

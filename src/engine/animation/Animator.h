@@ -65,7 +65,10 @@ class Animator : public Behaviour {
   // Advances by `deltaTime` seconds now, as a frame does (0: applies the pose).
   void Update(float deltaTime);
   // Binds the curves to the objects below again (after the hierarchy changed).
-  void Rebind() { bindings_.clear(); }
+  void Rebind() {
+    bindings_.clear();
+    lastClip_ = nullptr;
+  }
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
@@ -129,7 +132,9 @@ class Animator : public Behaviour {
   std::vector<LayerPlay> layers_;
   std::vector<float> parameters_;
   std::unordered_map<const AnimationClip*, std::vector<Binding>> bindings_;
-  std::vector<float> samples_;
+  // The last clip looked up, as most animators play one clip at a time.
+  const AnimationClip* lastClip_ = nullptr;
+  const std::vector<Binding>* lastBindings_ = nullptr;
 };
 
 }  // namespace Engine
