@@ -14,7 +14,6 @@
 #include "engine/frame/Time.h"
 #include "engine/graphics/Material.h"
 #include "engine/log/Debug.h"
-#include "engine/resources/Resources.h"
 
 namespace Engine {
 namespace {
@@ -78,9 +77,7 @@ void Animator::SetRuntimeAnimatorController(RuntimeAnimatorController* controlle
 
 void Animator::SetControllerName(const std::string& name) {
   controllerName_ = name;
-  auto* controller = name.empty() ? nullptr : Resources::Load<RuntimeAnimatorController>(name);
-  if (!name.empty() && controller == nullptr) Debug::LogError("Animator: no animator controller asset '" + name + "'");
-  SetRuntimeAnimatorController(controller);
+  SetRuntimeAnimatorController(name.empty() ? nullptr : RuntimeAnimatorController::Find(name));
 }
 
 int Animator::layerCount() const { return static_cast<int>(layers_.size()); }

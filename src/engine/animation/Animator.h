@@ -40,7 +40,8 @@ class Animator : public Behaviour {
   RuntimeAnimatorController* runtimeAnimatorController() const { return controller_.Get(); }
   // Starts every layer in its default state.
   void SetRuntimeAnimatorController(RuntimeAnimatorController* controller);
-  // The controller asset's name, as templates give it.
+  // The controller's file or asset name, as templates give it
+  // (RuntimeAnimatorController::Find).
   const std::string& controllerName() const { return controllerName_; }
   void SetControllerName(const std::string& name);
 

@@ -1,6 +1,15 @@
 #include "engine/animation/RuntimeAnimatorController.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "engine/animation/AnimatorControllerReader.h"
+#include "engine/files/SafePath.h"
+#include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/AssetFormatError.h"
 
 namespace Engine {
 
@@ -23,6 +32,26 @@ std::vector<AnimationClip*> RuntimeAnimatorController::animationClips() const {
 std::unique_ptr<RuntimeAnimatorController> RuntimeAnimatorController::Parse(std::string_view text,
                                                                             const std::string& file) {
   return AnimatorControllerReader::Read(text, file);
+}
+
+RuntimeAnimatorController* RuntimeAnimatorController::Find(const std::string& name) {
+  static auto* files = new std::map<std::string, std::unique_ptr<RuntimeAnimatorController>>();
+  if (auto it = files->find(name); it != files->end()) return it->second.get();
+  try {
+    std::error_code ec;
+    if (SafePath::IsSafe(name) && std::filesystem::is_regular_file(name, ec)) {
+      std::ifstream in(name, std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      auto parsed = Parse(text.str(), name);
+      return files->emplace(name, std::move(parsed)).first->second.get();
+    }
+    if (auto* found = Resources::Load<RuntimeAnimatorController>(name)) return found;
+    Debug::LogError("no animator controller '" + name + "'");
+  } catch (const AssetFormatError& e) {
+    Debug::LogError(e.what());
+  }
+  return nullptr;
 }
 
 void RuntimeAnimatorController::Bind(Reflect::ClassBuilder<RuntimeAnimatorController>& b) {

@@ -67,6 +67,10 @@ class RuntimeAnimatorController : public Object {
   // Reads a controller asset (".controller"); throws AssetFormatError naming
   // the file and field. Clips are written inside it or named as assets.
   static std::unique_ptr<RuntimeAnimatorController> Parse(std::string_view text, const std::string& file);
+  // The controller `name` names: a file of that relative path when one exists
+  // (read once, kept for the run), else the built-in resource. Null, with the
+  // error logged, when neither is there or it does not read.
+  static RuntimeAnimatorController* Find(const std::string& name);
 
   static void Bind(Reflect::ClassBuilder<RuntimeAnimatorController>& b);
 
