@@ -242,12 +242,12 @@ void Animator::ApplyPose() {
 }
 
 const std::vector<Animator::Binding>& Animator::BindingsOf(const AnimationClip& clip) {
-  if (&clip == lastClip_) return *lastBindings_;
-  auto found = bindings_.find(&clip);
-  if (found != bindings_.end()) {
-    lastClip_ = &clip;
-    return *(lastBindings_ = &found->second);
-  }
+  // By the clip's handle identity: a clip made later at the same address is another clip.
+  std::uint64_t id = Reflect::Handle<const AnimationClip>(&clip).Id();
+  if (id == lastClipId_ && lastBindings_ != nullptr) return *lastBindings_;
+  lastClipId_ = id;
+  auto found = bindings_.find(id);
+  if (found != bindings_.end()) return *(lastBindings_ = &found->second);
   std::vector<Binding> out;
   for (const auto& curve : clip.curves()) {
     Transform* t = curve.path.empty() ? transform() : transform()->Find(curve.path);
@@ -255,8 +255,7 @@ const std::vector<Animator::Binding>& Animator::BindingsOf(const AnimationClip& 
     if (t != nullptr && curve.target >= Target::MaterialFloat) b.renderer = t->gameObject()->GetComponent<Renderer>();
     out.push_back(b);
   }
-  lastClip_ = &clip;
-  return *(lastBindings_ = &bindings_.emplace(&clip, std::move(out)).first->second);
+  return *(lastBindings_ = &bindings_.emplace(id, std::move(out)).first->second);
 }
 
 void Animator::ApplyClip(const AnimationClip& clip, double time, bool loop, float weight) {

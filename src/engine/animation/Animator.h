@@ -11,6 +11,7 @@
 //
 // While a cross-fade runs, the current state is the one faded from and the
 // next state the one faded to.
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -68,7 +69,7 @@ class Animator : public Behaviour {
   // Binds the curves to the objects below again (after the hierarchy changed).
   void Rebind() {
     bindings_.clear();
-    lastClip_ = nullptr;
+    lastBindings_ = nullptr;
   }
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -132,9 +133,9 @@ class Animator : public Behaviour {
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
   std::vector<LayerPlay> layers_;
   std::vector<float> parameters_;
-  std::unordered_map<const AnimationClip*, std::vector<Binding>> bindings_;
+  std::unordered_map<std::uint64_t, std::vector<Binding>> bindings_;
   // The last clip looked up, as most animators play one clip at a time.
-  const AnimationClip* lastClip_ = nullptr;
+  std::uint64_t lastClipId_ = 0;
   const std::vector<Binding>* lastBindings_ = nullptr;
 };
 
