@@ -21,6 +21,12 @@ namespace AnimationTest {
 class Listener : public Engine::MonoBehaviour {
  public:
   std::vector<std::string>* journal = nullptr;
+  bool noteLateUpdates = false;
+
+  void LateUpdate() override {
+    if (noteLateUpdates)
+      journal->push_back("late y=" + std::to_string(static_cast<int>(transform()->localPosition().y * 100 + 0.5f)));
+  }
 
   void Listen(const std::string& function) {
     AddMessageHandler(function, [this, function](const Reflect::Variant& p) {

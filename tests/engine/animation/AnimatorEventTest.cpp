@@ -40,10 +40,12 @@ TEST_F(AnimatorEvents, EachEventOnceEachTimeThePlayheadPassesIt) {
 
 TEST_F(AnimatorEvents, AFrameDeliversItsEventsAfterThePoseAndBeforeLateUpdates) {
   Engine::Animator* animator = MakeHero();
+  animator->gameObject()->GetComponent<Listener>()->noteLateUpdates = true;
   RunFrames(2);  // t = 0.2
-  EXPECT_THAT(journal_, IsEmpty());
+  EXPECT_THAT(journal_, ElementsAre("late y=20", "late y=40"));
+  journal_.clear();
   RunFrames(1);  // t = 0.3 passes 0.25
-  EXPECT_THAT(journal_, ElementsAre("hero:Step(left)"));
+  EXPECT_THAT(journal_, ElementsAre("hero:Step(left)", "late y=60"));
   EXPECT_NEAR(animator->transform()->localPosition().y, 0.6f, 1e-4);
   EXPECT_NEAR(animator->transform()->Find("Arm")->localPosition().x, 0.6f, 1e-4);
 }

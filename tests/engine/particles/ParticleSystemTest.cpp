@@ -172,6 +172,22 @@ TEST_F(ParticleSystems, ChildSystemsFollowTheirParentUnlessToldOtherwise) {
   EXPECT_TRUE(child->isStopped());
 }
 
+class CountWatcher : public Engine::MonoBehaviour {
+ public:
+  ParticleSystem* watched = nullptr;
+  std::vector<int> seen;
+  void LateUpdate() override { seen.push_back(watched->particleCount()); }
+};
+
+TEST_F(ParticleSystems, SystemsSimulateAfterTheLateUpdates) {
+  ParticleSystem* ps = MakeSystem();
+  auto* watcher = (new Engine::GameObject("watcher"))->AddComponent<CountWatcher>();
+  watcher->watched = ps;
+  RunFrames(3);
+  EXPECT_THAT(watcher->seen, ::testing::ElementsAre(0, 1, 2));
+  EXPECT_EQ(ps->particleCount(), 3);
+}
+
 class StopListener : public Engine::MonoBehaviour {
  public:
   int stopped = 0;
