@@ -7,9 +7,8 @@
 namespace Engine {
 
 void AnimationClip::SetEvents(std::vector<Reflect::Ref<AnimationEvent>> events) {
-  std::erase_if(events, [](const Reflect::Ref<AnimationEvent>& e) { return !e; });
-  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a->time < b->time; });
-  events_ = std::move(events);
+  events_.clear();
+  for (auto& e : events) AddEvent(std::move(e));
 }
 
 void AnimationClip::AddEvent(Reflect::Ref<AnimationEvent> event) {
