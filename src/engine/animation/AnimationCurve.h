@@ -3,14 +3,9 @@
 // held flat before the first and after the last.
 #include <vector>
 
-namespace Engine {
+#include "engine/animation/Keyframe.h"
 
-struct Keyframe {
-  float time = 0;
-  float value = 0;
-  float inTangent = 0;
-  float outTangent = 0;
-};
+namespace Engine {
 
 class AnimationCurve {
  public:
