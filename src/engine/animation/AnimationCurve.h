@@ -1,6 +1,6 @@
 #pragma once
 // A float over time through keys: cubic Hermite between neighbouring keys,
-// held flat before the first and after the last.
+// held flat before the first and after the last (and for a NaN time).
 #include <vector>
 
 #include "engine/animation/Keyframe.h"

@@ -106,6 +106,8 @@ std::pair<int, int> Animator::FindState(int hash, int layer) const {
 }
 
 void Animator::Start(int layer, int state, float normalizedTime, float fadeSeconds) {
+  if (std::isnan(normalizedTime) || normalizedTime == std::numeric_limits<float>::infinity() || std::isnan(fadeSeconds))
+    throw std::invalid_argument("Animator: a state's time and fade must be finite numbers");
   LayerPlay& lp = layers_[layer];
   if (normalizedTime == kKeepTime && fadeSeconds <= 0 && lp.to.state == state && lp.from.state < 0) return;
   float start = normalizedTime == kKeepTime ? 0 : normalizedTime;
@@ -146,6 +148,7 @@ void Animator::CrossFade(const std::string& stateName, float duration, int layer
 }
 
 void Animator::Update(float deltaTime) {
+  if (!std::isfinite(deltaTime)) throw std::invalid_argument("Animator.Update: the time step must be a finite number");
   if (controller_.Get() != nullptr && gameObject() != nullptr) Advance(deltaTime * speed_);
 }
 

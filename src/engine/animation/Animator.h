@@ -65,6 +65,7 @@ class Animator : public Behaviour {
   void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1,
                             float normalizedTimeOffset = kKeepTime);
   // Advances by `deltaTime` seconds now, as a frame does (0: applies the pose).
+  // A step, time or fade that is not a finite number throws std::invalid_argument.
   void Update(float deltaTime);
   // Binds the curves to the objects below again (after the hierarchy changed).
   void Rebind() {

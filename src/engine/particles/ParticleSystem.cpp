@@ -155,6 +155,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bo
 }
 
 void ParticleSystem::Emit(int count) {
+  count = std::min(count, main_->maxParticles - particleCount());
   if (count <= 0) return;
   if (state_ == State::Stopped) {
     random_ = (std::uint64_t{seed_} + 1) * 0x9E3779B97F4A7C15ull;

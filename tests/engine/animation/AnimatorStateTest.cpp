@@ -96,6 +96,18 @@ TEST_F(AnimatorStates, CrossFadeBlendsFromTheCurrentStateToTheNext) {
   EXPECT_FLOAT_EQ(animator->transform()->localPosition().y, 5);
 }
 
+TEST_F(AnimatorStates, TimesThatAreNoNumbersAreRefused) {
+  Engine::Animator* animator = MakeHero();
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  EXPECT_THROW(animator->Update(nan), std::invalid_argument);
+  EXPECT_THROW(animator->Update(inf), std::invalid_argument);
+  EXPECT_THROW(animator->Play("Walk", 0, nan), std::invalid_argument);
+  EXPECT_THROW(animator->CrossFadeInFixedTime("Jump", nan), std::invalid_argument);
+  animator->Update(0.5f);
+  EXPECT_FLOAT_EQ(animator->transform()->localPosition().y, 1);
+  EXPECT_FLOAT_EQ(controller_->animationClips()[0]->curves()[0].curve.Evaluate(nan), 0);
+}
+
 TEST_F(AnimatorStates, SpeedScalesTheAnimatorsTime) {
   Engine::Animator* animator = MakeHero();
   animator->SetSpeed(2);
