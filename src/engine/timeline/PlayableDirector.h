@@ -7,8 +7,9 @@
 // clips the time left are paused first, then clips the time entered are
 // played, and every clip the time is inside processes the frame, in track
 // and clip order. At the end of the timeline it stops (None), holds (Hold) or
-// starts again (Loop). Pause pauses the clips that were playing; Stop also
-// destroys the graph and puts the time back to 0.
+// starts again (Loop). Pause pauses the clips that were playing (as does
+// deactivating the director's object); Stop also destroys the graph and puts
+// the time back to 0.
 #include <memory>
 #include <utility>
 #include <vector>
