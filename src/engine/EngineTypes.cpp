@@ -1,5 +1,31 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorClipInfo.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/AnimatorUpdateMode.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/core/SendMessageOptions.h"
+#include "engine/timeline/DirectorUpdateMode.h"
+#include "engine/timeline/DirectorWrapMode.h"
+#include "engine/timeline/PlayState.h"
+#include "engine/timeline/PlayableAsset.h"
+#include "engine/timeline/PlayableBinding.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/timeline/TimelineClip.h"
+#include "engine/timeline/TrackAsset.h"
+#include "engine/particles/ColorOverLifetimeModule.h"
+#include "engine/particles/EmissionModule.h"
+#include "engine/particles/MainModule.h"
+#include "engine/particles/ParticleBurst.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/particles/ShapeModule.h"
+#include "engine/particles/SizeOverLifetimeModule.h"
+
 #include "engine/device/Application.h"
 #include "engine/camera/Bounds.h"
 #include "engine/camera/Camera.h"
@@ -89,6 +115,74 @@
 #include "reflect/Registry.h"
 
 namespace Engine {
+
+namespace {
+
+void RegisterAnimationTypes(const char* ns) {
+  using Reflect::Registry;
+  Registry::RegisterEnum<AnimatorUpdateMode>(
+      ns, "AnimatorUpdateMode", {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
+  Registry::RegisterValue<AnimatorStateInfo>(ns, "AnimatorStateInfo", &AnimatorStateInfo::Bind);
+  Registry::Register<AnimationEvent>(ns, "AnimationEvent");
+  Registry::Register<AnimationClip>(ns, "AnimationClip");
+  Registry::Register<AnimatorClipInfo>(ns, "AnimatorClipInfo");
+  Registry::Register<RuntimeAnimatorController>(ns, "RuntimeAnimatorController");
+  Registry::Register<Animator>(ns, "Animator");
+  Resources::AddAssetKind(".anim", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return AnimationClip::Parse(text, name);
+  });
+  Resources::AddAssetKind(".controller", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return RuntimeAnimatorController::Parse(text, name);
+  });
+}
+
+void RegisterParticleTypes(const char* ns) {
+  using Reflect::Registry;
+  Registry::RegisterEnum<ParticleSystemShapeType>(ns, "ParticleSystemShapeType",
+                                                 {{"Sphere", ParticleSystemShapeType::Sphere},
+                                                  {"Cone", ParticleSystemShapeType::Cone},
+                                                  {"Box", ParticleSystemShapeType::Box}});
+  Registry::RegisterEnum<ParticleSystemStopAction>(ns, "ParticleSystemStopAction",
+                                                  {{"None", ParticleSystemStopAction::None},
+                                                   {"Disable", ParticleSystemStopAction::Disable},
+                                                   {"Destroy", ParticleSystemStopAction::Destroy},
+                                                   {"Callback", ParticleSystemStopAction::Callback}});
+  Registry::RegisterEnum<ParticleSystemStopBehavior>(
+      ns, "ParticleSystemStopBehavior",
+      {{"StopEmittingAndClear", ParticleSystemStopBehavior::StopEmittingAndClear},
+       {"StopEmitting", ParticleSystemStopBehavior::StopEmitting}});
+  Registry::Register<MainModule>(ns, "MainModule");
+  Registry::Register<ParticleBurst>(ns, "ParticleBurst");
+  Registry::Register<EmissionModule>(ns, "EmissionModule");
+  Registry::Register<ShapeModule>(ns, "ShapeModule");
+  Registry::Register<ColorOverLifetimeModule>(ns, "ColorOverLifetimeModule");
+  Registry::Register<SizeOverLifetimeModule>(ns, "SizeOverLifetimeModule");
+  Registry::Register<ParticleSystem>(ns, "ParticleSystem");
+  Registry::Register<ParticleSystemRenderer>(ns, "ParticleSystemRenderer");
+}
+
+void RegisterTimelineTypes(const char* ns) {
+  using Reflect::Registry;
+  Registry::RegisterEnum<DirectorWrapMode>(
+      ns, "DirectorWrapMode",
+      {{"Hold", DirectorWrapMode::Hold}, {"Loop", DirectorWrapMode::Loop}, {"None", DirectorWrapMode::None}});
+  Registry::RegisterEnum<DirectorUpdateMode>(ns, "DirectorUpdateMode",
+                                            {{"GameTime", DirectorUpdateMode::GameTime},
+                                             {"UnscaledGameTime", DirectorUpdateMode::UnscaledGameTime},
+                                             {"Manual", DirectorUpdateMode::Manual}});
+  Registry::RegisterEnum<PlayState>(ns, "PlayState", {{"Paused", PlayState::Paused}, {"Playing", PlayState::Playing}});
+  Registry::Register<PlayableAsset>(ns, "PlayableAsset");
+  Registry::Register<TimelineClip>(ns, "TimelineClip");
+  Registry::Register<TrackAsset>(ns, "TrackAsset");
+  Registry::Register<PlayableBinding>(ns, "PlayableBinding");
+  Registry::Register<TimelineAsset>(ns, "TimelineAsset");
+  Registry::Register<PlayableDirector>(ns, "PlayableDirector");
+  Resources::AddAssetKind(".playable", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
+    return TimelineAsset::Parse(text, name);
+  });
+}
+
+}  // namespace
 
 void RegisterTypes() {
   using Reflect::Registry;
@@ -202,6 +296,10 @@ void RegisterTypes() {
                                                {{"Width", GUILayoutOption::Kind::Width}, {"Height", GUILayoutOption::Kind::Height}});
   Registry::RegisterValue<GUILayoutOption>(ns, "GUILayoutOption", &GUILayoutOption::Bind);
 
+  Registry::RegisterEnum<SendMessageOptions>(ns, "SendMessageOptions",
+                                            {{"RequireReceiver", SendMessageOptions::RequireReceiver},
+                                             {"DontRequireReceiver", SendMessageOptions::DontRequireReceiver}});
+
   Registry::Register<Object>(ns, "Object");
   Registry::Register<GameObject>(ns, "GameObject");
   Registry::Register<Component>(ns, "Component");
@@ -230,6 +328,9 @@ void RegisterTypes() {
   Registry::Register<DynamicFont>(ns, "DynamicFont");
   Registry::Register<BitmapFont>(ns, "BitmapFont");
   Registry::Register<TextMesh>(ns, "TextMesh");
+  RegisterAnimationTypes(ns);
+  RegisterParticleTypes(ns);
+  RegisterTimelineTypes(ns);
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");

@@ -5,6 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/log/Guard.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneList.h"
 #include "engine/core/Transform.h"
@@ -185,6 +186,23 @@ GameObject* GameObject::Find(std::string_view name) {
   return nullptr;
 }
 
+bool GameObject::SendMessage(const std::string& methodName, const Reflect::Variant& parameter,
+                             SendMessageOptions options) {
+  bool answered = false;
+  if (activeInHierarchy()) {
+    std::vector<Reflect::Handle<MonoBehaviour>> receivers;
+    for (MonoBehaviour* b : GetComponents<MonoBehaviour>()) receivers.emplace_back(b);
+    for (const auto& handle : receivers) {
+      MonoBehaviour* b = handle.Get();
+      if (b == nullptr) continue;
+      Guard([&] { answered = b->ReceiveMessage(methodName, parameter) || answered; });
+    }
+  }
+  if (!answered && options == SendMessageOptions::RequireReceiver)
+    Debug::LogError("SendMessage " + methodName + " has no receiver!");
+  return answered;
+}
+
 void GameObject::DestroyComponent(Component* component) {
   if (component == transform_) {
     Debug::LogError("Can't destroy Transform component of '" + name() +
@@ -232,6 +250,8 @@ void GameObject::Bind(Reflect::ClassBuilder<GameObject>& b) {
       .Property("tag", &GameObject::tag, &GameObject::SetTag)
       .Method("SetActive", &GameObject::SetActive, {"value"})
       .Method("CompareTag", &GameObject::CompareTag, {"tag"})
+      .Method("SendMessage", &GameObject::SendMessage,
+              {"methodName", {"parameter", nullptr}, {"options", SendMessageOptions::RequireReceiver}})
       .Method("GetComponent", static_cast<Component* (GameObject::*)(std::string_view) const>(&GameObject::GetComponent),
               {"typeName"})
       .StaticMethod("Find", &GameObject::Find, {"name"});

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SendMessageOptions.h"
+#include "reflect/Variant.h"
 
 namespace Engine {
 
@@ -88,6 +90,14 @@ class GameObject : public Object {
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+  // Calls the handler named `methodName` of every MonoBehaviour of this
+  // object, in component order, with `parameter`; an error escaping one is
+  // logged and the others still run. Nothing is sent to an inactive object.
+  // True when some component answered; with RequireReceiver, none answering
+  // is logged as an error.
+  bool SendMessage(const std::string& methodName, const Reflect::Variant& parameter = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
   // The first active object of that name in the loaded scenes; a name with
   // "/" is a path from a root.

@@ -74,6 +74,26 @@ void MonoBehaviour::StopCoroutine(Coroutine* routine) {
   if (routine != nullptr && routine->owner() == this) routine->Stop();
 }
 
+void MonoBehaviour::AddMessageHandler(std::string name, MessageHandler handler) {
+  for (auto& [n, h] : messageHandlers_)
+    if (n == name) {
+      h = std::move(handler);
+      return;
+    }
+  messageHandlers_.emplace_back(std::move(name), std::move(handler));
+}
+
+bool MonoBehaviour::ReceiveMessage(std::string_view name, const Reflect::Variant& parameter) {
+  for (const auto& [n, h] : messageHandlers_)
+    if (n == name) {
+      // A copy: the handler may replace itself.
+      MessageHandler call = h;
+      call(parameter);
+      return true;
+    }
+  return false;
+}
+
 void MonoBehaviour::StopAllCoroutines() { Coroutine::StopAllOf(this); }
 
 void MonoBehaviour::Bind(Reflect::ClassBuilder<MonoBehaviour>& b) {

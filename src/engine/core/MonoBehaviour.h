@@ -14,14 +14,22 @@
 //   OnBecameVisible / OnBecameInvisible   after the cameras rendered, when a
 //              renderer of its object came into some camera's view, or left
 //              the last one (or was disabled or destroyed)
+// Messages sent by name to its object (GameObject::SendMessage, animation
+// events) reach the handlers it added for that name, enabled or not.
 // An exception escaping a callback is logged and the frame goes on.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/routine/IEnumerator.h"
 #include "reflect/Ref.h"
+#include "reflect/Variant.h"
 
 namespace Engine {
 
@@ -36,6 +44,14 @@ class MonoBehaviour : public Behaviour {
   void StopCoroutine(Coroutine* routine);
   void StopCoroutine(const Reflect::Ref<Coroutine>& routine) { StopCoroutine(routine.Get()); }
   void StopAllCoroutines();
+
+  using MessageHandler = std::function<void(const Reflect::Variant& parameter)>;
+
+  // Answers the message `name` (one handler a name; a later one replaces it).
+  void AddMessageHandler(std::string name, MessageHandler handler);
+  // Calls the handler of `name`; false when there is none. A component made
+  // elsewhere (a script's) may answer in its own way.
+  virtual bool ReceiveMessage(std::string_view name, const Reflect::Variant& parameter);
 
   static void Bind(Reflect::ClassBuilder<MonoBehaviour>& b);
 
@@ -68,6 +84,7 @@ class MonoBehaviour : public Behaviour {
   // Brings Awake/OnEnable/OnDisable in line with the active and enabled state.
   void SyncLifeCycle();
 
+  std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
   std::uint64_t order_ = 0;  // creation order, from 1
   bool awoken_ = false;
   bool onEnableCalled_ = false;

@@ -5,7 +5,9 @@
 // components' updates (the engine's work, order 0): timers tick; web requests,
 // downloads and resource loads report; tweens advance; behavior trees tick;
 // the network key is taken for the frame; the framework dispatches the decoded
-// network packets, then the events queued so far.
+// network packets, then the events queued so far; timelines advance, then
+// animators apply their poses and send their clips' events, so that the late
+// updates see this frame's pose.
 namespace Engine::FrameStepOrder {
 
 inline constexpr int Timers = 50;
@@ -19,6 +21,13 @@ inline constexpr int BehaviorTrees = 250;
 inline constexpr int NetworkKeySnapshot = 289;
 inline constexpr int NetworkDispatch = 290;
 inline constexpr int Events = 300;
+inline constexpr int Timelines = 390;
+inline constexpr int Animators = 400;
+
+// LateUpdate steps, after the behaviours' late updates (the engine's work
+// there): particle systems simulate, so that they follow objects moved in
+// late updates.
+inline constexpr int Particles = 100;
 
 // Render steps, after the cameras drew (the engine's work there): the
 // immediate-mode GUI draws over the screen, then pictures of it are taken.

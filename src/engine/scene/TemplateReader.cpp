@@ -132,6 +132,17 @@ Variant prepare(const Reflect::TypeRef& type, const JsonReader& entry) {
       if (e.name == json.AsString()) return Variant(e.value);
     entry.Fail(target->FullName() + " has no value '" + json.AsString() + "'");
   }
+  // A record's own entries are written as the fields' types say, too.
+  if (type.kind == Reflect::TypeKind::Object && target != nullptr && target->Category() == Reflect::TypeCategory::Record &&
+      json.Kind() == VariantKind::Map) {
+    Reflect::VariantMap out;
+    for (const auto& pair : entry.Members()) {
+      const Reflect::TypeInfo::Field* field = target->FindField(pair.first);
+      out.emplace_back(pair.first, field != nullptr && !field->isStatic ? prepare(*field->type, entry.Member(pair))
+                                                                         : pair.second);
+    }
+    return Variant(std::move(out));
+  }
   if (type.kind == Reflect::TypeKind::List && type.element != nullptr && json.Kind() == VariantKind::List) {
     Reflect::VariantList out;
     for (std::size_t i = 0; i < entry.Size(); ++i) out.push_back(prepare(*type.element, entry[i]));
