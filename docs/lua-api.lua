@@ -6,6 +6,7 @@ Framework = {}
 Game = {}
 Game.Runtime = {}
 Reflect = {}
+Tween = {}
 
 ---@class Reflect.Object
 Reflect.Object = {}
@@ -341,6 +342,19 @@ Engine.NetworkReachability = {
   ReachableViaLocalAreaNetwork = 2,
 }
 
+---@enum Engine.HideFlags
+Engine.HideFlags = {
+  None = 0,
+  HideInHierarchy = 1,
+  HideInInspector = 2,
+  DontSaveInEditor = 4,
+  NotEditable = 8,
+  DontSaveInBuild = 16,
+  DontUnloadUnusedAsset = 32,
+  DontSave = 52,
+  HideAndDontSave = 61,
+}
+
 ---@enum Engine.LoadSceneMode
 Engine.LoadSceneMode = {
   Single = 0,
@@ -450,6 +464,60 @@ Engine.TextAnchor = {
   LowerRight = 8,
 }
 
+---@class Engine.BoneWeight
+---@field boneIndex0 integer
+---@field boneIndex1 integer
+---@field boneIndex2 integer
+---@field boneIndex3 integer
+---@field weight0 number
+---@field weight1 number
+---@field weight2 number
+---@field weight3 number
+---@overload fun(): Engine.BoneWeight
+Engine.BoneWeight = {}
+
+---@class Engine.RectOffset
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+---@field horizontal integer
+---@field vertical integer
+---@overload fun(): Engine.RectOffset
+---@overload fun(left: integer, right: integer, top: integer, bottom: integer): Engine.RectOffset
+Engine.RectOffset = {}
+
+---@class Engine.GUIStyle
+---@field fontSize integer
+---@field textColor Engine.Color
+---@field backgroundColor Engine.Color
+---@field padding Engine.RectOffset
+---@field alignment Engine.TextAnchor
+---@field richText boolean
+---@field CalcSize fun(self: Engine.GUIStyle, text: string): Engine.Vector2
+---@overload fun(): Engine.GUIStyle
+Engine.GUIStyle = {}
+
+---@class Engine.GUISkin
+---@field label Engine.GUIStyle
+---@field button Engine.GUIStyle
+---@field box Engine.GUIStyle
+---@overload fun(): Engine.GUISkin
+Engine.GUISkin = {}
+
+---@enum Engine.GUILayoutOptionKind
+Engine.GUILayoutOptionKind = {
+  Width = 0,
+  Height = 1,
+}
+
+---@class Engine.GUILayoutOption
+---@field kind Engine.GUILayoutOptionKind
+---@field value number
+---@overload fun(): Engine.GUILayoutOption
+---@overload fun(kind: Engine.GUILayoutOptionKind, value: number): Engine.GUILayoutOption
+Engine.GUILayoutOption = {}
+
 ---@enum Engine.SendMessageOptions
 Engine.SendMessageOptions = {
   RequireReceiver = 0,
@@ -458,6 +526,7 @@ Engine.SendMessageOptions = {
 
 ---@class Engine.Object: Reflect.Object
 ---@field name string
+---@field hideFlags Engine.HideFlags
 ---@field GetInstanceID fun(self: Engine.Object): integer
 ---@field Destroy fun(object: Engine.Object)
 ---@field DestroyImmediate fun(object: Engine.Object)
@@ -626,12 +695,24 @@ Engine.Shader = {}
 ---@overload fun(shader: Engine.Shader): Engine.Material
 Engine.Material = {}
 
+---@class Engine.ShaderVariantCollection: Engine.Object
+---@field shaderCount integer
+---@field variantCount integer
+---@field isWarmedUp boolean
+---@field Add fun(self: Engine.ShaderVariantCollection, shader: Engine.Shader, keywords: string[]): boolean
+---@field Contains fun(self: Engine.ShaderVariantCollection, shader: Engine.Shader, keywords: string[]): boolean
+---@field Clear fun(self: Engine.ShaderVariantCollection)
+---@field WarmUp fun(self: Engine.ShaderVariantCollection)
+Engine.ShaderVariantCollection = {}
+
 ---@class Engine.Mesh: Engine.Object
 ---@field vertices Engine.Vector3[]
 ---@field normals Engine.Vector3[]
 ---@field uv Engine.Vector2[]
 ---@field colors Engine.Color[]
 ---@field triangles integer[]
+---@field boneWeights Engine.BoneWeight[]
+---@field bindposes Engine.Matrix4x4[]
 ---@field vertexCount integer
 ---@field Primitive fun(type: Engine.PrimitiveType): Engine.Mesh
 Engine.Mesh = {}
@@ -651,6 +732,12 @@ Engine.Renderer = {}
 
 ---@class Engine.MeshRenderer: Engine.Renderer
 Engine.MeshRenderer = {}
+
+---@class Engine.SkinnedMeshRenderer: Engine.Renderer
+---@field sharedMesh Engine.Mesh
+---@field bones Engine.Transform[]
+---@field rootBone Engine.Transform
+Engine.SkinnedMeshRenderer = {}
 
 ---@class Engine.SpriteRenderer: Engine.Renderer
 ---@field sprite Engine.Texture2D
@@ -674,6 +761,7 @@ Engine.Light = {}
 ---@field cullingMask integer
 ---@field depth number
 ---@field rect Engine.Rect
+---@field allowMSAA boolean
 ---@field targetTexture Engine.RenderTexture
 ---@field pixelRect Engine.Rect
 ---@field pixelWidth integer
@@ -1040,6 +1128,7 @@ Engine.Scene = {}
 Engine.Time = {}
 
 ---@class Engine.Debug
+---@field isDebugBuild boolean
 ---@field Log fun(message: string)
 ---@field LogWarning fun(message: string)
 ---@field LogError fun(message: string)
@@ -1128,6 +1217,12 @@ Engine.Resources = {}
 ---@field SupportsTextureFormat fun(format: Engine.TextureFormat): boolean
 Engine.GraphicsDevice = {}
 
+---@class Engine.QualitySettings
+---@field antiAliasing integer
+---@field shadowCascades integer
+---@field pixelLightCount integer
+Engine.QualitySettings = {}
+
 ---@class Engine.Graphics
 ---@field Blit (fun(source: Engine.Texture, dest: Engine.RenderTexture))|(fun(source: Engine.Texture, dest: Engine.RenderTexture, material: Engine.Material, pass?: integer)) # pass = -1
 ---@field DrawMeshNow fun(mesh: Engine.Mesh, objectToClip: Engine.Matrix4x4, material: Engine.Material, pass?: integer) # pass = 0
@@ -1160,6 +1255,62 @@ Engine.CommandBuffer = {}
 ---@class Engine.TextPainter
 ---@field DrawText fun(target: Engine.RenderTexture, font: Engine.Font, text: string, position: Engine.Vector2, style?: Engine.TextStyle): Engine.Vector2 # style = Engine.TextStyle(0, Engine.Color(1, 1, 1, 1), 0, Engine.Color(0, 0, 0, 1), 0, 1, 0, 0)
 Engine.TextPainter = {}
+
+---@class Engine.GUI
+---@field skin Engine.GUISkin
+---@field Label (fun(position: Engine.Rect, text: string))|(fun(position: Engine.Rect, text: string, style: Engine.GUIStyle))
+---@field Button (fun(position: Engine.Rect, text: string): boolean)|(fun(position: Engine.Rect, text: string, style: Engine.GUIStyle): boolean)
+---@field Box fun(position: Engine.Rect, text: string)
+---@field AddHandler fun(handler: fun()): integer
+---@field RemoveHandler fun(id: integer)
+Engine.GUI = {}
+
+---@class Engine.GUILayout
+---@field Label (fun(text: string, options?: Engine.GUILayoutOption[]))|(fun(text: string, style: Engine.GUIStyle, options?: Engine.GUILayoutOption[])) # options = nil, options = nil
+---@field Button (fun(text: string, options?: Engine.GUILayoutOption[]): boolean)|(fun(text: string, style: Engine.GUIStyle, options?: Engine.GUILayoutOption[]): boolean) # options = nil, options = nil
+---@field Space fun(pixels: number)
+---@field Width fun(width: number): Engine.GUILayoutOption
+---@field Height fun(height: number): Engine.GUILayoutOption
+Engine.GUILayout = {}
+
+---@enum Tween.Ease
+Tween.Ease = {
+  Linear = 0,
+  InQuad = 1,
+  OutQuad = 2,
+  InOutQuad = 3,
+  OutCubic = 4,
+}
+
+---@class Tween.Tweener: Reflect.Object
+---@field IsActive boolean
+---@field IsPlaying boolean
+---@field Duration number
+---@field Elapsed number
+---@field Kill fun(self: Tween.Tweener, complete?: boolean) # complete = false
+---@field Complete fun(self: Tween.Tweener)
+---@field Pause fun(self: Tween.Tweener)
+---@field Play fun(self: Tween.Tweener)
+---@field ChangeEndValue (fun(self: Tween.Tweener, value: number, snapStartValue?: boolean))|(fun(self: Tween.Tweener, value: Engine.Vector3, snapStartValue?: boolean)) # snapStartValue = false, snapStartValue = false
+---@field ChangeDuration fun(self: Tween.Tweener, durationOrSpeed: number)
+---@field SetEase fun(self: Tween.Tweener, ease: Tween.Ease): Tween.Tweener
+---@field SetSpeedBased fun(self: Tween.Tweener, speedBased?: boolean): Tween.Tweener # speedBased = true
+---@field SetIgnoreTimeScale fun(self: Tween.Tweener, ignore?: boolean): Tween.Tweener # ignore = true
+---@field SetTarget fun(self: Tween.Tweener, target: Engine.Object): Tween.Tweener
+---@field OnUpdate fun(self: Tween.Tweener, callback: fun()): Tween.Tweener
+---@field OnComplete fun(self: Tween.Tweener, callback: fun()): Tween.Tweener
+Tween.Tweener = {}
+
+---@class Tween.TweenManager
+---@field ToFloat fun(from: number, to: number, duration: number, setter?: fun(p1: number)): Tween.Tweener # setter = nil
+---@field ToInt fun(from: integer, to: integer, duration: number, setter?: fun(p1: integer)): Tween.Tweener # setter = nil
+---@field ToVector3 fun(from: Engine.Vector3, to: Engine.Vector3, duration: number, setter?: fun(p1: Engine.Vector3)): Tween.Tweener # setter = nil
+---@field Move fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Tween.Tweener
+---@field RotateY fun(transform: Engine.Transform, yaw: number, duration: number): Tween.Tweener
+---@field TurnTowards fun(transform: Engine.Transform, point: Engine.Vector3, duration: number): Tween.Tweener
+---@field KillAll fun(complete?: boolean): integer # complete = false
+---@field Count fun(): integer
+Tween.TweenManager = {}
 
 ---@enum Framework.GameFrameworkLogLevel
 Framework.GameFrameworkLogLevel = {
@@ -1350,6 +1501,62 @@ Framework.WebRequestSuccessEventArgs = {}
 ---@field UserData any
 Framework.WebRequestFailureEventArgs = {}
 
+---@class Framework.OpenUIFormSuccessEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field UIForm Framework.UIForm
+---@field Duration number
+---@field UserData any
+Framework.OpenUIFormSuccessEventArgs = {}
+
+---@class Framework.OpenUIFormFailureEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field UIFormAssetName string
+---@field UIGroupName string
+---@field PauseCoveredUIForm boolean
+---@field ErrorMessage string
+---@field UserData any
+Framework.OpenUIFormFailureEventArgs = {}
+
+---@class Framework.CloseUIFormCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field UIFormAssetName string
+---@field UIGroup Framework.UIGroup
+---@field UserData any
+Framework.CloseUIFormCompleteEventArgs = {}
+
+---@class Framework.IUIFormHelper: Reflect.Object
+Framework.IUIFormHelper = {}
+
+---@class Framework.DefaultUIFormHelper: Framework.IUIFormHelper
+Framework.DefaultUIFormHelper = {}
+
+---@class Framework.UIGroup: Reflect.Object
+---@field Name string
+---@field Depth integer
+---@field Pause boolean
+---@field UIFormCount integer
+---@field CurrentUIForm Framework.UIForm
+---@field HasUIForm (fun(self: Framework.UIGroup, serialId: integer): boolean)|(fun(self: Framework.UIGroup, uiFormAssetName: string): boolean)
+---@field GetUIForm (fun(self: Framework.UIGroup, serialId: integer): Framework.UIForm)|(fun(self: Framework.UIGroup, uiFormAssetName: string): Framework.UIForm)
+---@field GetAllUIForms fun(self: Framework.UIGroup): Framework.UIForm[]
+Framework.UIGroup = {}
+
+---@class Framework.UIForm: Engine.MonoBehaviour
+---@field SerialId integer
+---@field UIFormAssetName string
+---@field UIGroup Framework.UIGroup
+---@field DepthInUIGroup integer
+---@field PauseCoveredUIForm boolean
+---@field Logic Framework.UIFormLogic
+Framework.UIForm = {}
+
+---@class Framework.UIFormLogic: Engine.MonoBehaviour
+---@field UIForm Framework.UIForm
+---@field Available boolean
+Framework.UIFormLogic = {}
+
 ---@class Framework.GameFrameworkComponent: Engine.MonoBehaviour
 Framework.GameFrameworkComponent = {}
 
@@ -1476,6 +1683,27 @@ Framework.DownloadComponent = {}
 ---@field UnloadAsset fun(self: Framework.ResourceComponent, asset: Engine.Object)
 ---@field LoadAsset fun(self: Framework.ResourceComponent, assetName: string, loadAssetSuccessCallback: fun(p1: string, p2: Engine.Object, p3: any), loadAssetFailureCallback: fun(p1: string, p2: string, p3: any), userData?: any) # userData = nil
 Framework.ResourceComponent = {}
+
+---@class Framework.UIComponent: Framework.GameFrameworkComponent
+---@field m_InstanceCapacity integer
+---@field m_UIFormHelperTypeName string
+---@field UIGroupCount integer
+---@field AddUIGroup fun(self: Framework.UIComponent, uiGroupName: string, depth?: integer): boolean # depth = 0
+---@field HasUIGroup fun(self: Framework.UIComponent, uiGroupName: string): boolean
+---@field GetUIGroup fun(self: Framework.UIComponent, uiGroupName: string): Framework.UIGroup
+---@field GetAllUIGroups fun(self: Framework.UIComponent): Framework.UIGroup[]
+---@field OpenUIForm fun(self: Framework.UIComponent, uiFormAssetName: string, uiGroupName: string, priority?: integer, pauseCoveredUIForm?: boolean, userData?: any): integer # priority = 0, pauseCoveredUIForm = false, userData = nil
+---@field CloseUIForm (fun(self: Framework.UIComponent, serialId: integer, userData?: any))|(fun(self: Framework.UIComponent, uiForm: Framework.UIForm, userData?: any)) # userData = nil, userData = nil
+---@field CloseAllLoadedUIForms fun(self: Framework.UIComponent, userData?: any) # userData = nil
+---@field CloseAllLoadingUIForms fun(self: Framework.UIComponent)
+---@field RefocusUIForm fun(self: Framework.UIComponent, uiForm: Framework.UIForm, userData?: any) # userData = nil
+---@field HasUIForm (fun(self: Framework.UIComponent, serialId: integer): boolean)|(fun(self: Framework.UIComponent, uiFormAssetName: string): boolean)
+---@field GetUIForm (fun(self: Framework.UIComponent, serialId: integer): Framework.UIForm)|(fun(self: Framework.UIComponent, uiFormAssetName: string): Framework.UIForm)
+---@field GetAllLoadedUIForms fun(self: Framework.UIComponent): Framework.UIForm[]
+---@field IsLoadingUIForm (fun(self: Framework.UIComponent, serialId: integer): boolean)|(fun(self: Framework.UIComponent, uiFormAssetName: string): boolean)
+---@field GetAllLoadingUIFormSerialIds fun(self: Framework.UIComponent): integer[]
+---@field IsValidUIForm fun(self: Framework.UIComponent, uiForm: Framework.UIForm): boolean
+Framework.UIComponent = {}
 
 ---@class Game.Runtime.AssetUtility
 ---@field GetModelsPath fun(assetName: string): string
