@@ -8,6 +8,7 @@
 #include "engine/device/Application.h"
 #include "engine/core/BehaviourList.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
 #include "engine/core/Object.h"
@@ -71,6 +72,7 @@ void Player::RunFrame() {
     PlayerLoop::RunPhase(FramePhase::FixedUpdate, [] {
       BehaviourList::RunStarts();
       BehaviourList::RunFixedUpdates();
+      Physics::Simulate();
       Coroutine::ResumeAfterFixedUpdate();
     });
     Time::EndFixedStep();
