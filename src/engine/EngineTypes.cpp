@@ -16,6 +16,12 @@
 #include "engine/camera/SpriteRenderer.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPathStatus.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -224,6 +230,16 @@ void RegisterTypes() {
   Registry::Register<MeshCollider>(ns, "MeshCollider");
   Registry::Register<Rigidbody>(ns, "Rigidbody");
   Registry::Register<Physics>(ns, "Physics");
+
+  Registry::RegisterEnum<NavMeshPathStatus>(ns, "NavMeshPathStatus",
+                                            {{"PathComplete", NavMeshPathStatus::PathComplete},
+                                             {"PathPartial", NavMeshPathStatus::PathPartial},
+                                             {"PathInvalid", NavMeshPathStatus::PathInvalid}});
+  Registry::RegisterValue<NavMeshHit>(ns, "NavMeshHit", &NavMeshHit::Bind);
+  Registry::Register<NavMeshAgent>(ns, "NavMeshAgent");
+  Registry::Register<NavMeshSource>(ns, "NavMeshSource");
+  Registry::Register<NavMeshSurface>(ns, "NavMeshSurface");
+  Registry::Register<NavMesh>(ns, "NavMesh");
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");

@@ -98,6 +98,9 @@ bool NavCrowd::SetDestination(int agent, const glm::vec3& target) {
 void NavCrowd::Stop(int agent) {
   impl_->at(agent);
   impl_->crowd->resetMoveTarget(agent);
+  // Halts now instead of braking at the agent's acceleration.
+  dtCrowdAgent* a = impl_->crowd->getEditableAgent(agent);
+  for (int i = 0; i < 3; ++i) a->vel[i] = a->dvel[i] = a->nvel[i] = 0;
 }
 
 void NavCrowd::Update(float dt) { impl_->crowd->update(dt, nullptr); }

@@ -30,6 +30,7 @@ class NavCrowd {
   // False when no mesh is near `target`. An unreachable target is walked to
   // the reachable point nearest it (partial()).
   bool SetDestination(int agent, const glm::vec3& target);
+  // Forgets the destination and halts at once.
   void Stop(int agent);
   void Update(float dt);
 

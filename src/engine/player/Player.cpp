@@ -8,6 +8,8 @@
 #include "engine/device/Application.h"
 #include "engine/core/BehaviourList.h"
 #include "engine/input/Input.h"
+#include "engine/frame/FrameStepOrder.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
@@ -32,6 +34,8 @@ Player::Player(PlayerOptions options) : options_(options) {
   currentPlayer() = this;
   Debug::SetMainThread();
   if (Application::targetFrameRate() <= 0 && options_.fps > 0) Application::SetTargetFrameRate(options_.fps);
+  navigation_ = PlayerLoop::AddStep(FramePhase::Update, FrameStepOrder::NavMeshAgents, "nav-mesh agents",
+                                    [] { NavMesh::UpdateAgents(); });
 }
 
 Player::~Player() {

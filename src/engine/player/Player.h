@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/frame/FrameStep.h"
 #include "engine/player/PlayerOptions.h"
 
 namespace Engine {
@@ -39,6 +40,7 @@ class Player {
   bool inFrame_ = false;
   bool shutDown_ = false;
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+  FrameStep navigation_;
 };
 
 }  // namespace Engine
