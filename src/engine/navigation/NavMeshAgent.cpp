@@ -13,8 +13,11 @@ namespace {
 
 // Below this flat speed an agent keeps its facing.
 constexpr float kTurningSpeed = 0.05f;
-// With no stopping distance, an agent this close has arrived.
-constexpr float kArrived = 0.01f;
+// With no stopping distance, an agent this close has arrived; so has one
+// held within its radius of the destination (at the mesh's edge, where
+// steering keeps it off the border), once it has all but stopped.
+constexpr float kArrived = 0.05f;
+constexpr float kHeldSpeed = 0.1f;
 
 float flatLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
@@ -62,6 +65,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     return false;
   }
   requested_ = target;
+  resolved_ = target;
   arrived_ = false;
   if (stopped_) {
     hasDestination_ = true;
@@ -76,7 +80,7 @@ Vector3 NavMeshAgent::destination() const {
   if (!hasDestination_) return transform() ? transform()->position() : Vector3(0);
   if (agent_ >= 0 && !stopped_ && !arrived_ && NavMeshWorld::crowd()->hasDestination(agent_))
     return NavMeshWorld::crowd()->destination(agent_);
-  return requested_;
+  return resolved_;
 }
 
 void NavMeshAgent::SetIsStopped(bool value) {
@@ -142,7 +146,10 @@ void NavMeshAgent::Follow(float dt) {
   }
   if (!hasDestination_ || arrived_ || stopped_ || crowd.pathPending(agent_)) return;
   status_ = crowd.partial(agent_) ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
-  if (crowd.remainingDistance(agent_) <= std::max(stoppingDistance, kArrived)) {
+  resolved_ = crowd.destination(agent_);
+  const float remaining = crowd.remainingDistance(agent_);
+  const bool held = remaining < radius_ && flatLength(crowd.velocity(agent_)) < kHeldSpeed;
+  if (remaining <= std::max(stoppingDistance, kArrived) || held) {
     arrived_ = true;
     crowd.Stop(agent_);
   }

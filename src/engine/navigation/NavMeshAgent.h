@@ -75,6 +75,7 @@ class NavMeshAgent : public Behaviour {
   bool arrived_ = false;
   bool stopped_ = false;
   Vector3 requested_{0};
+  Vector3 resolved_{0};  // where the crowd last said the path ends
   NavMeshPathStatus status_ = NavMeshPathStatus::PathInvalid;
 };
 
