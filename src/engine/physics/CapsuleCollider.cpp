@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "engine/physics/ColliderPlacement.h"
+#include "reflect/ConversionError.h"
 
 namespace Engine {
 
@@ -26,7 +26,7 @@ void CapsuleCollider::SetHeight(float value) {
 
 void CapsuleCollider::SetDirection(int value) {
   if (value < 0 || value > 2)
-    throw std::out_of_range("a capsule's direction is 0 (x), 1 (y) or 2 (z), not " + std::to_string(value));
+    throw Reflect::ConversionError("a capsule's direction is 0 (x), 1 (y) or 2 (z), not " + std::to_string(value));
   direction_ = value;
   ShapeChanged();
 }

@@ -15,7 +15,8 @@ class CapsuleCollider : public Collider {
   float height() const { return height_; }
   void SetHeight(float value);
   int direction() const { return direction_; }
-  // Throws std::out_of_range outside 0..2.
+  // Throws Reflect::ConversionError outside 0..2, so that a template naming
+  // another fails as a bad field.
   void SetDirection(int value);
 
   static void Bind(Reflect::ClassBuilder<CapsuleCollider>& b);

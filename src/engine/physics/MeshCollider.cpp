@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+Mesh* MeshCollider::sharedMesh() const { return mesh_.Get(); }
+
 void MeshCollider::SetSharedMesh(Mesh* mesh) {
   std::shared_ptr<const CollisionServer::TriangleMesh> triangles;
   if (mesh != nullptr) {

@@ -14,7 +14,7 @@ class Mesh;
 class MeshCollider : public Collider {
   REFLECT_CLASS(MeshCollider, Collider)
  public:
-  Mesh* sharedMesh() const { return mesh_.Get(); }
+  Mesh* sharedMesh() const;
   // Throws std::invalid_argument for a mesh without triangles or with an
   // index outside its vertices.
   void SetSharedMesh(Mesh* mesh);

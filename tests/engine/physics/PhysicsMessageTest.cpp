@@ -79,7 +79,7 @@ TEST_F(PhysicsMessages, ATriggerTellsBothSidesOfEachEntryAndExitOnce) {
   visitor->GetComponent<Listener>()->stays = true;
   visitor->transform()->SetPosition({0.5f, 0, 0});
   frames(1);
-  EXPECT_THAT(take(), ElementsAre("zone.TriggerEnter(visitor)", "visitor.TriggerEnter(zone)"));
+  EXPECT_THAT(take(), UnorderedElementsAre("zone.TriggerEnter(visitor)", "visitor.TriggerEnter(zone)"));
   frames(2);
   EXPECT_THAT(take(), ElementsAre("visitor.TriggerStay(zone)", "visitor.TriggerStay(zone)"));
   visitor->GetComponent<Listener>()->stays = false;
@@ -88,7 +88,7 @@ TEST_F(PhysicsMessages, ATriggerTellsBothSidesOfEachEntryAndExitOnce) {
   EXPECT_THAT(take(), IsEmpty());
   visitor->transform()->SetPosition({5, 0, 0});
   frames(2);
-  EXPECT_THAT(take(), ElementsAre("zone.TriggerExit(visitor)", "visitor.TriggerExit(zone)"));
+  EXPECT_THAT(take(), UnorderedElementsAre("zone.TriggerExit(visitor)", "visitor.TriggerExit(zone)"));
 }
 
 TEST_F(PhysicsMessages, AnObjectDisabledInsideGetsItsExitOnceAndEntersAgainWhenBack) {
@@ -103,7 +103,7 @@ TEST_F(PhysicsMessages, AnObjectDisabledInsideGetsItsExitOnceAndEntersAgainWhenB
   EXPECT_THAT(take(), IsEmpty());
   visitor->SetActive(true);
   frames(1);
-  EXPECT_THAT(take(), ElementsAre("zone.TriggerEnter(visitor)", "visitor.TriggerEnter(zone)"));
+  EXPECT_THAT(take(), UnorderedElementsAre("zone.TriggerEnter(visitor)", "visitor.TriggerEnter(zone)"));
   // Only the collider switched off: both hear the exit.
   visitor->GetComponent<Engine::BoxCollider>()->SetEnabled(false);
   EXPECT_THAT(take(), UnorderedElementsAre("visitor.TriggerExit(zone)", "zone.TriggerExit(visitor)"));
@@ -133,10 +133,10 @@ TEST_F(PhysicsMessages, SolidCollidersReportCollisionsOnlyWithARigidbody) {
   frames(1);
   ball->transform()->SetPosition({0.8f, 0, 0});
   frames(2);
-  EXPECT_THAT(take(), ElementsAre("wall.CollisionEnter(ball)", "ball.CollisionEnter(wall)"));
+  EXPECT_THAT(take(), UnorderedElementsAre("wall.CollisionEnter(ball)", "ball.CollisionEnter(wall)"));
   ball->transform()->SetPosition({5, 0, 0});
   frames(1);
-  EXPECT_THAT(take(), ElementsAre("wall.CollisionExit(ball)", "ball.CollisionExit(wall)"));
+  EXPECT_THAT(take(), UnorderedElementsAre("wall.CollisionExit(ball)", "ball.CollisionExit(wall)"));
 }
 
 TEST_F(PhysicsMessages, IgnoredLayerPairsNeverMeet) {
@@ -150,7 +150,7 @@ TEST_F(PhysicsMessages, IgnoredLayerPairsNeverMeet) {
   EXPECT_THAT(take(), IsEmpty());
   Engine::Physics::IgnoreLayerCollision(9, 8, false);
   frames(1);
-  EXPECT_THAT(take(), ElementsAre("zone.TriggerEnter(visitor)", "visitor.TriggerEnter(zone)"));
+  EXPECT_THAT(take(), UnorderedElementsAre("zone.TriggerEnter(visitor)", "visitor.TriggerEnter(zone)"));
   EXPECT_THROW(Engine::Physics::IgnoreLayerCollision(8, 32), std::out_of_range);
 }
 

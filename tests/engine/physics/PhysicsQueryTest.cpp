@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/player/Player.h"
+#include "reflect/ConversionError.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -239,8 +240,8 @@ TEST_F(PhysicsQueries, AMeshColliderTakesItsFilterMeshAndRefusesBrokenMeshes) {
 
 TEST_F(PhysicsQueries, CapsuleDirectionOutsideItsAxesIsRefused) {
   auto* c = at("capsule", {0, 0, 5})->AddComponent<Engine::CapsuleCollider>();
-  EXPECT_THROW(c->SetDirection(3), std::out_of_range);
-  EXPECT_THROW(c->SetDirection(-1), std::out_of_range);
+  EXPECT_THROW(c->SetDirection(3), Reflect::ConversionError);
+  EXPECT_THROW(c->SetDirection(-1), Reflect::ConversionError);
   EXPECT_EQ(c->direction(), 1);
 }
 
