@@ -728,6 +728,131 @@ Engine.BitmapFont = {}
 ---@field outlineColor Engine.Color
 Engine.TextMesh = {}
 
+---@enum Engine.QueryTriggerInteraction
+Engine.QueryTriggerInteraction = {
+  UseGlobal = 0,
+  Ignore = 1,
+  Collide = 2,
+}
+
+---@class Engine.RaycastHit
+---@field point Engine.Vector3
+---@field normal Engine.Vector3
+---@field distance number
+---@field collider Engine.Collider
+---@field transform Engine.Transform
+Engine.RaycastHit = {}
+
+---@class Engine.Collision
+---@field point Engine.Vector3
+---@field normal Engine.Vector3
+---@field collider Engine.Collider
+---@field gameObject Engine.GameObject
+---@field transform Engine.Transform
+Engine.Collision = {}
+
+---@class Engine.Collider: Engine.Behaviour
+---@field isTrigger boolean
+---@field attachedRigidbody Engine.Rigidbody
+Engine.Collider = {}
+
+---@class Engine.BoxCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field size Engine.Vector3
+Engine.BoxCollider = {}
+
+---@class Engine.SphereCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+Engine.SphereCollider = {}
+
+---@class Engine.CapsuleCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+---@field height number
+---@field direction integer
+Engine.CapsuleCollider = {}
+
+---@class Engine.MeshCollider: Engine.Collider
+---@field sharedMesh Engine.Mesh
+Engine.MeshCollider = {}
+
+---@class Engine.Rigidbody: Engine.Component
+Engine.Rigidbody = {}
+
+---@class Engine.Physics
+---@field queriesHitTriggers boolean
+---@field DefaultRaycastLayers integer
+---@field AllLayers integer
+---@field IgnoreRaycastLayer integer
+---@field Raycast (fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit)|(fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit) # maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal, maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field RaycastAll fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit[] # maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field Linecast fun(start: Engine.Vector3, end: Engine.Vector3, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit # layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field SphereCast fun(ray: Engine.Ray, radius: number, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit # maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field SphereCastAll fun(ray: Engine.Ray, radius: number, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit[] # maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field OverlapSphere fun(position: Engine.Vector3, radius: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.Collider[] # layerMask = -1, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field OverlapBox fun(center: Engine.Vector3, halfExtents: Engine.Vector3, orientation?: Engine.Quaternion, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.Collider[] # orientation = Engine.Quaternion(0, 0, 0, 1), layerMask = -1, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field IgnoreLayerCollision fun(layer1: integer, layer2: integer, ignore?: boolean) # ignore = true
+---@field GetIgnoreLayerCollision fun(layer1: integer, layer2: integer): boolean
+---@field SyncTransforms fun()
+Engine.Physics = {}
+
+---@enum Engine.NavMeshPathStatus
+Engine.NavMeshPathStatus = {
+  PathComplete = 0,
+  PathPartial = 1,
+  PathInvalid = 2,
+}
+
+---@class Engine.NavMeshHit
+---@field position Engine.Vector3
+---@field distance number
+---@field hit boolean
+Engine.NavMeshHit = {}
+
+---@class Engine.NavMeshAgent: Engine.Behaviour
+---@field speed number
+---@field acceleration number
+---@field radius number
+---@field height number
+---@field angularSpeed number
+---@field stoppingDistance number
+---@field updatePosition boolean
+---@field updateRotation boolean
+---@field destination Engine.Vector3
+---@field isStopped boolean
+---@field hasPath boolean
+---@field pathPending boolean
+---@field pathStatus Engine.NavMeshPathStatus
+---@field remainingDistance number
+---@field velocity Engine.Vector3
+---@field isOnNavMesh boolean
+---@field SetDestination fun(self: Engine.NavMeshAgent, target: Engine.Vector3): boolean
+---@field ResetPath fun(self: Engine.NavMeshAgent)
+---@field Warp fun(self: Engine.NavMeshAgent, newPosition: Engine.Vector3): boolean
+Engine.NavMeshAgent = {}
+
+---@class Engine.NavMeshSource: Engine.Component
+---@field walkable boolean
+Engine.NavMeshSource = {}
+
+---@class Engine.NavMeshSurface: Engine.MonoBehaviour
+---@field agentRadius number
+---@field agentHeight number
+---@field agentClimb number
+---@field agentSlope number
+---@field cellSize number
+---@field cellHeight number
+---@field navMeshData string
+---@field BuildNavMesh fun(self: Engine.NavMeshSurface): boolean
+Engine.NavMeshSurface = {}
+
+---@class Engine.NavMesh
+---@field hasNavMesh boolean
+---@field AllAreas integer
+---@field SamplePosition fun(sourcePosition: Engine.Vector3, maxDistance: number, areaMask?: integer): Engine.NavMeshHit # areaMask = -1
+Engine.NavMesh = {}
+
 ---@class Engine.YieldInstruction: Reflect.RefCounted
 Engine.YieldInstruction = {}
 

@@ -49,7 +49,8 @@ struct NavCrowd::Impl {
     return *a;
   }
   bool nearest(const glm::vec3& p, dtPolyRef& ref, float* point) const {
-    return dtStatusSucceed(mesh.query().findNearestPoly(&p.x, kReach, &filter, &ref, point)) && ref != 0;
+    return NavMeshData::Reachable(p) &&
+           dtStatusSucceed(mesh.query().findNearestPoly(&p.x, kReach, &filter, &ref, point)) && ref != 0;
   }
 };
 

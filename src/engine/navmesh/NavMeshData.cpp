@@ -53,6 +53,13 @@ struct RecastPtr {
 
 bool finite(float f) { return std::isfinite(f); }
 
+// Detour squares distances in floats: coordinates far beyond any scene make
+// them infinite, and some of its searches then find nothing and follow a null
+// pointer. Assets and queries stay inside these limits.
+constexpr float kFarthest = 1e6f;
+constexpr float kLargestCell = 100.0f;
+bool near(float f) { return f >= -kFarthest && f <= kFarthest; }
+
 }  // namespace
 
 struct NavMeshData::Impl {
@@ -110,7 +117,7 @@ void checkGeometry(const NavMeshGeometry& g, const NavMeshBuildSettings& s) {
   for (int i : g.indices)
     if (i < 0 || i >= static_cast<int>(g.vertices.size())) bad("an index is outside the vertices");
   for (const glm::vec3& v : g.vertices)
-    if (!finite(v.x) || !finite(v.y) || !finite(v.z)) bad("a vertex is not finite");
+    if (!NavMeshData::Reachable(v)) bad("a vertex is not within a million units");
   if (!(s.cellSize > 0) || !(s.cellHeight > 0) || !(s.agentHeight > 0) || !(s.agentRadius >= 0) ||
       !(s.agentClimb >= 0) || !(s.agentSlope >= 0 && s.agentSlope < 90) || !(s.minRegionArea >= 0))
     bad("the settings need positive cell sizes and agent height, and a slope from 0 to 90 degrees");
@@ -250,6 +257,7 @@ class Reader {
  private:
   void Take(void* to, std::size_t size, const char* field) {
     if (size > bytes_.size() - at_) Fail(std::string(field) + " runs past the end of the asset");
+    if (size == 0) return;  // an empty list has no storage to copy into
     std::memcpy(to, bytes_.data() + at_, size);
     at_ += size;
   }
@@ -260,15 +268,17 @@ class Reader {
 void checkMesh(const PolyMesh& m) {
   auto fail = [](const std::string& what) { Reader::Fail(what); };
   for (int i = 0; i < 3; ++i)
-    if (!finite(m.bmin[i]) || !finite(m.bmax[i]) || m.bmin[i] > m.bmax[i]) fail("bounds are not finite and ordered");
-  if (!(m.cs > 0) || !(m.ch > 0) || !finite(m.cs) || !finite(m.ch)) fail("cell sizes must be positive");
+    if (!near(m.bmin[i]) || !near(m.bmax[i]) || m.bmin[i] > m.bmax[i])
+      fail("bounds must be ordered and within a million units");
+  if (!(m.cs > 0) || !(m.ch > 0) || !(m.cs <= kLargestCell) || !(m.ch <= kLargestCell))
+    fail("cell sizes must be positive and at most 100");
   if (!(m.walkableHeight >= 0) || !(m.walkableRadius >= 0) || !(m.walkableClimb >= 0) || !finite(m.walkableHeight) ||
       !finite(m.walkableRadius) || !finite(m.walkableClimb))
     fail("agent sizes must be finite and not negative");
   const int nv = m.vertCount(), np = m.polyCount(), nvp = m.nvp;
   const int ndv = static_cast<int>(m.detailVerts.size() / 3), ndt = static_cast<int>(m.detailTris.size() / 4);
   for (float f : m.detailVerts)
-    if (!finite(f)) fail("a detail vertex is not finite");
+    if (!near(f)) fail("a detail vertex is not within a million units");
   for (int p = 0; p < np; ++p) {
     const std::uint16_t* poly = &m.polys[static_cast<std::size_t>(p) * 2 * nvp];
     const std::string at = "polygon " + std::to_string(p);
@@ -369,7 +379,7 @@ std::unique_ptr<NavMeshData> NavMeshData::Read(std::string_view bytes) {
 }
 
 std::optional<glm::vec3> NavMeshData::SamplePosition(const glm::vec3& point, float maxDistance) const {
-  if (!(maxDistance >= 0) || !finite(point.x) || !finite(point.y) || !finite(point.z)) return std::nullopt;
+  if (!(maxDistance >= 0) || !Reachable(point)) return std::nullopt;
   const float d = std::min(maxDistance, 1e4f);
   const float extents[3] = {d, d, d};
   dtQueryFilter filter;
@@ -382,6 +392,8 @@ std::optional<glm::vec3> NavMeshData::SamplePosition(const glm::vec3& point, flo
   if (gap.x * gap.x + gap.y * gap.y + gap.z * gap.z > maxDistance * maxDistance) return std::nullopt;
   return found;
 }
+
+bool NavMeshData::Reachable(const glm::vec3& point) { return near(point.x) && near(point.y) && near(point.z); }
 
 int NavMeshData::polygonCount() const { return impl_->mesh.polyCount(); }
 float NavMeshData::agentRadius() const { return impl_->mesh.walkableRadius; }

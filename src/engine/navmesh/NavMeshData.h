@@ -30,6 +30,8 @@ class NavMeshData {
 
   // The nearest point of the mesh within `maxDistance` of `point`.
   std::optional<glm::vec3> SamplePosition(const glm::vec3& point, float maxDistance) const;
+  // Whether a point is one queries may ask about (finite, within a million units).
+  static bool Reachable(const glm::vec3& point);
   int polygonCount() const;
   float agentRadius() const;
 

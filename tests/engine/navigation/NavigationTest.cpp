@@ -164,6 +164,8 @@ TEST_F(Navigation, StoppingWarpingAndSpeedChanges) {
   EXPECT_GT(flatDistance(a->transform()->position(), before), 3) << "faster after the change";
   EXPECT_GT(Engine::Vector3Math::Magnitude(a->velocity()), 1);
 
+  EXPECT_FALSE(a->SetDestination({1e30f, 0, 0})) << "beyond any scene";
+  EXPECT_FALSE(Engine::NavMesh::SamplePosition({1e30f, 0, 0}, 1e30f).has_value());
   EXPECT_TRUE(a->Warp({7, 0, 7}));
   EXPECT_LT(flatDistance(a->transform()->position(), {7, 0, 7}), 0.01f);
   EXPECT_FALSE(a->hasPath());
