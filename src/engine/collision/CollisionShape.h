@@ -25,7 +25,6 @@ struct CollisionShape {
   std::shared_ptr<const TriangleMesh> mesh;  // Mesh
   glm::vec3 scale{1.0f};                     // Mesh
 
-  bool operator==(const CollisionShape&) const = default;
 };
 
 }  // namespace Engine::CollisionServer

@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshWorld.h"
+#include "reflect/ConversionError.h"
 
 namespace Engine {
 namespace {
@@ -21,29 +22,40 @@ constexpr float kHeldSpeed = 0.1f;
 
 float flatLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
+// A NaN or infinite setting would carry into the crowd's positions, and from
+// there into every query of the mesh.
+float checked(float value, const char* field) {
+  if (!std::isfinite(value) || value < 0)
+    throw Reflect::ConversionError(std::string("NavMeshAgent.") + field + " must be a finite number, not negative");
+  return value;
+}
+
 }  // namespace
 
 NavMeshAgent::~NavMeshAgent() { NavMeshWorld::Leave(*this); }
 
 void NavMeshAgent::SetSpeed(float value) {
-  speed_ = value;
+  speed_ = checked(value, "speed");
   paramsChanged_ = true;
 }
 
 void NavMeshAgent::SetAcceleration(float value) {
-  acceleration_ = value;
+  acceleration_ = checked(value, "acceleration");
   paramsChanged_ = true;
 }
 
 void NavMeshAgent::SetRadius(float value) {
-  radius_ = value;
+  radius_ = checked(value, "radius");
   paramsChanged_ = true;
 }
 
 void NavMeshAgent::SetHeight(float value) {
-  height_ = value;
+  height_ = checked(value, "height");
   paramsChanged_ = true;
 }
+
+void NavMeshAgent::SetAngularSpeed(float value) { angularSpeed_ = checked(value, "angularSpeed"); }
+void NavMeshAgent::SetStoppingDistance(float value) { stoppingDistance_ = checked(value, "stoppingDistance"); }
 
 void NavMeshAgent::Refresh() {
   if (isActiveAndEnabled()) NavMeshWorld::Join(*this);
@@ -141,7 +153,7 @@ void NavMeshAgent::Follow(float dt) {
     Vector3 v = crowd.velocity(agent_);
     if (flatLength(v) > kTurningSpeed) {
       Quaternion facing = QuaternionMath::LookRotation(Vector3(v.x, 0, v.z));
-      t.SetRotation(QuaternionMath::RotateTowards(t.rotation(), facing, angularSpeed * dt));
+      t.SetRotation(QuaternionMath::RotateTowards(t.rotation(), facing, angularSpeed_ * dt));
     }
   }
   if (!hasDestination_ || arrived_ || stopped_ || crowd.pathPending(agent_)) return;
@@ -149,7 +161,7 @@ void NavMeshAgent::Follow(float dt) {
   resolved_ = crowd.destination(agent_);
   const float remaining = crowd.remainingDistance(agent_);
   const bool held = remaining < radius_ && flatLength(crowd.velocity(agent_)) < kHeldSpeed;
-  if (remaining <= std::max(stoppingDistance, kArrived) || held) {
+  if (remaining <= std::max(stoppingDistance_, kArrived) || held) {
     arrived_ = true;
     crowd.Stop(agent_);
   }
@@ -160,8 +172,8 @@ void NavMeshAgent::Bind(Reflect::ClassBuilder<NavMeshAgent>& b) {
       .Property("acceleration", &NavMeshAgent::acceleration, &NavMeshAgent::SetAcceleration)
       .Property("radius", &NavMeshAgent::radius, &NavMeshAgent::SetRadius)
       .Property("height", &NavMeshAgent::height, &NavMeshAgent::SetHeight)
-      .Field("angularSpeed", &NavMeshAgent::angularSpeed)
-      .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+      .Property("angularSpeed", &NavMeshAgent::angularSpeed, &NavMeshAgent::SetAngularSpeed)
+      .Property("stoppingDistance", &NavMeshAgent::stoppingDistance, &NavMeshAgent::SetStoppingDistance)
       .Field("updatePosition", &NavMeshAgent::updatePosition)
       .Field("updateRotation", &NavMeshAgent::updateRotation)
       .Property("destination", &NavMeshAgent::destination)

@@ -16,6 +16,8 @@ class NavMeshAgent : public Behaviour {
  public:
   ~NavMeshAgent() override;
 
+  // The settings are finite and not negative (Reflect::ConversionError
+  // otherwise, so that a template giving another fails as a bad field).
   float speed() const { return speed_; }
   void SetSpeed(float value);
   float acceleration() const { return acceleration_; }
@@ -24,8 +26,10 @@ class NavMeshAgent : public Behaviour {
   void SetRadius(float value);
   float height() const { return height_; }
   void SetHeight(float value);
-  float angularSpeed = 120;  // degrees per second
-  float stoppingDistance = 0;
+  float angularSpeed() const { return angularSpeed_; }  // degrees per second
+  void SetAngularSpeed(float value);
+  float stoppingDistance() const { return stoppingDistance_; }
+  void SetStoppingDistance(float value);
   bool updatePosition = true;
   // Off: the agent moves its object but never turns it.
   bool updateRotation = true;
@@ -68,6 +72,8 @@ class NavMeshAgent : public Behaviour {
   float acceleration_ = 8;
   float radius_ = 0.5f;
   float height_ = 2;
+  float angularSpeed_ = 120;
+  float stoppingDistance_ = 0;
   int agent_ = -1;            // in the crowd; -1 while not on a mesh
   bool joined_ = false;       // taking part, with or without a mesh
   bool paramsChanged_ = false;

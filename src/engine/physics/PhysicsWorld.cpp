@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -50,8 +52,22 @@ std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
   return std::uint64_t{a} << 32 | b;
 }
 
+bool finitePose(const Vector3& p, const Quaternion& q) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::isfinite(q.x) && std::isfinite(q.y) &&
+         std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+// Bit for bit, so that a NaN refused once counts as already seen.
+bool same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same(const Vector3& a, const Vector3& b) { return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z); }
+
 bool samePose(const Vector3& p, const Quaternion& q, const Vector3& p2, const Quaternion& q2) {
-  return p == p2 && q.x == q2.x && q.y == q2.y && q.z == q2.z && q.w == q2.w;
+  return same(p, p2) && same(q.x, q2.x) && same(q.y, q2.y) && same(q.z, q2.z) && same(q.w, q2.w);
+}
+
+bool sameShape(const CollisionServer::CollisionShape& a, const CollisionServer::CollisionShape& b) {
+  return a.kind == b.kind && same(a.halfExtents, b.halfExtents) && same(a.radius, b.radius) &&
+         same(a.height, b.height) && a.axis == b.axis && a.mesh == b.mesh && same(a.scale, b.scale);
 }
 
 template <class Call>
@@ -104,6 +120,10 @@ void PhysicsWorld::Add(Collider& c) {
   State& s = state();
   Collider::Placement p = c.Place();
   int layer = c.gameObject()->layer();
+  if (!finitePose(p.position, p.rotation)) {
+    Debug::LogError("'" + c.gameObject()->name() + "' stays out of the physics world: its placement is not finite");
+    return;
+  }
   try {
     c.body_ = s.server.AddBody(p.shape, p.position, p.rotation, layer, c.isTrigger());
   } catch (const std::invalid_argument& e) {
@@ -145,15 +165,18 @@ void PhysicsWorld::Sync() {
   if (!s.changed && s.syncedAt == Transform::changeCount()) return;
   for (Collider* c : s.byBody) {
     if (c == nullptr) continue;
+    // A refused shape or placement is logged once: it stays recorded as placed
+    // until it changes, while the body keeps what it had.
     Collider::Placement p = c->Place();
     try {
-      if (!(p.shape == c->placed_.shape)) s.server.SetShape(c->body_, p.shape);
+      if (!sameShape(p.shape, c->placed_.shape)) s.server.SetShape(c->body_, p.shape);
     } catch (const std::invalid_argument& e) {
       Debug::LogError("'" + c->gameObject()->name() + "' keeps its former collision shape: " + e.what());
-      p.shape = c->placed_.shape;
     }
-    if (!samePose(p.position, p.rotation, c->placed_.position, c->placed_.rotation))
-      s.server.SetPose(c->body_, p.position, p.rotation);
+    if (!samePose(p.position, p.rotation, c->placed_.position, c->placed_.rotation)) {
+      if (finitePose(p.position, p.rotation)) s.server.SetPose(c->body_, p.position, p.rotation);
+      else Debug::LogError("'" + c->gameObject()->name() + "' keeps its former place: its placement is not finite");
+    }
     int layer = c->gameObject()->layer();
     if (layer != c->placedLayer_) s.server.SetLayer(c->body_, layer);
     c->placed_ = std::move(p);

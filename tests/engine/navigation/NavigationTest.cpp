@@ -15,6 +15,7 @@
 #include "engine/player/Player.h"
 #include "engine/scene/LoadSceneMode.h"
 #include "engine/scene/SceneManager.h"
+#include "reflect/ConversionError.h"
 #include "support/LogCapture.h"
 #include "support/PlayerFrames.h"
 
@@ -91,7 +92,7 @@ TEST_F(Navigation, TheSceneBakesItsWalkableSourcesOnlyAndObstaclesBlock) {
 
 TEST_F(Navigation, AnAgentWalksRoundTheWallAndStopsWithinItsStoppingDistance) {
   NavMeshAgent* a = agent({0, 0, -5});
-  a->stoppingDistance = 0.5f;
+  a->SetStoppingDistance(0.5f);
   ASSERT_TRUE(a->isOnNavMesh());
   ASSERT_TRUE(a->SetDestination({0, 0, 5}));
   float widest = 0;
@@ -175,6 +176,18 @@ TEST_F(Navigation, StoppingWarpingAndSpeedChanges) {
   EXPECT_LT(flatDistance(a->transform()->position(), {7, 0, 7}), 0.01f);
   EXPECT_FALSE(a->SetDestination({5, 0, 5})) << "off the mesh after a failed warp";
   EXPECT_TRUE(log.Has(Engine::LogType::Warning, "placed on a NavMesh"));
+}
+
+TEST_F(Navigation, SettingsThatAreNotFiniteOrAreNegativeAreRefused) {
+  NavMeshAgent* a = agent({0, 0, -5});
+  using Setter = void (NavMeshAgent::*)(float);
+  for (Setter set : {&NavMeshAgent::SetSpeed, &NavMeshAgent::SetAcceleration, &NavMeshAgent::SetRadius,
+                     &NavMeshAgent::SetHeight, &NavMeshAgent::SetAngularSpeed, &NavMeshAgent::SetStoppingDistance})
+    for (float bad : {std::nanf(""), -1.0f, INFINITY}) EXPECT_THROW((a->*set)(bad), Reflect::ConversionError);
+  EXPECT_FLOAT_EQ(a->speed(), 6) << "the setting before stays";
+  ASSERT_TRUE(a->SetDestination({0, 0, 5}));
+  TestSupport::PlayerFrames::Run(player, 5);
+  EXPECT_TRUE(std::isfinite(a->transform()->position().x));
 }
 
 TEST_F(Navigation, AnAgentMadeBeforeTheMeshJoinsItWhenItComes) {

@@ -238,6 +238,24 @@ TEST_F(PhysicsQueries, AMeshColliderTakesItsFilterMeshAndRefusesBrokenMeshes) {
   EXPECT_FALSE(Physics::Raycast(kForward, 100, kMask).has_value());
 }
 
+TEST_F(PhysicsQueries, ASizeOrPlaceThatIsNotFiniteIsLoggedOnceAndTheColliderKeepsItsLastShape) {
+  TestSupport::LogCapture log;
+  GameObject* g = box("box", 5);
+  auto* collider = g->GetComponent<Engine::BoxCollider>();
+  collider->SetSize({1, std::nanf(""), 1});
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(Physics::Raycast(kForward, 100, kMask)->distance, 4.5f, 1e-3);
+  g->transform()->SetPosition({0, 0, std::nanf("")});
+  EXPECT_NEAR(Physics::Raycast(kForward, 100, kMask)->distance, 4.5f, 1e-3);
+  int errors = 0;
+  for (const auto& [kind, text] : log.Entries()) errors += kind == Engine::LogType::Error;
+  EXPECT_EQ(errors, 2) << log.All();
+  EXPECT_TRUE(log.Has(Engine::LogType::Error, "keeps its former collision shape"));
+  EXPECT_TRUE(log.Has(Engine::LogType::Error, "not finite"));
+  collider->SetSize({1, 1, 3});
+  g->transform()->SetPosition({0, 0, 8});
+  EXPECT_NEAR(Physics::Raycast(kForward, 100, kMask)->distance, 6.5f, 1e-3) << "sound again";
+}
+
 TEST_F(PhysicsQueries, CapsuleDirectionOutsideItsAxesIsRefused) {
   auto* c = at("capsule", {0, 0, 5})->AddComponent<Engine::CapsuleCollider>();
   EXPECT_THROW(c->SetDirection(3), Reflect::ConversionError);
