@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,49 +45,50 @@ GameObject* box(const std::string& name, float z, bool trigger = false, int laye
   return g;
 }
 
-// A 2x2 square facing -z, its two triangles wound either way.
-Engine::Mesh* square() {
-  auto* mesh = new Engine::Mesh();
-  mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
-  mesh->SetTriangles({0, 1, 2, 0, 3, 2});
-  return mesh;
-}
-
 class PhysicsQueries : public ::testing::Test {
  protected:
+  // A 2x2 square facing -z, its two triangles wound either way.
+  Engine::Mesh* square() {
+    Engine::Mesh* mesh = meshes.emplace_back(std::make_unique<Engine::Mesh>()).get();
+    mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 3, 2});
+    return mesh;
+  }
   Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
+  std::vector<std::unique_ptr<Engine::Mesh>> meshes;
 };
 
 struct Kind {
   const char* name;
-  void (*add)(GameObject&);
+  void (*add)(GameObject&, Engine::Mesh* square);
   float distance;  // from the origin along +z to the collider at z = 5
 };
 
 TEST_F(PhysicsQueries, EachColliderKindStopsARayOnItsLayerOnly) {
   const Kind kinds[] = {
-      {"box", [](GameObject& g) { g.AddComponent<Engine::BoxCollider>(); }, 4.5f},
-      {"scaled box", [](GameObject& g) {
+      {"box", [](GameObject& g, Engine::Mesh*) { g.AddComponent<Engine::BoxCollider>(); }, 4.5f},
+      {"scaled box", [](GameObject& g, Engine::Mesh*) {
          g.AddComponent<Engine::BoxCollider>()->SetSize({1, 1, 2});
          g.transform()->SetLocalScale({1, 1, 2});
        }, 3.0f},
-      {"sphere off centre", [](GameObject& g) {
+      {"sphere off centre", [](GameObject& g, Engine::Mesh*) {
          auto* s = g.AddComponent<Engine::SphereCollider>();
          s->SetRadius(1);
          s->SetCenter({0, 0, 1});
        }, 5.0f},
-      {"capsule along y", [](GameObject& g) { g.AddComponent<Engine::CapsuleCollider>(); }, 4.5f},
-      {"capsule along z", [](GameObject& g) {
+      {"capsule along y", [](GameObject& g, Engine::Mesh*) { g.AddComponent<Engine::CapsuleCollider>(); }, 4.5f},
+      {"capsule along z", [](GameObject& g, Engine::Mesh*) {
          auto* c = g.AddComponent<Engine::CapsuleCollider>();
          c->SetDirection(2);
          c->SetHeight(3);
        }, 3.5f},
-      {"mesh", [](GameObject& g) { g.AddComponent<Engine::MeshCollider>()->SetSharedMesh(square()); }, 5.0f},
+      {"mesh", [](GameObject& g, Engine::Mesh* square) { g.AddComponent<Engine::MeshCollider>()->SetSharedMesh(square); },
+       5.0f},
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     GameObject* g = at(kind.name, {0, 0, 5});
-    kind.add(*g);
+    kind.add(*g, square());
     auto hit = Physics::Raycast(kForward, 100, kMask);
     ASSERT_TRUE(hit.has_value());
     // Bullet casts against curved shapes to a few thousandths.
@@ -225,7 +227,7 @@ TEST_F(PhysicsQueries, CastsThatGoNowhereHitNothing) {
 
 TEST_F(PhysicsQueries, AMeshColliderTakesItsFilterMeshAndRefusesBrokenMeshes) {
   TestSupport::LogCapture log;
-  auto* broken = new Engine::Mesh();
+  Engine::Mesh* broken = meshes.emplace_back(std::make_unique<Engine::Mesh>()).get();
   broken->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
   broken->SetTriangles({0, 1, 7});
   GameObject* g = at("mesh", {0, 0, 5});
