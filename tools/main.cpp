@@ -5,6 +5,7 @@
 
 #include "CryptCommand.h"
 #include "LuaApiCommand.h"
+#include "NavMeshCommand.h"
 #include "PackCommand.h"
 #include "ServeCommand.h"
 #include "ToolAction.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   GameTool::Action action;
   GameTool::AddCryptCommand(app, action);
   GameTool::AddLuaApiCommand(app, action);
+  GameTool::AddNavMeshCommand(app, action);
   GameTool::AddPackCommand(app, action);
   GameTool::AddServeCommand(app, action);
   CLI11_PARSE(app, argc, argv);

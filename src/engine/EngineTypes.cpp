@@ -43,6 +43,22 @@
 #include "engine/camera/SpriteRenderer.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPathStatus.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
@@ -331,6 +347,30 @@ void RegisterTypes() {
   RegisterAnimationTypes(ns);
   RegisterParticleTypes(ns);
   RegisterTimelineTypes(ns);
+
+  Registry::RegisterEnum<QueryTriggerInteraction>(ns, "QueryTriggerInteraction",
+                                                  {{"UseGlobal", QueryTriggerInteraction::UseGlobal},
+                                                   {"Ignore", QueryTriggerInteraction::Ignore},
+                                                   {"Collide", QueryTriggerInteraction::Collide}});
+  Registry::RegisterValue<RaycastHit>(ns, "RaycastHit", &RaycastHit::Bind);
+  Registry::RegisterValue<Collision>(ns, "Collision", &Collision::Bind);
+  Registry::Register<Collider>(ns, "Collider");
+  Registry::Register<BoxCollider>(ns, "BoxCollider");
+  Registry::Register<SphereCollider>(ns, "SphereCollider");
+  Registry::Register<CapsuleCollider>(ns, "CapsuleCollider");
+  Registry::Register<MeshCollider>(ns, "MeshCollider");
+  Registry::Register<Rigidbody>(ns, "Rigidbody");
+  Registry::Register<Physics>(ns, "Physics");
+
+  Registry::RegisterEnum<NavMeshPathStatus>(ns, "NavMeshPathStatus",
+                                            {{"PathComplete", NavMeshPathStatus::PathComplete},
+                                             {"PathPartial", NavMeshPathStatus::PathPartial},
+                                             {"PathInvalid", NavMeshPathStatus::PathInvalid}});
+  Registry::RegisterValue<NavMeshHit>(ns, "NavMeshHit", &NavMeshHit::Bind);
+  Registry::Register<NavMeshAgent>(ns, "NavMeshAgent");
+  Registry::Register<NavMeshSource>(ns, "NavMeshSource");
+  Registry::Register<NavMeshSurface>(ns, "NavMeshSurface");
+  Registry::Register<NavMesh>(ns, "NavMesh");
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");

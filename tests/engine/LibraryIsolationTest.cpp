@@ -22,6 +22,9 @@ TEST(LibraryIsolation, OnlyTheWrappingFoldersSourcesIncludeTheirLibrary) {
       {"EGL and GLES", "engine/render", R"(^\s*#\s*include\s*[<"](EGL|GLES\d?|KHR)/)"},
       {"SDL", "engine/window", R"(^\s*#\s*include\s*[<"]SDL)"},
       {"FreeType", "engine/text", R"(^\s*#\s*include\s*[<"](ft2build\.h|freetype/))"},
+      {"Bullet", "engine/collision", R"(^\s*#\s*include\s*[<"](bt[A-Z]\w*\.h|bullet/|BulletCollision/|LinearMath/))"},
+      {"Recast and Detour", "engine/navmesh",
+       R"(^\s*#\s*include\s*[<"](Recast\w*\.h|Detour\w*\.h|recastnavigation/))"},
   };
   const fs::path src = fs::path(GAME_SOURCE_DIR) / "src";
   for (const Wrapped& c : cases) {

@@ -157,6 +157,7 @@ void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31)
     throw std::out_of_range("A game object can only be in one layer. The layer needs to be in the range [0...31]");
   layer_ = layer;
+  ++Transform::changes_;
 }
 
 GameObject* GameObject::Find(std::string_view name) {

@@ -33,6 +33,9 @@
 
 namespace Engine {
 
+class Collider;
+struct Collision;
+
 class MonoBehaviour : public Behaviour {
   REFLECT_CLASS(MonoBehaviour, Behaviour)
  public:
@@ -70,6 +73,15 @@ class MonoBehaviour : public Behaviour {
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
   virtual void OnGUI() {}
+  // In the physics step: a trigger and another collider began, went on or
+  // ended touching (both objects hear it); an end also comes when one of them
+  // is disabled or destroyed. Collisions are between two solid colliders of
+  // which one belongs to a Rigidbody.
+  virtual void OnTriggerEnter(Collider* other) { (void)other; }
+  virtual void OnTriggerStay(Collider* other) { (void)other; }
+  virtual void OnTriggerExit(Collider* other) { (void)other; }
+  virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+  virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
 
   void Attached() override;
   void HierarchyActivationChanged() override;
@@ -80,6 +92,8 @@ class MonoBehaviour : public Behaviour {
   friend class BehaviourList;
   // Sends the visibility notices.
   friend class Renderer;
+  // Sends the trigger and collision messages.
+  friend class PhysicsWorld;
 
   // Brings Awake/OnEnable/OnDisable in line with the active and enabled state.
   void SyncLifeCycle();

@@ -56,6 +56,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
   std::unique_ptr<GameObject> owned = Detach();
   parent_ = parent;
+  ++changes_;
   if (parent != nullptr) {
     parent->children_.push_back(std::move(owned));
     if (parent->gameObject()->scene_ != self->scene_) MoveToScene(parent->gameObject()->scene_);
@@ -120,9 +121,15 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
 
-void Transform::SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+void Transform::SetLocalRotation(const Quaternion& q) {
+  localRotation_ = glm::normalize(q);
+  ++changes_;
+}
 Vector3 Transform::localEulerAngles() const { return QuaternionMath::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = QuaternionMath::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+  localRotation_ = QuaternionMath::Euler(degrees);
+  ++changes_;
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
   Matrix4x4 local = Matrix4x4Math::TRS(localPosition_, localRotation_, localScale_);
@@ -133,12 +140,16 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWor
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  ++changes_;
+}
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  ++changes_;
 }
 
 Vector3 Transform::eulerAngles() const { return QuaternionMath::EulerAngles(rotation()); }

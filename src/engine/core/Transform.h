@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent; the
 // parent's transform owns the child objects, in sibling order.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,17 @@ class Transform : public Component {
   void SetAsLastSibling();
 
   const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    ++changes_;
+  }
   const Quaternion& localRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q);
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    ++changes_;
+  }
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -75,9 +82,16 @@ class Transform : public Component {
   void Rotate(const Vector3& eulers, bool relativeToSelf = true);
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
+  // Grows whenever any transform moves, turns, scales or changes parent, or an
+  // object changes layer, so that a world mirrored elsewhere (physics)
+  // resyncs only after a change.
+  static std::uint64_t changeCount() { return changes_; }
+
   static void Bind(Reflect::ClassBuilder<Transform>& b);
 
  private:
+  static inline std::uint64_t changes_ = 0;
+
   friend class GameObject;
   friend class Scene;
   friend class SceneList;

@@ -2,7 +2,8 @@
 // The order numbers of every step that a higher layer registers into a phase
 // of the frame, in one table so that a new step slots between the others
 // without seeing their code. Update steps run by ascending number after the
-// components' updates (the engine's work, order 0): timers tick; web requests,
+// components' updates (the engine's work, order 0): nav-mesh agents move
+// (so scripts see this frame's moves from the timers on); timers tick; web requests,
 // downloads and resource loads report; tweens advance; behavior trees tick;
 // the network key is taken for the frame; the framework dispatches the decoded
 // network packets, then the events queued so far; timelines advance, then
@@ -10,6 +11,7 @@
 // updates see this frame's pose.
 namespace Engine::FrameStepOrder {
 
+inline constexpr int NavMeshAgents = 10;
 inline constexpr int Timers = 50;
 inline constexpr int WebRequests = 100;
 inline constexpr int Downloads = 110;

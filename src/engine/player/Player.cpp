@@ -8,6 +8,9 @@
 #include "engine/device/Application.h"
 #include "engine/core/BehaviourList.h"
 #include "engine/input/Input.h"
+#include "engine/frame/FrameStepOrder.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
 #include "engine/core/Object.h"
@@ -34,6 +37,8 @@ Player::Player(PlayerOptions options) : options_(options) {
   Debug::SetMainThread();
   if (Application::targetFrameRate() <= 0 && options_.fps > 0) Application::SetTargetFrameRate(options_.fps);
   guiPass_ = PlayerLoop::AddStep(FramePhase::Render, FrameStepOrder::GUI, "GUI", &GUI::RunPass);
+  navigation_ = PlayerLoop::AddStep(FramePhase::Update, FrameStepOrder::NavMeshAgents, "nav-mesh agents",
+                                    [] { NavMesh::UpdateAgents(); });
 }
 
 Player::~Player() {
@@ -74,6 +79,7 @@ void Player::RunFrame() {
     PlayerLoop::RunPhase(FramePhase::FixedUpdate, [] {
       BehaviourList::RunStarts();
       BehaviourList::RunFixedUpdates();
+      Physics::Simulate();
       Coroutine::ResumeAfterFixedUpdate();
     });
     Time::EndFixedStep();

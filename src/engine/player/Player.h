@@ -41,6 +41,7 @@ class Player {
   bool shutDown_ = false;
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
   FrameStep guiPass_;
+  FrameStep navigation_;
 };
 
 }  // namespace Engine
