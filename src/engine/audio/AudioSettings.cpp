@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSettings.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -55,6 +56,8 @@ void AudioSettings::EnsureStarted() {
     return;
   }
   Mixer::MixerDevice::SetListenerGain(AudioListener::volume());
+  static bool closesAtExit = (std::atexit([] { Mixer::MixerDevice::Close(); }), true);
+  (void)closesAtExit;
   o.step = PlayerLoop::AddStep(FramePhase::EndOfFrame, FrameStepOrder::AudioMix, "audio mix", &mixFrame);
 }
 

@@ -75,16 +75,15 @@ void AudioSource::Play() {
   paused_ = false;
   if (streaming_) {
     wantsPlay_ = true;
-    if (MixerDevice::QueuedChunks(voice) > 0) MixerDevice::Play(voice);
+    if (MixerDevice::QueuedChunks(voice) > 0) Start(voice, 1);
     return;
   }
   AudioClip* c = clip();
   if (c == nullptr) return;
   MixerDevice::SetBuffer(voice, c->NativeBuffer());
-  ApplyParams(voice, 0, nullptr);
   if (pendingTime_ > 0) MixerDevice::SetOffset(voice, pendingTime_);
   pendingTime_ = -1;
-  MixerDevice::Play(voice);
+  Start(voice, 1);
   wantsPlay_ = true;
 }
 
@@ -131,8 +130,7 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
   MixerDevice::SetBuffer(shot, clip->NativeBuffer());
   oneShots_.push_back(shot);
   oneShotScales_.push_back(std::max(volumeScale, 0.0f));
-  ApplyParams(shot, 0, nullptr);
-  if (!AudioListener::pause()) MixerDevice::Play(shot);
+  Start(shot, oneShotScales_.back());
 }
 
 bool AudioSource::isPlaying() const {
@@ -243,23 +241,34 @@ void AudioSource::Mix(const float position[3], float distance, bool paused) {
 
 void AudioSource::MixAll() {
   if (!MixerDevice::IsOpen()) return;
-  Hearing h = hearing();
-  glm::quat toListener = glm::inverse(h.rotation);
   bool paused = AudioListener::pause();
   for (AudioSource* source : sources()) {
     if (source->voice_ == 0 && source->oneShots_.empty()) continue;
-    Vector3 world = source->transform() != nullptr ? source->transform()->position() : Vector3(0);
-    Vector3 local = toListener * (world - h.position);
-    float distance = glm::length(local);
-    float position[3] = {0, 0, 0};
-    if (source->spatialBlend > 0 && distance > 1e-4f) {
-      Vector3 direction = local / distance;
-      position[0] = direction.x;
-      position[1] = direction.y;
-      position[2] = direction.z;
-    }
-    source->Mix(position, distance, paused);
+    Placement p = source->Place();
+    source->Mix(p.position, p.distance, paused);
   }
+}
+
+AudioSource::Placement AudioSource::Place() const {
+  Hearing h = hearing();
+  Vector3 world = transform() != nullptr ? transform()->position() : Vector3(0);
+  Vector3 local = glm::inverse(h.rotation) * (world - h.position);
+  Placement p;
+  p.distance = glm::length(local);
+  if (spatialBlend > 0 && p.distance > 1e-4f) {
+    Vector3 direction = local / p.distance;
+    p.position[0] = direction.x;
+    p.position[1] = direction.y;
+    p.position[2] = direction.z;
+  }
+  return p;
+}
+
+void AudioSource::Start(Mixer::Id voice, float scale) const {
+  // Placed before it starts, so that it does not glide in from nowhere.
+  Placement p = Place();
+  ApplyParams(voice, GainAt(p.distance) * scale, p.position);
+  if (!AudioListener::pause()) MixerDevice::Play(voice);
 }
 
 void AudioSource::ActiveChanged() {

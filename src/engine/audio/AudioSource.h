@@ -79,6 +79,13 @@ class AudioSource : public Behaviour {
     std::size_t frames;
     int frequency;
   };
+  struct Placement {
+    float position[3] = {0, 0, 0};
+    float distance = 0;
+  };
+  // Where the source is, for the listener.
+  Placement Place() const;
+  void Start(Mixer::Id voice, float scale) const;
   Mixer::Id Voice();
   void ApplyParams(Mixer::Id voice, float gain, const float position[3]) const;
   void Mix(const float position[3], float distance, bool paused);
