@@ -147,8 +147,9 @@ void VideoPlayer::Play() {
   wantsPlay_ = true;
   paused_ = false;
   if (!decoder_ && !step_.active()) Prepare();
-  if (prepared_) {
+  if (prepared_ && !playing_) {
     playing_ = true;
+    TakeSound();
     if (AudioSource* source = soundTarget()) source->Play();
   }
 }
@@ -230,8 +231,9 @@ void VideoPlayer::BecomePrepared() {
   if (prepareCompleted) Guard([&] { prepareCompleted(this); });
   if (wantsPlay_ && prepared_ && !playing_) {
     playing_ = true;
-    if (AudioSource* source = soundTarget()) source->Play();
+    // The first sound goes in before the source plays, so that it plays a stream, not its clip.
     TakeSound();
+    if (AudioSource* source = soundTarget()) source->Play();
   }
 }
 
