@@ -728,6 +728,94 @@ Engine.BitmapFont = {}
 ---@field outlineColor Engine.Color
 Engine.TextMesh = {}
 
+---@enum Engine.AudioRolloffMode
+Engine.AudioRolloffMode = {
+  Logarithmic = 0,
+  Linear = 1,
+}
+
+---@class Engine.AudioClip: Engine.Object
+---@field length number
+---@field channels integer
+---@field frequency integer
+---@field samples integer
+Engine.AudioClip = {}
+
+---@class Engine.AudioSource: Engine.Behaviour
+---@field clip Engine.AudioClip
+---@field volume number
+---@field pitch number
+---@field loop boolean
+---@field mute boolean
+---@field playOnAwake boolean
+---@field spatialBlend number
+---@field minDistance number
+---@field maxDistance number
+---@field rolloffMode Engine.AudioRolloffMode
+---@field isPlaying boolean
+---@field time number
+---@field Play fun(self: Engine.AudioSource)
+---@field Pause fun(self: Engine.AudioSource)
+---@field UnPause fun(self: Engine.AudioSource)
+---@field Stop fun(self: Engine.AudioSource)
+---@field PlayOneShot fun(self: Engine.AudioSource, clip: Engine.AudioClip, volumeScale?: number) # volumeScale = 1
+Engine.AudioSource = {}
+
+---@class Engine.AudioListener: Engine.Behaviour
+---@field volume number
+---@field pause boolean
+---@field GetOutputData fun(count: integer, channel: integer): number[]
+Engine.AudioListener = {}
+
+---@class Engine.AudioSettings
+---@field outputSampleRate integer
+---@field dspTime number
+Engine.AudioSettings = {}
+
+---@enum Engine.VideoRenderMode
+Engine.VideoRenderMode = {
+  RenderTexture = 0,
+  APIOnly = 1,
+}
+
+---@enum Engine.VideoAudioOutputMode
+Engine.VideoAudioOutputMode = {
+  None = 0,
+  AudioSource = 1,
+}
+
+---@class Engine.VideoPlayer: Engine.Behaviour
+---@field url string
+---@field isLooping boolean
+---@field playbackSpeed number
+---@field renderMode Engine.VideoRenderMode
+---@field targetTexture Engine.RenderTexture
+---@field texture Engine.Texture2D
+---@field audioOutputMode Engine.VideoAudioOutputMode
+---@field controlledAudioTrackCount integer
+---@field isPrepared boolean
+---@field isPlaying boolean
+---@field isPaused boolean
+---@field time number
+---@field frame integer
+---@field length number
+---@field frameRate number
+---@field frameCount integer
+---@field width integer
+---@field height integer
+---@field prepareCompleted fun(p1: Engine.VideoPlayer)
+---@field loopPointReached fun(p1: Engine.VideoPlayer)
+---@field errorReceived fun(p1: Engine.VideoPlayer, p2: string)
+---@field SetTargetAudioSource fun(self: Engine.VideoPlayer, trackIndex: integer, source: Engine.AudioSource)
+---@field GetTargetAudioSource fun(self: Engine.VideoPlayer, trackIndex: integer): Engine.AudioSource
+---@field EnableAudioTrack fun(self: Engine.VideoPlayer, trackIndex: integer, enabled: boolean)
+---@field IsAudioTrackEnabled fun(self: Engine.VideoPlayer, trackIndex: integer): boolean
+---@field Prepare fun(self: Engine.VideoPlayer)
+---@field Play fun(self: Engine.VideoPlayer)
+---@field Pause fun(self: Engine.VideoPlayer)
+---@field Stop fun(self: Engine.VideoPlayer)
+Engine.VideoPlayer = {}
+
 ---@class Engine.YieldInstruction: Reflect.RefCounted
 Engine.YieldInstruction = {}
 

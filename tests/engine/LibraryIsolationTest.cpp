@@ -22,6 +22,8 @@ TEST(LibraryIsolation, OnlyTheWrappingFoldersSourcesIncludeTheirLibrary) {
       {"EGL and GLES", "engine/render", R"(^\s*#\s*include\s*[<"](EGL|GLES\d?|KHR)/)"},
       {"SDL", "engine/window", R"(^\s*#\s*include\s*[<"]SDL)"},
       {"FreeType", "engine/text", R"(^\s*#\s*include\s*[<"](ft2build\.h|freetype/))"},
+      {"OpenAL", "engine/mixer", R"(^\s*#\s*include\s*[<"](AL|OpenAL)/)"},
+      {"FFmpeg", "engine/decode", R"(^\s*#\s*include\s*[<"](libavformat|libavcodec|libavutil|libswscale|libswresample)/)"},
   };
   const fs::path src = fs::path(GAME_SOURCE_DIR) / "src";
   for (const Wrapped& c : cases) {
