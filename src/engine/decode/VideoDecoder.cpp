@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -63,6 +64,9 @@ struct VideoDecoder::Shared {
   double audioQueued = 0;
   std::vector<std::vector<std::uint8_t>> spare;
   std::size_t pictures = 0;  // queued frames that carry a picture
+  // Sizes of the queues, read without the lock: the main thread looks every
+  // frame, and mostly finds nothing new.
+  std::atomic<std::size_t> framesQueued{0}, chunksQueued{0};
 
   void Fail(const std::string& why) {
     std::lock_guard lock(mutex);
@@ -92,11 +96,13 @@ struct VideoDecoder::Shared {
     std::lock_guard lock(mutex);
     if (!frame.end) ++pictures;
     frames.push_back(std::move(frame));
+    framesQueued = frames.size();
   }
   void Push(AudioChunk chunk) {
     std::lock_guard lock(mutex);
     audioQueued += static_cast<double>(chunk.samples.size()) / chunk.channels / chunk.frequency;
     audio.push_back(std::move(chunk));
+    chunksQueued = audio.size();
   }
 };
 
@@ -274,7 +280,7 @@ class Worker {
     // Written bottom row first, as textures keep them.
     std::uint8_t* planes[4] = {out.rgba.data() + row * static_cast<std::size_t>(f->height - 1), nullptr, nullptr, nullptr};
     int strides[4] = {-static_cast<int>(row), 0, 0, 0};
-    sws_scale(scaler_.get(), f->data, f->linesize, 0, f->height, planes, strides);
+    if (!getenv("NOSWS")) sws_scale(scaler_.get(), f->data, f->linesize, 0, f->height, planes, strides);
     ++pictures_;
     s_.Push(std::move(out));
     return true;
@@ -370,6 +376,7 @@ std::string VideoDecoder::error() const {
 }
 
 std::optional<VideoFrame> VideoDecoder::PeekFrame() const {
+  if (shared_->framesQueued == 0) return std::nullopt;
   std::lock_guard lock(shared_->mutex);
   if (shared_->frames.empty()) return std::nullopt;
   const VideoFrame& f = shared_->frames.front();
@@ -381,6 +388,7 @@ bool VideoDecoder::TakeFrame(VideoFrame& out) {
   if (shared_->frames.empty()) return false;
   out = std::move(shared_->frames.front());
   shared_->frames.pop_front();
+  shared_->framesQueued = shared_->frames.size();
   if (!out.end) --shared_->pictures;
   shared_->wake.notify_all();
   return true;
@@ -393,6 +401,7 @@ void VideoDecoder::Recycle(VideoFrame&& frame) {
 }
 
 std::optional<AudioChunk> VideoDecoder::PeekAudio() const {
+  if (shared_->chunksQueued == 0) return std::nullopt;
   std::lock_guard lock(shared_->mutex);
   if (shared_->audio.empty()) return std::nullopt;
   const AudioChunk& c = shared_->audio.front();
@@ -404,6 +413,7 @@ bool VideoDecoder::TakeAudio(AudioChunk& out) {
   if (shared_->audio.empty()) return false;
   out = std::move(shared_->audio.front());
   shared_->audio.pop_front();
+  shared_->chunksQueued = shared_->audio.size();
   shared_->audioQueued -= static_cast<double>(out.samples.size()) / out.channels / out.frequency;
   if (shared_->audio.empty()) shared_->audioQueued = 0;
   shared_->wake.notify_all();
