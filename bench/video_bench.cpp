@@ -3,7 +3,8 @@
 // at the end of each frame) against FFmpeg's own decode loop over the same
 // file, with the same decoder threads and no conversion. The player runs with
 // a playback speed so high that every frame takes all that is decoded, so its
-// time is the time to get the whole file through. Prints the player's
+// time is the time to get the whole file through; its main thread sleeps half
+// a millisecond between frames, as a paced game's does. Prints the player's
 // throughput as a fraction of the bare loop's, from the medians.
 #include <benchmark/benchmark.h>
 
@@ -12,10 +13,12 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "MedianReporter.h"
@@ -90,7 +93,12 @@ void ThroughVideoPlayer(benchmark::State& state) {
   for (auto _ : state) {
     ended = false;
     video->Play();
-    while (!ended) engine.RunFrame();
+    // A game's main thread sleeps between frames; spinning would only take a
+    // core from the decoder.
+    while (!ended) {
+      engine.RunFrame();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
     shown += video->frame() + 1;
     video->Stop();
   }
