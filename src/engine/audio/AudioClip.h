@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/PcmSound.h"
 #include "engine/core/Object.h"
@@ -18,6 +19,13 @@ class AudioClip : public Object {
   AudioClip() = default;
   AudioClip(std::string name, PcmSound sound);
   ~AudioClip() override;
+
+  // A silent clip of `lengthSamples` frames, for SetData to fill. Throws
+  // std::invalid_argument for a size, channel count or rate it cannot have.
+  static AudioClip* Create(const std::string& name, int lengthSamples, int channels, int frequency);
+  // Interleaved samples from -1 to 1 written from frame `offsetSamples` on;
+  // what runs past the end is dropped. The clip is sent to the mixer again.
+  bool SetData(const std::vector<float>& data, int offsetSamples);
 
   // The file's kind comes from its first bytes ("RIFF…WAVE" or "OggS").
   // Throws AudioClipError naming `name` and the fault.
@@ -35,6 +43,10 @@ class AudioClip : public Object {
   Mixer::Id NativeBuffer();
 
   static void Bind(Reflect::ClassBuilder<AudioClip>& b);
+
+ protected:
+  // A clip a script made goes with Object.Destroy; others are assets and refuse.
+  void DestroyNow() override;
 
  private:
   PcmSound sound_;

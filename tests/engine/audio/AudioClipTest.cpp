@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClipError.h"
 #include "engine/audio/SoundFiles.h"
 #include "engine/resources/Resources.h"
+#include "reflect/Handle.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -114,6 +115,24 @@ TEST(AudioClip, ABrokenOggIsRefusedWithTheFile) {
       EXPECT_EQ(std::string(e.what()).rfind("Sound/beep.ogg: ", 0), 0u) << e.what();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioClip, AClipMadeByAScriptTakesItsSamplesAndGoesWithDestroy) {
+  AudioClip* clip = AudioClip::Create("beep", 4, 2, 8000);
+  EXPECT_EQ(clip->samples(), 4);
+  EXPECT_FLOAT_EQ(clip->length(), 0.0005f);
+  EXPECT_TRUE(clip->SetData({0.5f, -0.5f, 2.0f, std::nanf(""), 1, 1, 1, 1, 1, 1}, 1));
+  const std::vector<std::int16_t> expected = {0, 0, 16384, -16384, 32767, 0, 32767, 32767};
+  EXPECT_EQ(clip->sound().samples, expected) << "clamped, NaN silent, the rest past the end dropped";
+  EXPECT_FALSE(clip->SetData({0}, 5));
+  EXPECT_THROW(AudioClip::Create("wide", 4, 3, 8000), std::invalid_argument);
+  Reflect::Handle<AudioClip> held(clip);
+  Engine::Object::DestroyImmediate(clip);
+  EXPECT_EQ(held.Get(), nullptr);
 }
 
 }  // namespace
