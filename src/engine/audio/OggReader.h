@@ -1,5 +1,6 @@
 #pragma once
-// Ogg Vorbis files, one or two channels, decoded whole to 16-bit samples.
+// Ogg Vorbis files, one or two channels, decoded whole to 16-bit samples
+// (by FFmpeg, in the decode library).
 #include <string>
 #include <string_view>
 
