@@ -739,6 +739,8 @@ Engine.AudioRolloffMode = {
 ---@field channels integer
 ---@field frequency integer
 ---@field samples integer
+---@field Create fun(name: string, lengthSamples: integer, channels: integer, frequency: integer): Engine.AudioClip
+---@field SetData fun(self: Engine.AudioClip, data: number[], offsetSamples: integer): boolean
 Engine.AudioClip = {}
 
 ---@class Engine.AudioSource: Engine.Behaviour
