@@ -1,8 +1,10 @@
 #include "engine/decode/SoundDecoder.h"
+#include "engine/decode/VideoDecoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libavutil/mem.h>
 #include <libswresample/swresample.h>
 }
@@ -168,6 +170,7 @@ class Decoder {
 }  // namespace
 
 DecodedSound SoundDecoder::DecodeOggVorbis(std::string_view bytes, std::size_t maxFrames) {
+  QuietLibraryLog();
   return Decoder(bytes, maxFrames).Run();
 }
 

@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -343,7 +344,15 @@ class Worker {
 
 }  // namespace
 
+void QuietLibraryLog() {
+  // Faults reach the caller as errors naming the file; FFmpeg's own lines on
+  // stderr, from the worker, would only repeat them out of order.
+  static std::once_flag once;
+  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
 VideoDecoder::VideoDecoder(std::string path, bool withAudio, bool looping) : shared_(std::make_unique<Shared>()) {
+  QuietLibraryLog();
   shared_->path = std::move(path);
   shared_->withAudio = withAudio;
   shared_->looping = looping;

@@ -13,6 +13,9 @@
 
 namespace Engine::Decode {
 
+// Turns FFmpeg's own log off, once: its faults reach callers as errors.
+void QuietLibraryLog();
+
 class VideoDecoder {
  public:
   // Frames decoded ahead of the main thread at most.

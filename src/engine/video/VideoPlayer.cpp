@@ -144,6 +144,8 @@ void VideoPlayer::Play() {
     Debug::LogWarning("VideoPlayer.Play: the player is disabled or its object is inactive");
     return;
   }
+  // After the end of a video that does not loop, Play starts it again.
+  if (finished_) Stop();
   wantsPlay_ = true;
   paused_ = false;
   if (!decoder_ && !step_.active()) Prepare();
@@ -175,6 +177,7 @@ void VideoPlayer::Close() {
   playing_ = false;
   wantsPlay_ = false;
   paused_ = false;
+  finished_ = false;
   clock_ = 0;
   pass_ = 0;
   frame_ = -1;
@@ -270,6 +273,7 @@ void VideoPlayer::TakeFrames() {
       clock_ = taken.time;
       playing_ = false;
       wantsPlay_ = false;
+      finished_ = true;
     }
     if (loopPointReached) Guard([&] { loopPointReached(this); });
     if (!looping_) break;

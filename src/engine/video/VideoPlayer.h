@@ -127,6 +127,8 @@ class VideoPlayer : public Behaviour {
   // Play was asked for: playback starts (or goes on) once prepared.
   bool wantsPlay_ = false;
   bool paused_ = false;
+  // The last pass of a video that does not loop has ended.
+  bool finished_ = false;
   double clock_ = 0;
   int pass_ = 0;
   long frame_ = -1;

@@ -147,6 +147,10 @@ TEST_F(VideoPlayerTest, TheLoopPointIsReportedOncePerPass) {
   PlayerFrames::Run(engine_, 30);
   EXPECT_EQ(reportedAt.size(), before + 1) << "a stopped video reports nothing more";
   EXPECT_NEAR(player->time(), player->length(), 0.11);
+
+  player->Play();
+  ASSERT_TRUE(RunUntil([&] { return player->isPlaying(); }));
+  EXPECT_LT(player->time(), 0.5) << "Play after the end starts from the beginning";
 }
 
 TEST_F(VideoPlayerTest, PicturesAreStretchedIntoTheTargetRenderTexture) {
