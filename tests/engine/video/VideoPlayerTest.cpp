@@ -133,10 +133,14 @@ TEST_F(VideoPlayerTest, TheLoopPointIsReportedOncePerPass) {
   player->SetLooping(true);
   std::vector<long> reportedAt;
   player->loopPointReached = [&](VideoPlayer*) { reportedAt.push_back(Engine::Time::frameCount()); };
+  long start = Engine::Time::frameCount();
   player->Play();
   ASSERT_TRUE(RunUntil([&] { return reportedAt.size() >= 3; }));
-  for (std::size_t i = 1; i < reportedAt.size(); ++i)
-    EXPECT_GE(reportedAt[i] - reportedAt[i - 1], static_cast<long>(1.0 / kFrameTime) - 1) << "pass " << i;
+  // The clock runs a pass (20 frames) between reports; a late decoder only
+  // makes a report later, and the clock catches up after it.
+  const long framesPerPass = static_cast<long>(1.0 / kFrameTime + 0.5);
+  for (std::size_t i = 0; i < reportedAt.size(); ++i)
+    EXPECT_GE(reportedAt[i] - start, static_cast<long>(i + 1) * framesPerPass - 1) << "report " << i;
   EXPECT_TRUE(player->isPlaying());
   EXPECT_LT(player->time(), player->length());
 
