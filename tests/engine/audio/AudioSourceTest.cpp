@@ -139,7 +139,7 @@ TEST_F(AudioSourceTest, APositionalSourceIsLouderNearTheListenerAndPannedTowards
   EXPECT_GT(Rms(0), 3 * Rms(1)) << "turned around, the listener hears it on the left";
 }
 
-TEST_F(AudioSourceTest, PauseHoldsTheClipWhereItWasAndMuteOrVolumeZeroSilenceIt) {
+TEST_F(AudioSourceTest, PauseHoldsTheClipWhereItWasAndMuteVolumeZeroOrTheListenersPauseSilenceIt) {
   AudioSource* source = Source({0, 0, 0}, tone_.get());
   source->Play();
   Frames(3);
@@ -166,6 +166,16 @@ TEST_F(AudioSourceTest, PauseHoldsTheClipWhereItWasAndMuteOrVolumeZeroSilenceIt)
   AudioListener::SetVolume(1);
   Frames(1);
   EXPECT_GT(Loudness(), 0.1);
+
+  AudioListener::SetPause(true);
+  float paused = source->time();
+  Frames(2);
+  EXPECT_EQ(Loudness(), 0.0);
+  EXPECT_TRUE(source->isPlaying()) << "the listener's pause is not the source's";
+  EXPECT_FLOAT_EQ(source->time(), paused);
+  AudioListener::SetPause(false);
+  Frames(1);
+  EXPECT_GT(Loudness(), 0.05);
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndStopWithTheSource) {
