@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 
@@ -67,7 +68,7 @@ Mixer::Id AudioSource::Voice() {
 
 void AudioSource::Play() {
   if (!isActiveAndEnabled()) {
-    Debug::LogWarning("AudioSource.Play: '" + (gameObject() ? name() : std::string()) +
+    Debug::LogWarning("AudioSource.Play: the source on '" + (gameObject() ? gameObject()->name() : std::string()) +
                       "' is disabled or its object is inactive; nothing plays");
     return;
   }

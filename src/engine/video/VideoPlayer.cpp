@@ -136,7 +136,8 @@ void VideoPlayer::Prepare() {
     info_->file = why;  // reported at the end of the frame, as a decoding error would be
     return;
   }
-  decoder_ = std::make_unique<Decode::VideoDecoder>(file, soundWanted(), looping_);
+  // The sound track is decoded only for a source that plays it, set before Prepare.
+  decoder_ = std::make_unique<Decode::VideoDecoder>(file, soundTarget() != nullptr, looping_);
 }
 
 void VideoPlayer::Play() {

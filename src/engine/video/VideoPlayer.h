@@ -5,7 +5,8 @@
 // it plays) and never waits for the decoder: a picture that is late shows
 // late. The latest picture goes into `texture` (a Texture2D of the video's
 // size) and, in RenderTexture mode, is stretched into targetTexture; the
-// first sound track plays through the target audio source of track 0.
+// first sound track plays through the target audio source of track 0, when
+// one is set before Prepare.
 //
 // Prepare opens the file; prepareCompleted follows in a later frame, once
 // the first picture is in. Play prepares first when needed. At the end of
