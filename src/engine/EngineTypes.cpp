@@ -27,6 +27,11 @@
 #include "engine/particles/SizeOverLifetimeModule.h"
 
 #include "engine/device/Application.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioRolloffMode.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Bounds.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraClearFlags.h"
@@ -128,6 +133,9 @@
 #include "engine/routine/WaitForFixedUpdate.h"
 #include "engine/routine/WaitForSeconds.h"
 #include "engine/routine/WaitForSecondsRealtime.h"
+#include "engine/video/VideoAudioOutputMode.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoRenderMode.h"
 #include "reflect/Registry.h"
 
 namespace Engine {
@@ -371,6 +379,18 @@ void RegisterTypes() {
   Registry::Register<NavMeshSource>(ns, "NavMeshSource");
   Registry::Register<NavMeshSurface>(ns, "NavMeshSurface");
   Registry::Register<NavMesh>(ns, "NavMesh");
+  Registry::RegisterEnum<AudioRolloffMode>(
+      ns, "AudioRolloffMode", {{"Logarithmic", AudioRolloffMode::Logarithmic}, {"Linear", AudioRolloffMode::Linear}});
+  Registry::Register<AudioClip>(ns, "AudioClip");
+  Registry::Register<AudioSource>(ns, "AudioSource");
+  Registry::Register<AudioListener>(ns, "AudioListener");
+  Registry::Register<AudioSettings>(ns, "AudioSettings");
+  Registry::RegisterEnum<VideoRenderMode>(
+      ns, "VideoRenderMode", {{"RenderTexture", VideoRenderMode::RenderTexture}, {"APIOnly", VideoRenderMode::APIOnly}});
+  Registry::RegisterEnum<VideoAudioOutputMode>(
+      ns, "VideoAudioOutputMode",
+      {{"None", VideoAudioOutputMode::None}, {"AudioSource", VideoAudioOutputMode::AudioSource}});
+  Registry::Register<VideoPlayer>(ns, "VideoPlayer");
 
   Registry::Register<YieldInstruction>(ns, "YieldInstruction");
   Registry::Register<WaitForEndOfFrame>(ns, "WaitForEndOfFrame");
@@ -409,6 +429,10 @@ void RegisterTypes() {
   Resources::AddAssetKind(".unity", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return SceneAsset::Parse(text, name);
   });
+  for (const char* sound : {".wav", ".ogg"})
+    Resources::AddAssetKind(sound, +[](std::string_view bytes, const std::string& name) -> std::unique_ptr<Object> {
+      return AudioClip::Parse(bytes, name);
+    });
   Resources::AddAssetKind(".shader", +[](std::string_view text, const std::string& name) -> std::unique_ptr<Object> {
     return Shader::Parse(text, name);
   });

@@ -25,6 +25,8 @@ TEST(LibraryIsolation, OnlyTheWrappingFoldersSourcesIncludeTheirLibrary) {
       {"Bullet", "engine/collision", R"(^\s*#\s*include\s*[<"](bt[A-Z]\w*\.h|bullet/|BulletCollision/|LinearMath/))"},
       {"Recast and Detour", "engine/navmesh",
        R"(^\s*#\s*include\s*[<"](Recast\w*\.h|Detour\w*\.h|recastnavigation/))"},
+      {"OpenAL", "engine/mixer", R"(^\s*#\s*include\s*[<"](AL|OpenAL)/)"},
+      {"FFmpeg", "engine/decode", R"(^\s*#\s*include\s*[<"](libavformat|libavcodec|libavutil|libswscale|libswresample)/)"},
   };
   const fs::path src = fs::path(GAME_SOURCE_DIR) / "src";
   for (const Wrapped& c : cases) {

@@ -37,8 +37,11 @@ inline constexpr int GUI = 50;
 inline constexpr int ScreenCapture = 100;
 
 // EndOfFrame steps, after the end-of-frame routines (the engine's work there).
-// Temporary render textures still taken are released and logged as leaks,
+// Video players take the frames and sound their decoders made; then the
+// frame's sound is mixed, with what the players queued. Temporary render textures still taken are released and logged as leaks,
 // and those idle for some frames are destroyed; then a window shows the frame.
+inline constexpr int VideoFrames = 800;
+inline constexpr int AudioMix = 850;
 inline constexpr int TemporaryRenderTextures = 900;
 inline constexpr int WindowPresent = 950;
 

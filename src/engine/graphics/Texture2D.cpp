@@ -190,6 +190,17 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
   }
 }
 
+void Texture2D::LoadRawTextureData(const std::uint8_t* rgba, std::size_t size) {
+  if (size != texels_.size())
+    throw std::invalid_argument("Texture2D.LoadRawTextureData: " + std::to_string(size) + " bytes for " +
+                                std::to_string(texels_.size() / 4) + " texels");
+  if (format_ == TextureFormat::RGBA32) {
+    std::memcpy(texels_.data(), rgba, size);
+    return;
+  }
+  for (std::size_t i = 0; i < size / 4; ++i) Store(i, rgba + i * 4);
+}
+
 void Texture2D::Apply(bool updateMipmaps) {
   if (!GraphicsDevice::active()) return;
   std::vector<std::uint8_t> rgb;

@@ -34,6 +34,9 @@ class Texture2D : public Texture {
   void SetPixels(const std::vector<Color>& colors);
   // RGBA, 4 bytes a texel, bottom row first.
   const std::vector<std::uint8_t>& pixels32() const { return texels_; }
+  // Replaces every texel at once from `size` bytes laid out as pixels32();
+  // throws std::invalid_argument for another size. Apply sends them on.
+  void LoadRawTextureData(const std::uint8_t* rgba, std::size_t size);
 
   // Sends the texels to the device (mipmaps too when asked and there is a chain).
   void Apply(bool updateMipmaps = true);
