@@ -1,5 +1,6 @@
 #include "game/ClientLayers.h"
 
+#include "behavior/BehaviorTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
@@ -13,6 +14,7 @@ void RegisterClientLayers() {
   Engine::RegisterTypes();
   Lua::RegisterTypes();
   Framework::RegisterTypes();
+  Behavior::RegisterTypes();
   RegisterTypes();
 }
 

@@ -1,0 +1,37 @@
+#include "behavior/tasks/Composite.h"
+
+namespace Behavior {
+
+std::size_t Composite::CheckAborts(std::size_t running) {
+  if (running >= children_.size() || children_[running]->Status() != TaskStatus::Running) return running;
+  for (std::size_t i = 0; i < running; ++i) {
+    Task& child = *children_[i];
+    bool changed = false;
+    if (child.IsConditional()) {
+      if (AbortsSelf(abortType)) {
+        TaskStatus before = child.Status();
+        changed = child.Tick() != before;
+      }
+    } else if (auto* composite = dynamic_cast<Composite*>(&child);
+               composite != nullptr && AbortsLowerPriority(composite->abortType)) {
+      changed = composite->LeadingConditionalsChanged();
+    }
+    if (changed) {
+      children_[running]->Abort();
+      return i;
+    }
+  }
+  return running;
+}
+
+bool Composite::LeadingConditionalsChanged() {
+  for (const auto& child : children_) {
+    TaskStatus before = child->Status();
+    // A conditional the composite never reached last time has nothing to change from.
+    if (!child->IsConditional() || before == TaskStatus::Inactive) break;
+    if (child->Tick() != before) return true;
+  }
+  return false;
+}
+
+}  // namespace Behavior

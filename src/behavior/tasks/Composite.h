@@ -1,0 +1,29 @@
+#pragma once
+// A parent of any number of children, run in an order of its own.
+#include <cstddef>
+#include <limits>
+
+#include "behavior/tasks/AbortType.h"
+#include "behavior/tasks/ParentTask.h"
+
+namespace Behavior {
+
+class Composite : public ParentTask {
+ public:
+  std::size_t MaxChildren() const override { return std::numeric_limits<std::size_t>::max(); }
+
+  AbortType abortType = AbortType::None;
+
+ protected:
+  // For a composite whose child `running` runs: the earlier child whose
+  // conditionals now answer otherwise (its own conditionals with a Self abort,
+  // the leading conditionals of a child composite with a LowerPriority abort),
+  // after aborting the running child; `running` when none changed.
+  std::size_t CheckAborts(std::size_t running);
+
+ private:
+  // Ticks the leading conditionals again; whether any answers otherwise than last time.
+  bool LeadingConditionalsChanged();
+};
+
+}  // namespace Behavior
