@@ -1,6 +1,7 @@
 ---@meta
 -- Generated from the class registry.
 
+Behavior = {}
 Engine = {}
 Framework = {}
 Game = {}
@@ -1233,6 +1234,142 @@ Framework.DownloadComponent = {}
 ---@field LoadAsset fun(self: Framework.ResourceComponent, assetName: string, loadAssetSuccessCallback: fun(p1: string, p2: Engine.Object, p3: any), loadAssetFailureCallback: fun(p1: string, p2: string, p3: any), userData?: any) # userData = nil
 Framework.ResourceComponent = {}
 
+---@enum Behavior.TaskStatus
+Behavior.TaskStatus = {
+  Inactive = 0,
+  Failure = 1,
+  Success = 2,
+  Running = 3,
+}
+
+---@class Behavior.SharedVariable: Reflect.RefCounted
+---@field Name string
+---@field IsNone boolean
+---@field GetValue fun(self: Behavior.SharedVariable): any
+---@field SetValue fun(self: Behavior.SharedVariable, value: any)
+Behavior.SharedVariable = {}
+
+---@class Behavior.SharedInt: Behavior.SharedVariable
+---@field Value integer
+---@overload fun(): Behavior.SharedInt
+---@overload fun(value: integer): Behavior.SharedInt
+Behavior.SharedInt = {}
+
+---@class Behavior.SharedFloat: Behavior.SharedVariable
+---@field Value number
+---@overload fun(): Behavior.SharedFloat
+---@overload fun(value: number): Behavior.SharedFloat
+Behavior.SharedFloat = {}
+
+---@class Behavior.SharedBool: Behavior.SharedVariable
+---@field Value boolean
+---@overload fun(): Behavior.SharedBool
+---@overload fun(value: boolean): Behavior.SharedBool
+Behavior.SharedBool = {}
+
+---@class Behavior.SharedString: Behavior.SharedVariable
+---@field Value string
+---@overload fun(): Behavior.SharedString
+---@overload fun(value: string): Behavior.SharedString
+Behavior.SharedString = {}
+
+---@class Behavior.SharedVector3: Behavior.SharedVariable
+---@field Value Engine.Vector3
+---@overload fun(): Behavior.SharedVector3
+---@overload fun(value: Engine.Vector3): Behavior.SharedVector3
+Behavior.SharedVector3 = {}
+
+---@class Behavior.SharedGameObject: Behavior.SharedVariable
+---@field Value Engine.GameObject
+---@overload fun(): Behavior.SharedGameObject
+---@overload fun(value: Engine.GameObject): Behavior.SharedGameObject
+Behavior.SharedGameObject = {}
+
+---@class Behavior.SharedGameObjectList: Behavior.SharedVariable
+---@field Value Engine.GameObject[]
+---@overload fun(): Behavior.SharedGameObjectList
+---@overload fun(value: Engine.GameObject[]): Behavior.SharedGameObjectList
+Behavior.SharedGameObjectList = {}
+
+---@class Behavior.SharedIntList: Behavior.SharedVariable
+---@field Value integer[]
+---@overload fun(): Behavior.SharedIntList
+---@overload fun(value: integer[]): Behavior.SharedIntList
+Behavior.SharedIntList = {}
+
+---@class Behavior.SharedStringList: Behavior.SharedVariable
+---@field Value string[]
+---@overload fun(): Behavior.SharedStringList
+---@overload fun(value: string[]): Behavior.SharedStringList
+Behavior.SharedStringList = {}
+
+---@class Behavior.SharedObject: Behavior.SharedVariable
+---@field Value any
+---@overload fun(): Behavior.SharedObject
+---@overload fun(value: any): Behavior.SharedObject
+Behavior.SharedObject = {}
+
+---@class Behavior.GlobalVariables: Reflect.Object
+---@field Instance Behavior.GlobalVariables
+---@field GetVariable fun(self: Behavior.GlobalVariables, name: string): Behavior.SharedVariable
+---@field SetVariable fun(self: Behavior.GlobalVariables, variable: Behavior.SharedVariable)
+---@field SetVariableInt fun(self: Behavior.GlobalVariables, key: string, value: integer)
+---@field SetVariableIntList fun(self: Behavior.GlobalVariables, key: string, value: integer[])
+---@field SetVariableFloat fun(self: Behavior.GlobalVariables, key: string, value: number)
+Behavior.GlobalVariables = {}
+
+---@class Behavior.ExternalBehavior: Engine.Object
+---@field BehaviorName string
+Behavior.ExternalBehavior = {}
+
+---@class Behavior.BehaviorTree: Engine.MonoBehaviour
+---@field BehaviorName string
+---@field ExternalBehavior Behavior.ExternalBehavior
+---@field Group integer
+---@field StartWhenEnabled boolean
+---@field PauseWhenDisabled boolean
+---@field IsPaused boolean
+---@field EnableBehavior fun(self: Behavior.BehaviorTree)
+---@field DisableBehavior fun(self: Behavior.BehaviorTree, pause?: boolean) # pause = false
+---@field Start fun(self: Behavior.BehaviorTree)
+---@field Restart fun(self: Behavior.BehaviorTree)
+---@field GetVariable fun(self: Behavior.BehaviorTree, name: string): Behavior.SharedVariable
+---@field SetVariable fun(self: Behavior.BehaviorTree, name: string, variable: Behavior.SharedVariable)
+---@field SetVariableValue fun(self: Behavior.BehaviorTree, name: string, value: any)
+---@field GetAllVariables fun(self: Behavior.BehaviorTree): Behavior.SharedVariable[]
+---@field SendEvent (fun(self: Behavior.BehaviorTree, name: string))|(fun(self: Behavior.BehaviorTree, name: string, arg1: any))|(fun(self: Behavior.BehaviorTree, name: string, arg1: any, arg2: any))|(fun(self: Behavior.BehaviorTree, name: string, arg1: any, arg2: any, arg3: any))
+---@field RegisterEvent fun(self: Behavior.BehaviorTree, name: string, argumentCount: integer, handler: fun())
+---@field UnregisterEvent fun(self: Behavior.BehaviorTree, name: string, argumentCount: integer, handler: fun())
+---@field SetVariableGameObject fun(self: Behavior.BehaviorTree, key: string, value: Engine.GameObject)
+---@field SetVariableGameObjectList fun(self: Behavior.BehaviorTree, key: string, value: Engine.GameObject[])
+---@field SetVariableEntityData fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.EntityData)
+---@field SetVariableEntityDataList fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.EntityData[])
+---@field SetVariableString fun(self: Behavior.BehaviorTree, key: string, value: string)
+---@field SetVariableStringList fun(self: Behavior.BehaviorTree, key: string, value: string[])
+---@field SetVariableInt fun(self: Behavior.BehaviorTree, key: string, value: integer)
+---@field SetVariableIntList fun(self: Behavior.BehaviorTree, key: string, value: integer[])
+---@field SetVariableFloat fun(self: Behavior.BehaviorTree, key: string, value: number)
+---@field SetVariableBool fun(self: Behavior.BehaviorTree, key: string, value: boolean)
+---@field SetVariableVector3 fun(self: Behavior.BehaviorTree, key: string, value: Engine.Vector3)
+---@field SetVariableUserData fun(self: Behavior.BehaviorTree, key: string, value: any)
+---@field SetVariableBehaviorData fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData)
+---@field SetVariableBehaviorDataList fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData[])
+---@field GetVariableInt fun(self: Behavior.BehaviorTree, key: string): integer
+---@field GetVariableBool fun(self: Behavior.BehaviorTree, key: string): boolean
+---@field GetVariableVector3 fun(self: Behavior.BehaviorTree, key: string): Engine.Vector3
+---@field RegisterOnEvent fun(self: Behavior.BehaviorTree, name: string, handler: fun())
+---@field RegisterOnEventTwo fun(self: Behavior.BehaviorTree, name: string, handler: fun())
+---@field UnRegisterOnEvent fun(self: Behavior.BehaviorTree, name: string, handler: fun())
+---@field SendObjectEvent fun(self: Behavior.BehaviorTree, name: string, argument: any)
+---@field MergeVariables fun(self: Behavior.BehaviorTree, other: Behavior.BehaviorTree)
+Behavior.BehaviorTree = {}
+
+---@class Behavior.BehaviorManager: Reflect.Object
+---@field instance Behavior.BehaviorManager
+---@field BehaviorTrees fun(self: Behavior.BehaviorManager): Behavior.BehaviorTree[]
+---@field PauseBehaviorAllTrees fun(self: Behavior.BehaviorManager, IsPause: boolean)
+Behavior.BehaviorManager = {}
+
 ---@class Game.Runtime.AssetUtility
 ---@field GetModelsPath fun(assetName: string): string
 ---@field GetEffectPath fun(assetName: string): string
@@ -1348,7 +1485,7 @@ Game.Runtime.JsonHelper = {}
 ---@field UIPackage Framework.GameFrameworkComponent
 ---@field PreLoad Framework.GameFrameworkComponent
 ---@field QualitySetting Framework.GameFrameworkComponent
----@field BehaviorAsset Framework.GameFrameworkComponent
+---@field BehaviorAsset Game.Runtime.BehaviorAsset
 ---@field SDK Framework.GameFrameworkComponent
 ---@field GEffect Framework.GameFrameworkComponent
 ---@field setDesignContentScale fun()
@@ -1477,3 +1614,148 @@ Game.Runtime.TimerComponent = {}
 ---@class Game.Runtime.SceneExtension
 ---@field ActiveScenePath string
 Game.Runtime.SceneExtension = {}
+
+---@class Game.Runtime.BehaviorData: Reflect.RefCounted
+---@field Behavior any
+---@field BehaviorName string
+---@field Group integer
+---@overload fun(): Game.Runtime.BehaviorData
+---@overload fun(Behavior: any, BehaviorName: string): Game.Runtime.BehaviorData
+---@overload fun(Behavior: any, BehaviorName: string, Group: integer): Game.Runtime.BehaviorData
+Game.Runtime.BehaviorData = {}
+
+---@class Game.Runtime.PropertyData: Reflect.RefCounted
+---@field AD Behavior.SharedFloat
+---@field AP number
+---@field PDF number
+---@field MDF number
+---@field HP number
+---@field MP number
+---@field CritRate number
+---@field LCritRate number
+---@field TrueDamage number
+---@field DodgeRate number
+---@field HitRate number
+---@field CDamage number
+---@overload fun(): Game.Runtime.PropertyData
+Game.Runtime.PropertyData = {}
+
+---@class Game.Runtime.EffectData: Reflect.RefCounted
+---@field EffectAssetName string
+---@field GroupName string
+---@overload fun(): Game.Runtime.EffectData
+---@overload fun(EffectAssetName: string): Game.Runtime.EffectData
+Game.Runtime.EffectData = {}
+
+---@class Game.Runtime.UserData: Reflect.RefCounted
+---@field id integer
+---@field value any
+---@overload fun(): Game.Runtime.UserData
+Game.Runtime.UserData = {}
+
+---@class Game.Runtime.EntityData: Reflect.RefCounted
+---@field AssetName string
+---@field fn string
+---@field id integer
+---@field UserData any
+---@field GroupName string
+---@overload fun(): Game.Runtime.EntityData
+---@overload fun(AssetName: string, GroupName: string, fn: string, userData: any): Game.Runtime.EntityData
+Game.Runtime.EntityData = {}
+
+---@class Game.Runtime.SharedBehaviorData: Behavior.SharedVariable
+---@field Value Game.Runtime.BehaviorData
+---@overload fun(): Game.Runtime.SharedBehaviorData
+---@overload fun(value: Game.Runtime.BehaviorData): Game.Runtime.SharedBehaviorData
+Game.Runtime.SharedBehaviorData = {}
+
+---@class Game.Runtime.SharedBehaviorDataList: Behavior.SharedVariable
+---@field Value Game.Runtime.BehaviorData[]
+---@overload fun(): Game.Runtime.SharedBehaviorDataList
+---@overload fun(value: Game.Runtime.BehaviorData[]): Game.Runtime.SharedBehaviorDataList
+Game.Runtime.SharedBehaviorDataList = {}
+
+---@class Game.Runtime.SharedEntityData: Behavior.SharedVariable
+---@field Value Game.Runtime.EntityData
+---@overload fun(): Game.Runtime.SharedEntityData
+---@overload fun(value: Game.Runtime.EntityData): Game.Runtime.SharedEntityData
+Game.Runtime.SharedEntityData = {}
+
+---@class Game.Runtime.SharedEntityDataList: Behavior.SharedVariable
+---@field Value Game.Runtime.EntityData[]
+---@overload fun(): Game.Runtime.SharedEntityDataList
+---@overload fun(value: Game.Runtime.EntityData[]): Game.Runtime.SharedEntityDataList
+Game.Runtime.SharedEntityDataList = {}
+
+---@class Game.Runtime.SharedEffectData: Behavior.SharedVariable
+---@field Value Game.Runtime.EffectData
+---@overload fun(): Game.Runtime.SharedEffectData
+---@overload fun(value: Game.Runtime.EffectData): Game.Runtime.SharedEffectData
+Game.Runtime.SharedEffectData = {}
+
+---@class Game.Runtime.SharedPropertyData: Behavior.SharedVariable
+---@field Value Game.Runtime.PropertyData
+---@overload fun(): Game.Runtime.SharedPropertyData
+---@overload fun(value: Game.Runtime.PropertyData): Game.Runtime.SharedPropertyData
+Game.Runtime.SharedPropertyData = {}
+
+---@class Game.Runtime.SharedUserData: Behavior.SharedVariable
+---@field Value Game.Runtime.UserData
+---@overload fun(): Game.Runtime.SharedUserData
+---@overload fun(value: Game.Runtime.UserData): Game.Runtime.SharedUserData
+Game.Runtime.SharedUserData = {}
+
+---@class Game.Runtime.KV: Reflect.RefCounted
+---@field k string
+---@field v any
+---@overload fun(): Game.Runtime.KV
+Game.Runtime.KV = {}
+
+---@class Game.Runtime.BehaviorAsset: Framework.GameFrameworkComponent
+---@field AddBehavior fun(self: Game.Runtime.BehaviorAsset, key: string, behavior: Behavior.ExternalBehavior)
+---@field GetAsset fun(self: Game.Runtime.BehaviorAsset, key: string): Engine.GameObject
+---@field GetBehaviorItem fun(self: Game.Runtime.BehaviorAsset, key: string, behavior: Behavior.ExternalBehavior): Engine.GameObject
+---@field returnPoolItem fun(self: Game.Runtime.BehaviorAsset, key: string, item: Engine.GameObject): boolean
+---@field AddPreloadedAsset fun(self: Game.Runtime.BehaviorAsset, assetName: string, asset: Engine.Object): boolean
+Game.Runtime.BehaviorAsset = {}
+
+---@class Game.Runtime.BehaviorExtension
+---@field SetVariableGameObject fun(tree: Behavior.BehaviorTree, key: string, value: Engine.GameObject)
+---@field SetVariableGameObjectList fun(tree: Behavior.BehaviorTree, key: string, value: Engine.GameObject[])
+---@field SetVariableEntityData fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.EntityData)
+---@field SetVariableEntityDataList fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.EntityData[])
+---@field SetVariableString fun(tree: Behavior.BehaviorTree, key: string, value: string)
+---@field SetVariableStringList fun(tree: Behavior.BehaviorTree, key: string, value: string[])
+---@field SetVariableInt (fun(tree: Behavior.BehaviorTree, key: string, value: integer))|(fun(global: Behavior.GlobalVariables, key: string, value: integer))
+---@field SetVariableIntList (fun(tree: Behavior.BehaviorTree, key: string, value: integer[]))|(fun(global: Behavior.GlobalVariables, key: string, value: integer[]))
+---@field SetVariableFloat (fun(tree: Behavior.BehaviorTree, key: string, value: number))|(fun(global: Behavior.GlobalVariables, key: string, value: number))
+---@field SetVariableBool fun(tree: Behavior.BehaviorTree, key: string, value: boolean)
+---@field SetVariableVector3 fun(tree: Behavior.BehaviorTree, key: string, value: Engine.Vector3)
+---@field SetVariableUserData fun(tree: Behavior.BehaviorTree, key: string, value: any)
+---@field SetVariableBehaviorData fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData)
+---@field SetVariableBehaviorDataList fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData[])
+---@field GetVariableInt fun(tree: Behavior.BehaviorTree, key: string): integer
+---@field GetVariableBool fun(tree: Behavior.BehaviorTree, key: string): boolean
+---@field GetVariableVector3 fun(tree: Behavior.BehaviorTree, key: string): Engine.Vector3
+---@field RegisterOnEvent fun(tree: Behavior.BehaviorTree, name: string, handler: fun())
+---@field RegisterOnEventTwo fun(tree: Behavior.BehaviorTree, name: string, handler: fun())
+---@field UnRegisterOnEvent fun(tree: Behavior.BehaviorTree, name: string, handler: fun())
+---@field SendObjectEvent fun(tree: Behavior.BehaviorTree, name: string, argument: any)
+---@field MergeVariables fun(tree: Behavior.BehaviorTree, other: Behavior.BehaviorTree)
+---@field PauseBehaviorAllTrees fun(manager: Behavior.BehaviorManager, IsPause: boolean)
+Game.Runtime.BehaviorExtension = {}
+
+---@class Game.Runtime.LoadBehaviorCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Progress integer
+---@field MaxProgress integer
+---@field Acquire fun(): Game.Runtime.LoadBehaviorCompleteEventArgs
+---@field Fill fun(self: Game.Runtime.LoadBehaviorCompleteEventArgs, progress: integer, maxProgress: integer): Game.Runtime.LoadBehaviorCompleteEventArgs
+Game.Runtime.LoadBehaviorCompleteEventArgs = {}
+
+---@class Game.Runtime.LoadBehaviorAllCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Progress integer
+---@field Acquire fun(): Game.Runtime.LoadBehaviorAllCompleteEventArgs
+---@field Fill fun(self: Game.Runtime.LoadBehaviorAllCompleteEventArgs): Game.Runtime.LoadBehaviorAllCompleteEventArgs
+Game.Runtime.LoadBehaviorAllCompleteEventArgs = {}
