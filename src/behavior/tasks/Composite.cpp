@@ -12,7 +12,7 @@ std::size_t Composite::CheckAborts(std::size_t running) {
         TaskStatus before = child.Status();
         changed = child.Tick() != before;
       }
-    } else if (auto* composite = dynamic_cast<Composite*>(&child);
+    } else if (Composite* composite = child.AsComposite();
                composite != nullptr && AbortsLowerPriority(composite->abortType)) {
       changed = composite->LeadingConditionalsChanged();
     }

@@ -11,6 +11,7 @@ namespace Behavior {
 class Composite : public ParentTask {
  public:
   std::size_t MaxChildren() const override { return std::numeric_limits<std::size_t>::max(); }
+  Composite* AsComposite() final { return this; }
 
   AbortType abortType = AbortType::None;
 

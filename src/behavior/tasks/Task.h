@@ -25,6 +25,7 @@ class Transform;
 namespace Behavior {
 
 class BehaviorTree;
+class Composite;
 
 class Task {
  public:
@@ -40,6 +41,8 @@ class Task {
   virtual void OnReset() {}
   virtual void OnBehaviorComplete() {}
   virtual bool IsConditional() const { return false; }
+  // Cheaper than a cast on the path that looks for conditional aborts each tick.
+  virtual Composite* AsComposite() { return nullptr; }
 
   // Enters the task if it is not running, updates it, and ends it once it answers.
   TaskStatus Tick();
