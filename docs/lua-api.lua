@@ -1717,6 +1717,7 @@ Game.Runtime.KV = {}
 ---@field GetBehaviorItem fun(self: Game.Runtime.BehaviorAsset, key: string, behavior: Behavior.ExternalBehavior): Engine.GameObject
 ---@field returnPoolItem fun(self: Game.Runtime.BehaviorAsset, key: string, item: Engine.GameObject): boolean
 ---@field AddPreloadedAsset fun(self: Game.Runtime.BehaviorAsset, assetName: string, asset: Engine.Object): boolean
+---@field AddPreloadedBytes fun(self: Game.Runtime.BehaviorAsset, assetName: string, bytes: string): boolean
 Game.Runtime.BehaviorAsset = {}
 
 ---@class Game.Runtime.BehaviorExtension

@@ -83,9 +83,14 @@ bool BehaviorAsset::AddPreloadedAsset(const std::string& assetName, Engine::Obje
     return true;
   }
   auto* text = dynamic_cast<Engine::TextAsset*>(asset);
-  if (text == nullptr) return false;
+  return text != nullptr && AddPreloadedBytes(assetName, text->bytes());
+}
+
+bool BehaviorAsset::AddPreloadedBytes(const std::string& assetName, const Reflect::Bytes& bytes) {
+  if (assetName.find("Assets/Game/BuildResources/behavior") == std::string::npos) return false;
   try {
-    readAssets_.push_back(Behavior::ExternalBehavior::Parse(text->text(), assetName));
+    readAssets_.push_back(Behavior::ExternalBehavior::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), assetName));
   } catch (const Behavior::BehaviorFormatError& e) {
     Engine::Debug::LogError(e.what());
     return false;
@@ -103,7 +108,8 @@ void BehaviorAsset::Bind(Reflect::ClassBuilder<BehaviorAsset>& b) {
       .Method("GetAsset", &BehaviorAsset::GetAsset, {"key"})
       .Method("GetBehaviorItem", &BehaviorAsset::GetBehaviorItem, {"key", "behavior"})
       .Method("returnPoolItem", &BehaviorAsset::returnPoolItem, {"key", "item"})
-      .Method("AddPreloadedAsset", &BehaviorAsset::AddPreloadedAsset, {"assetName", "asset"});
+      .Method("AddPreloadedAsset", &BehaviorAsset::AddPreloadedAsset, {"assetName", "asset"})
+      .Method("AddPreloadedBytes", &BehaviorAsset::AddPreloadedBytes, {"assetName", "bytes"});
 }
 
 }  // namespace Game::Runtime

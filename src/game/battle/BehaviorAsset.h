@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/core/GameFrameworkComponent.h"
+#include "reflect/Bytes.h"
 #include "reflect/Handle.h"
 #include "reflect/Ref.h"
 #include "reflect/RefCounted.h"
@@ -51,6 +52,8 @@ class BehaviorAsset : public Framework::GameFrameworkComponent {
   // file) is read as one first. False for anything else, and for a text that
   // is no behavior asset, which is logged naming the asset.
   bool AddPreloadedAsset(const std::string& assetName, Engine::Object* asset);
+  // The same for an asset's bytes as read from a file.
+  bool AddPreloadedBytes(const std::string& assetName, const Reflect::Bytes& bytes);
 
   std::map<std::string, Reflect::Handle<Behavior::ExternalBehavior>> BehaviorDic;
   std::map<std::string, std::vector<Reflect::Handle<Engine::GameObject>>> BehaviorPool;
