@@ -6,6 +6,8 @@
 #include "TreeFixture.h"
 #include "behavior/tree/BehaviorFormatError.h"
 #include "behavior/tree/ExternalBehavior.h"
+#include "engine/resources/Resources.h"
+#include "support/TempFolder.h"
 
 namespace BehaviorTest {
 namespace {
@@ -87,6 +89,18 @@ TEST_F(TreeFixture, AWellFormedAssetKeepsItsNameVariablesAndTree) {
   EXPECT_EQ(asset->Root()->children[0].name, "Pause");
   EXPECT_EQ(asset->Root()->children[0].inputs[0].variable, "Speed");
   EXPECT_EQ(asset->Root()->children[1].inputs[0].constant->GetValue().AsInt(), 4);
+}
+
+TEST_F(TreeFixture, TheBuiltInResourcesReadBehaviorAssetsByTheirExtension) {
+  TestSupport::TempFolder folder;
+  folder.Write("behavior/patrol.asset", R"({"behavior": "Patrol", "root": {"task": "Wait"}})");
+  folder.Write("behavior/broken.asset", R"({"behavior": "Broken", "root": {"task": "Fly"}})");
+  Engine::Resources::SetRoot(folder.Path().string());
+  auto* asset = Engine::Resources::Load<Behavior::ExternalBehavior>("behavior/patrol.asset");
+  ASSERT_NE(asset, nullptr);
+  EXPECT_EQ(asset->BehaviorName(), "Patrol");
+  EXPECT_THROW(Engine::Resources::Load("behavior/broken.asset"), Behavior::BehaviorFormatError);
+  Engine::Resources::SetRoot("");
 }
 
 }  // namespace
