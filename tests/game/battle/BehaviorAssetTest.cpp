@@ -131,5 +131,21 @@ TEST_F(BattleFixture, APooledObjectDestroyedMeanwhileIsNotHandedOut) {
   EXPECT_NE(treeOf(fresh), nullptr);
 }
 
+TEST_F(BattleFixture, ScriptsFillTheTwoLoadEventsWhoseIdsDiffer) {
+  std::vector<Reflect::Variant> got = Run(R"(
+    local one = Game.Runtime.LoadBehaviorCompleteEventArgs.Acquire():Fill(2, 5)
+    local all = Game.Runtime.LoadBehaviorAllCompleteEventArgs.Acquire()
+    all.Progress = 7
+    all:Fill()
+    return one.Progress, one.MaxProgress, all.Progress,
+      Game.Runtime.LoadBehaviorCompleteEventArgs.EventId ~= Game.Runtime.LoadBehaviorAllCompleteEventArgs.EventId
+  )");
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].AsInt(), 2);
+  EXPECT_EQ(got[1].AsInt(), 5);
+  EXPECT_EQ(got[2].AsInt(), 7) << "Fill changes nothing";
+  EXPECT_TRUE(got[3].AsBool());
+}
+
 }  // namespace
 }  // namespace Game::Runtime
