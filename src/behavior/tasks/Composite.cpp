@@ -2,8 +2,22 @@
 
 namespace Behavior {
 
+bool Composite::MayAbort() {
+  if (mayAbort_ < 0) {
+    mayAbort_ = 0;
+    for (const auto& child : children_) {
+      Composite* composite = child->AsComposite();
+      if ((child->IsConditional() && AbortsSelf(abortType)) ||
+          (composite != nullptr && AbortsLowerPriority(composite->abortType)))
+        mayAbort_ = 1;
+    }
+  }
+  return mayAbort_ == 1;
+}
+
 std::size_t Composite::CheckAborts(std::size_t running) {
-  if (running >= children_.size() || children_[running]->Status() != TaskStatus::Running) return running;
+  if (running >= children_.size() || children_[running]->Status() != TaskStatus::Running || !MayAbort())
+    return running;
   for (std::size_t i = 0; i < running; ++i) {
     Task& child = *children_[i];
     bool changed = false;

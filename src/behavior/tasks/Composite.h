@@ -25,6 +25,10 @@ class Composite : public ParentTask {
  private:
   // Ticks the leading conditionals again; whether any answers otherwise than last time.
   bool LeadingConditionalsChanged();
+  // Whether any child can abort, worked out once: the children do not change.
+  bool MayAbort();
+
+  signed char mayAbort_ = -1;
 };
 
 }  // namespace Behavior
