@@ -1354,6 +1354,7 @@ Behavior.ExternalBehavior = {}
 ---@field SetVariableUserData fun(self: Behavior.BehaviorTree, key: string, value: any)
 ---@field SetVariableBehaviorData fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData)
 ---@field SetVariableBehaviorDataList fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData[])
+---@field SetVariableSkillResultList fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.BaseSkillResult[])
 ---@field GetVariableInt fun(self: Behavior.BehaviorTree, key: string): integer
 ---@field GetVariableBool fun(self: Behavior.BehaviorTree, key: string): boolean
 ---@field GetVariableVector3 fun(self: Behavior.BehaviorTree, key: string): Engine.Vector3
@@ -1663,6 +1664,22 @@ Game.Runtime.UserData = {}
 ---@overload fun(AssetName: string, GroupName: string, fn: string, userData: any): Game.Runtime.EntityData
 Game.Runtime.EntityData = {}
 
+---@enum Game.Runtime.ResultType
+Game.Runtime.ResultType = {
+  Damage = 0,
+  Anger = 1,
+  State = 2,
+  BuffAddOrRemove = 3,
+  BuffResult = 4,
+}
+
+---@class Game.Runtime.BaseSkillResult: Reflect.RefCounted
+---@field pid integer
+---@field resultType Game.Runtime.ResultType
+---@field targetEffect Game.Runtime.EntityData
+---@overload fun(): Game.Runtime.BaseSkillResult
+Game.Runtime.BaseSkillResult = {}
+
 ---@class Game.Runtime.SharedBehaviorData: Behavior.SharedVariable
 ---@field Value Game.Runtime.BehaviorData
 ---@overload fun(): Game.Runtime.SharedBehaviorData
@@ -1705,6 +1722,18 @@ Game.Runtime.SharedPropertyData = {}
 ---@overload fun(value: Game.Runtime.UserData): Game.Runtime.SharedUserData
 Game.Runtime.SharedUserData = {}
 
+---@class Game.Runtime.ShareSkillResult: Behavior.SharedVariable
+---@field Value Game.Runtime.BaseSkillResult
+---@overload fun(): Game.Runtime.ShareSkillResult
+---@overload fun(value: Game.Runtime.BaseSkillResult): Game.Runtime.ShareSkillResult
+Game.Runtime.ShareSkillResult = {}
+
+---@class Game.Runtime.ShareSkillResultList: Behavior.SharedVariable
+---@field Value Game.Runtime.BaseSkillResult[]
+---@overload fun(): Game.Runtime.ShareSkillResultList
+---@overload fun(value: Game.Runtime.BaseSkillResult[]): Game.Runtime.ShareSkillResultList
+Game.Runtime.ShareSkillResultList = {}
+
 ---@class Game.Runtime.KV: Reflect.RefCounted
 ---@field k string
 ---@field v any
@@ -1735,6 +1764,7 @@ Game.Runtime.BehaviorAsset = {}
 ---@field SetVariableUserData fun(tree: Behavior.BehaviorTree, key: string, value: any)
 ---@field SetVariableBehaviorData fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData)
 ---@field SetVariableBehaviorDataList fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData[])
+---@field SetVariableSkillResultList fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.BaseSkillResult[])
 ---@field GetVariableInt fun(tree: Behavior.BehaviorTree, key: string): integer
 ---@field GetVariableBool fun(tree: Behavior.BehaviorTree, key: string): boolean
 ---@field GetVariableVector3 fun(tree: Behavior.BehaviorTree, key: string): Engine.Vector3

@@ -1,6 +1,7 @@
 #include "game/battle/BattleTypes.h"
 
 #include "behavior/variables/VariableTypes.h"
+#include "game/battle/BaseSkillResult.h"
 #include "game/battle/BehaviorAsset.h"
 #include "game/battle/BehaviorExtension.h"
 #include "game/battle/LoadBehaviorAllCompleteEventArgs.h"
@@ -11,6 +12,8 @@
 #include "game/battle/SharedEntityData.h"
 #include "game/battle/SharedEntityDataList.h"
 #include "game/battle/SharedPropertyData.h"
+#include "game/battle/ShareSkillResult.h"
+#include "game/battle/ShareSkillResultList.h"
 #include "game/battle/SharedUserData.h"
 #include "game/core/ClientApp.h"
 #include "reflect/Registry.h"
@@ -35,6 +38,13 @@ void RegisterBattleTypes() {
   Registry::Register<EffectData>(ns, "EffectData");
   Registry::Register<UserData>(ns, "UserData");
   Registry::Register<EntityData>(ns, "EntityData");
+  Registry::RegisterEnum<ResultType>(ns, "ResultType",
+                                     {{"Damage", ResultType::Damage},
+                                      {"Anger", ResultType::Anger},
+                                      {"State", ResultType::State},
+                                      {"BuffAddOrRemove", ResultType::BuffAddOrRemove},
+                                      {"BuffResult", ResultType::BuffResult}});
+  Registry::Register<BaseSkillResult>(ns, "BaseSkillResult");
   addVariableType<SharedBehaviorData>("SharedBehaviorData");
   addVariableType<SharedBehaviorDataList>("SharedBehaviorDataList");
   addVariableType<SharedEntityData>("SharedEntityData");
@@ -42,6 +52,8 @@ void RegisterBattleTypes() {
   addVariableType<SharedEffectData>("SharedEffectData");
   addVariableType<SharedPropertyData>("SharedPropertyData");
   addVariableType<SharedUserData>("SharedUserData");
+  addVariableType<ShareSkillResult>("ShareSkillResult");
+  addVariableType<ShareSkillResultList>("ShareSkillResultList");
   Registry::Register<BehaviorAsset::KV>(ns, "KV");
   Registry::Register<BehaviorAsset>(ns, "BehaviorAsset");
   ClientApp::RegisterSlot<ClientApp::Slot::BehaviorAsset, BehaviorAsset>();

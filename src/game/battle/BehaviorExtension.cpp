@@ -19,6 +19,7 @@
 #include "game/battle/SharedBehaviorDataList.h"
 #include "game/battle/SharedEntityData.h"
 #include "game/battle/SharedEntityDataList.h"
+#include "game/battle/ShareSkillResultList.h"
 #include "game/battle/SharedUserData.h"
 #include "game/battle/UserData.h"
 #include "reflect/Callable.h"
@@ -127,6 +128,11 @@ void BehaviorExtension::SetVariableBehaviorDataList(Tree* tree, const std::strin
   treeOf(tree).SetVariable(key, SharedBehaviorDataList::From(data));
 }
 
+void BehaviorExtension::SetVariableSkillResultList(Tree* tree, const std::string& key,
+                                                   const std::vector<Reflect::Ref<BaseSkillResult>>& results) {
+  treeOf(tree).SetVariable(key, ShareSkillResultList::From(results));
+}
+
 int BehaviorExtension::GetVariableInt(Tree* tree, const std::string& key) {
   return typedVariable<Behavior::SharedInt>(tree, key).Value;
 }
@@ -215,6 +221,7 @@ void BehaviorExtension::Bind(Reflect::ClassBuilder<BehaviorExtension>& b) {
   bindBoth<T>(b, "SetVariableUserData", &SetVariableUserData, {"tree", "key", "value"}, {"key", "value"});
   bindBoth<T>(b, "SetVariableBehaviorData", &SetVariableBehaviorData, {"tree", "key", "value"}, {"key", "value"});
   bindBoth<T>(b, "SetVariableBehaviorDataList", &SetVariableBehaviorDataList, {"tree", "key", "value"}, {"key", "value"});
+  bindBoth<T>(b, "SetVariableSkillResultList", &SetVariableSkillResultList, {"tree", "key", "value"}, {"key", "value"});
   bindBoth<T>(b, "GetVariableInt", &GetVariableInt, {"tree", "key"}, {"key"});
   bindBoth<T>(b, "GetVariableBool", &GetVariableBool, {"tree", "key"}, {"key"});
   bindBoth<T>(b, "GetVariableVector3", &GetVariableVector3, {"tree", "key"}, {"key"});

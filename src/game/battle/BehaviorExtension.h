@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "game/battle/BaseSkillResult.h"
 #include "game/battle/BehaviorData.h"
 #include "game/battle/EntityData.h"
 #include "reflect/ClassBuilder.h"
@@ -49,6 +50,8 @@ class BehaviorExtension {
   static void SetVariableBehaviorData(Tree* tree, const std::string& key, Reflect::Ref<BehaviorData> data);
   static void SetVariableBehaviorDataList(Tree* tree, const std::string& key,
                                           const std::vector<Reflect::Ref<BehaviorData>>& data);
+  static void SetVariableSkillResultList(Tree* tree, const std::string& key,
+                                         const std::vector<Reflect::Ref<BaseSkillResult>>& results);
 
   // The value of the tree's variable; an error for a missing variable or one of another type.
   static int GetVariableInt(Tree* tree, const std::string& key);

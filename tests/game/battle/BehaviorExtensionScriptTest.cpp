@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/BehaviorExtension.h"
 #include "game/battle/EntityData.h"
+#include "game/battle/ShareSkillResultList.h"
 #include "game/battle/SharedEntityDataList.h"
 #include "game/battle/SharedUserData.h"
 #include "game/battle/UserData.h"
@@ -71,6 +72,14 @@ TEST_F(BehaviorExtensionScript, SetsEveryKindOfVariableAsANewVariable) {
     BE.SetVariableBehaviorDataList(tree, "Skills", {Game.Runtime.BehaviorData(nil, "Slash")})
     payload = {tag = "mine"}
     BE.SetVariableUserData(tree, "User", payload)
+    local hit = Game.Runtime.BaseSkillResult()
+    hit.pid = 3
+    hit.resultType = Game.Runtime.ResultType.Damage
+    local anger = Game.Runtime.BaseSkillResult()
+    anger.resultType = Game.Runtime.ResultType.Anger
+    results = {hit, anger}
+    BE.SetVariableSkillResultList(tree, "Results", results)
+    results[2] = nil
   )");
   EXPECT_NE(tree->GetVariable("Hp"), hpBefore) << "a set puts a new variable under the name";
   EXPECT_EQ(BehaviorExtension::GetVariableInt(tree, "Hp"), 7);
@@ -95,6 +104,11 @@ TEST_F(BehaviorExtensionScript, SetsEveryKindOfVariableAsANewVariable) {
   EXPECT_EQ(effects->Value[0]->id, 0);
   EXPECT_EQ(text("return tree:GetVariable('Skill').Value.BehaviorName .. tree:GetVariable('Skill').Value.Group"),
             "Slash2");
+  auto* results = dynamic_cast<ShareSkillResultList*>(tree->GetVariable("Results"));
+  ASSERT_NE(results, nullptr);
+  ASSERT_EQ(results->Value.size(), 2u) << "the tree has its own list";
+  EXPECT_EQ(results->Value[0]->pid, 3);
+  EXPECT_EQ(results->Value[1]->resultType, ResultType::Anger);
   auto* user = dynamic_cast<SharedUserData*>(tree->GetVariable("User"));
   ASSERT_NE(user, nullptr);
   EXPECT_EQ(user->Value->id, 100);
