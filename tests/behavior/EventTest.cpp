@@ -56,6 +56,20 @@ TEST_F(TreeFixture, AHandlerMayUnregisterDuringTheEventAndOneAddedThenWaitsForTh
   EXPECT_EQ(std::vector<int>({first, second, added}), std::vector<int>({1, 2, 1}));
 }
 
+TEST_F(TreeFixture, AHandlerThatThrowsReachesTheSenderAndLeavesTheOthersRegistered) {
+  BehaviorTree* tree = StartTree(kIdle);
+  int calls = 0;
+  int removed = 0;
+  removed = tree->RegisterEvent("Go", 0, [&](std::span<const Variant>) { tree->UnregisterEvent(removed); });
+  int throwing = tree->RegisterEvent("Go", 0, [](std::span<const Variant>) { throw std::runtime_error("handler failed"); });
+  tree->RegisterEvent("Go", 0, [&](std::span<const Variant>) { ++calls; });
+  EXPECT_THROW(tree->SendEvent("Go"), std::runtime_error);
+  EXPECT_EQ(calls, 0);
+  tree->UnregisterEvent(throwing);
+  tree->SendEvent("Go");
+  EXPECT_EQ(calls, 1) << "the dispatch after a failed one works, without the handler that left";
+}
+
 class CountingCallable : public Reflect::Callable {
  public:
   explicit CountingCallable(int* calls) : calls_(calls) {}

@@ -110,6 +110,24 @@ TEST_F(TreeFixture, TheManagerListsRunningAndPausedTreesAndTicksOnlyActiveEnable
   EXPECT_EQ(b->ExecutionStatus(), TaskStatus::Inactive) << "disabled without pausing, the tree stops";
 }
 
+TEST_F(TreeFixture, ANewExternalBehaviorStopsTheOldTasksAndARunningTreeGoesOnWithTheNew) {
+  BehaviorTree* tree = StartTree(kTwoSteps);
+  Frames(1);
+  TakeJournal();
+  tree->SetExternalBehavior(Load(R"({"behavior": "Other", "variables": [{"name": "V", "type": "SharedInt"}],
+      "root": {"task": "Test.Journal", "name": "other", "inputs": {"answers": ["Running"]}}})"));
+  EXPECT_EQ(TakeJournal(), "a:end,a:complete,b:complete");
+  EXPECT_EQ(tree->BehaviorName(), "Other");
+  ASSERT_EQ(tree->GetAllVariables().size(), 1u);
+  Frames(1);
+  EXPECT_EQ(TakeJournal(), "other:update");
+  tree->SetExternalBehavior(nullptr);
+  EXPECT_TRUE(tree->GetAllVariables().empty());
+  EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Inactive);
+  tree->EnableBehavior();
+  EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Inactive) << "a tree without tasks does not start";
+}
+
 TEST_F(TreeFixture, StartWhenEnabledStartsTheTreeWithItsObject) {
   auto* object = new Engine::GameObject("Later");
   object->SetActive(false);
