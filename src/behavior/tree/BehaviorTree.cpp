@@ -238,9 +238,8 @@ void BehaviorTree::SendEvent(std::string_view name, const Reflect::Variant& a1, 
 void BehaviorTree::RegisterScriptEvent(std::string_view name, int argumentCount,
                                        std::shared_ptr<Reflect::Callable> handler) {
   if (!handler) throw std::invalid_argument("a tree event handler cannot be none");
-  int id = RegisterEvent(name, argumentCount, [handler](std::span<const Reflect::Variant> a) { handler->Call(a); });
+  RegisterEvent(name, argumentCount, [handler](std::span<const Reflect::Variant> a) { handler->Call(a); });
   handlers_.back().script = std::move(handler);
-  (void)id;
 }
 
 void BehaviorTree::UnregisterScriptEvent(std::string_view name, int argumentCount,

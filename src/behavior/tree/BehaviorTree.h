@@ -89,7 +89,6 @@ class BehaviorTree : public Engine::MonoBehaviour {
 
   // Every task, depth first from the root.
   void VisitTasks(const std::function<void(Task&)>& visit) const;
-  Task* Root() const { return root_.get(); }
 
   // The behavior manager's tick.
   void Tick();

@@ -91,7 +91,7 @@ class BehaviorReader {
     JsonReader type = entry["task"];
     taskPath_ = entry.Path();
     if (!type.IsGiven() || type.Value().Kind() != VariantKind::String) {
-      task_ = "?";
+      task_.assign(1, '?');  // no class to name it by; assign() because GCC 12 warns falsely on = "?" here
       type.Expected("task class name");
     }
     spec.typeName = type.String();

@@ -36,6 +36,4 @@ Reflect::Ref<SharedVariable> VariableTypes::Create(std::string_view typeName) {
   return Reflect::Ref<SharedVariable>(static_cast<SharedVariable*>(type->Create()));
 }
 
-bool VariableTypes::Knows(std::string_view typeName) { return find(typeName) != nullptr; }
-
 }  // namespace Behavior

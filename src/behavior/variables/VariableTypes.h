@@ -18,7 +18,6 @@ class VariableTypes {
   }
   // A new variable of the named type; null for a name that is not known.
   static Reflect::Ref<SharedVariable> Create(std::string_view typeName);
-  static bool Knows(std::string_view typeName);
 };
 
 }  // namespace Behavior
