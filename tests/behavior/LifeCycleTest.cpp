@@ -128,6 +128,31 @@ TEST_F(TreeFixture, ANewExternalBehaviorStopsTheOldTasksAndARunningTreeGoesOnWit
   EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Inactive) << "a tree without tasks does not start";
 }
 
+TEST_F(TreeFixture, TreesDestroyedOrStartedDuringTheBehaviorStepAreLeftOutOfItUntilTheNextFrame) {
+  const char* once = R"({"behavior": "Once", "root": {"task": "Test.Journal", "name": "once"}})";
+  const char* forever = R"({"behavior": "Forever", "root": {"task": "Test.Journal", "name": "%",
+                            "inputs": {"answers": ["Running"]}}})";
+  auto named = [&](const char* name) {
+    std::string json = forever;
+    json.replace(json.find('%'), 1, name);
+    return json;
+  };
+  BehaviorTree* first = StartTree(once, "First");
+  BehaviorTree* doomed = StartTree(named("doomed"), "Doomed");
+  auto* later = (new Engine::GameObject("Later"))->AddComponent<BehaviorTree>();
+  later->StartWhenEnabled = false;
+  later->SetExternalBehavior(Load(named("later")));
+  first->AddEndHandler([&](BehaviorTree&) {
+    Engine::Object::DestroyImmediate(doomed->gameObject());
+    later->EnableBehavior();
+  });
+  Frames(1);
+  EXPECT_EQ(TakeJournal(), "once:update") << "the destroyed tree is skipped, the started one waits";
+  EXPECT_EQ(Behavior::BehaviorManager::instance()->BehaviorTrees(), (std::vector<BehaviorTree*>{later}));
+  Frames(1);
+  EXPECT_EQ(TakeJournal(), "later:update");
+}
+
 TEST_F(TreeFixture, StartWhenEnabledStartsTheTreeWithItsObject) {
   auto* object = new Engine::GameObject("Later");
   object->SetActive(false);
