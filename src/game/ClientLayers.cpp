@@ -1,5 +1,6 @@
 #include "game/ClientLayers.h"
 
+#include "behavior/BehaviorTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
@@ -15,6 +16,7 @@ void RegisterClientLayers() {
   Lua::RegisterTypes();
   Tween::RegisterTypes();
   Framework::RegisterTypes();
+  Behavior::RegisterTypes();
   RegisterTypes();
 }
 

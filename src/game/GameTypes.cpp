@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/battle/BattleTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/entity/EntityTypes.h"
 #include "game/net/NetTypes.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
   RegisterEntityTypes();
   RegisterTimerTypes();
   RegisterSceneTypes();
+  RegisterBattleTypes();
 }
 
 }  // namespace Game::Runtime

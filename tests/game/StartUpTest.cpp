@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "behavior/BehaviorTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/player/Player.h"
@@ -26,6 +27,7 @@ TEST(StartUp, RegisteringTheLayersAgainChangesNothing) {
   Engine::RegisterTypes();
   Lua::RegisterTypes();
   Framework::RegisterTypes();
+  Behavior::RegisterTypes();
   Game::Runtime::RegisterTypes();
 
   EXPECT_EQ(std::vector<const Reflect::TypeInfo*>(Reflect::Registry::Types().begin(), Reflect::Registry::Types().end()),
@@ -40,7 +42,7 @@ TEST(StartUp, TheLayersComeInOrderInTheRegistry) {
     std::string ns = type->Namespace().substr(0, type->Namespace().find('.'));
     if (namespaces.empty() || namespaces.back() != ns) namespaces.push_back(ns);
   }
-  EXPECT_EQ(namespaces, (std::vector<std::string>{"Reflect", "Engine", "Tween", "Framework", "Game"}));
+  EXPECT_EQ(namespaces, (std::vector<std::string>{"Reflect", "Engine", "Tween", "Framework", "Behavior", "Game"}));
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
       {Slot::WebRequest, "Framework.WebRequestComponent"},
       {Slot::Lua, "Game.Runtime.LuaComponent"},
       {Slot::Timer, "Game.Runtime.TimerComponent"},
+      {Slot::BehaviorAsset, "Game.Runtime.BehaviorAsset"},
   };
   std::set<Slot> seen;
   for (const auto& [slot, typeName] : filled) {

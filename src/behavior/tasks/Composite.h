@@ -1,0 +1,34 @@
+#pragma once
+// A parent of any number of children, run in an order of its own.
+#include <cstddef>
+#include <limits>
+
+#include "behavior/tasks/AbortType.h"
+#include "behavior/tasks/ParentTask.h"
+
+namespace Behavior {
+
+class Composite : public ParentTask {
+ public:
+  std::size_t MaxChildren() const override { return std::numeric_limits<std::size_t>::max(); }
+  Composite* AsComposite() final { return this; }
+
+  AbortType abortType = AbortType::None;
+
+ protected:
+  // For a composite whose child `running` runs: the earlier child whose
+  // conditionals now answer otherwise (its own conditionals with a Self abort,
+  // the leading conditionals of a child composite with a LowerPriority abort),
+  // after aborting the running child; `running` when none changed.
+  std::size_t CheckAborts(std::size_t running);
+
+ private:
+  // Ticks the leading conditionals again; whether any answers otherwise than last time.
+  bool LeadingConditionalsChanged();
+  // Whether any child can abort, worked out once: the children do not change.
+  bool MayAbort();
+
+  signed char mayAbort_ = -1;
+};
+
+}  // namespace Behavior
