@@ -5,6 +5,7 @@
 #include "game/GameTypes.h"
 #include "lua/LuaTypes.h"
 #include "reflect/ReflectTypes.h"
+#include "uikit/UIKitTypes.h"
 
 namespace Game::Runtime {
 
@@ -13,6 +14,7 @@ void RegisterClientLayers() {
   Engine::RegisterTypes();
   Lua::RegisterTypes();
   Framework::RegisterTypes();
+  UIKit::RegisterTypes();
   RegisterTypes();
 }
 

@@ -13,12 +13,18 @@ inline constexpr int WebRequests = 100;
 inline constexpr int Downloads = 110;
 inline constexpr int Resources = 120;
 inline constexpr int Tweens = 200;
+// The UI's transitions and tweens, after the tween engine's.
+inline constexpr int UIAnimations = 210;
 inline constexpr int BehaviorTrees = 250;
 // Before the dispatch, so that packets decoded this frame and the handlers
 // that read them agree on one key.
 inline constexpr int NetworkKeySnapshot = 289;
 inline constexpr int NetworkDispatch = 290;
 inline constexpr int Events = 300;
+
+// Input steps, after the engine read the frame's input: the UI hit-tests
+// the touches, so clicks reach their handlers before the frame's updates.
+inline constexpr int UIInput = 10;
 
 // Render steps, after the cameras drew (the engine's work there): pictures of
 // the screen are taken.

@@ -23,6 +23,9 @@
 #include "framework/webrequest/DownloadComponent.h"
 #include "framework/webrequest/WebRequestComponent.h"
 #include "game/core/BuildConfig.h"
+#include "uikit/GObject.h"
+#include "uikit/GRoot.h"
+#include "uikit/UIConfig.h"
 
 namespace Game::Runtime {
 namespace {
@@ -98,6 +101,7 @@ void ClientApp::Bind(Reflect::ClassBuilder<ClientApp>& b) {
       .StaticField("CheckVersionUrl", &CheckVersionUrl)
       .StaticField("Version", &Version)
       .StaticProperty("GenericVersion", &ClientApp::GenericVersion, &ClientApp::SetGenericVersion)
+      .StaticProperty("touchTarget", &ClientApp::touchTarget)
       .StaticMethod("setDesignContentScale", &ClientApp::setDesignContentScale)
       .StaticMethod("Quit", &ClientApp::Quit)
       .Method("SetApplicationBrightnessTo", &ClientApp::SetApplicationBrightnessTo, {"Brightness"});
@@ -141,6 +145,19 @@ void ClientApp::Awake() {
   for (auto hook : awakeHooks()) hook();
   runPlatform = Engine::Application::platform();
   DefaultFontName = "FANGZHENG";
+  UIKit::UIConfig::defaultFont = DefaultFontName;
+}
+
+UIKit::GObject* ClientApp::touchTarget() {
+  UIKit::GRoot* root = UIKit::GRoot::instIfExists();
+  return root != nullptr ? root->touchTarget() : nullptr;
+}
+
+void ClientApp::OnDestroy() {
+  UIKit::GRoot* root = UIKit::GRoot::instIfExists();
+  if (root == nullptr) return;
+  // Disposing one may dispose others (a window and what it shows), so each round takes the first left.
+  while (root->numChildren() > 0) root->GetChildAt(0)->Dispose();
 }
 
 void ClientApp::Start() {
