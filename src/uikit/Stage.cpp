@@ -239,6 +239,7 @@ void Stage::Begin(int id, Engine::Vector2 at) {
 
 void Stage::Move(int id, Engine::Vector2 at) {
   TouchState* t = Find(id);
+
   if (t == nullptr || !t->down) return;
   Engine::Vector2 delta = at - t->position;
   t->position = lastPosition_ = at;
