@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/device/Screen.h"
+#include "engine/graphics/GL.h"
+#include "engine/graphics/GraphicsDevice.h"
+#include "engine/player/Player.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/resources/Resources.h"
+#include "uikit/GComponent.h"
+#include "uikit/GImage.h"
+#include "uikit/GRoot.h"
+#include "uikit/GTextField.h"
+#include "uikit/StageRenderer.h"
+#include "uikit/UIFixture.h"
+#include "uikit/UIObjectFactory.h"
+
+namespace {
+
+using UIKit::GObject;
+
+constexpr int kWidth = 240, kHeight = 60;
+
+class DrawingTest : public UIFixture {
+ protected:
+  void SetUp() override {
+    Engine::GraphicsDevice::Start(kWidth, kHeight);
+    Engine::Screen::SetSize(kWidth, kHeight);
+    Engine::Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/src/app/resources");
+  }
+  void TearDown() override {
+    UIFixture::TearDown();
+    Engine::Resources::UnloadAll();
+    Engine::GraphicsDevice::Stop();
+  }
+
+  // One frame drawn over black; the texels, bottom row first.
+  std::vector<std::uint8_t> Frame() {
+    Engine::GL::Clear(true, true, Engine::Color::black());
+    player_.RunFrame();
+    return Engine::Render::RenderDevice::ReadPixels(0, 0, kWidth, kHeight);
+  }
+
+  UIKit::GTextField* Text(const std::string& text) {
+    auto* field = UIKit::UIObjectFactory::New<UIKit::GTextField>();
+    UIKit::TextFormat f;
+    f.size = 24;
+    f.color = Engine::Color::white();
+    field->SetTextFormat(f);
+    field->SetText(text);
+    field->SetPosition(4, 4);
+    UIKit::GRoot::inst().AddChild(field);
+    return field;
+  }
+
+  struct Counts {
+    int red = 0, white = 0, green = 0, lit = 0, left = kWidth, right = -1;
+  };
+  static Counts Count(const std::vector<std::uint8_t>& px, int x0 = 0, int x1 = kWidth) {
+    Counts c;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4];
+        bool lit = p[0] > 40 || p[1] > 40 || p[2] > 40;
+        c.lit += lit;
+        c.red += p[0] > 200 && p[1] < 60 && p[2] < 60;
+        c.white += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        c.green += p[1] > 200 && p[0] < 60 && p[2] < 60;
+        if (lit) c.left = std::min(c.left, x), c.right = std::max(c.right, x);
+      }
+    return c;
+  }
+
+  Engine::Player player_{Engine::PlayerOptions{0.02, true, 60}};
+};
+
+TEST_F(DrawingTest, UbbColourMarkupColoursItsCharactersOnly) {
+  UIKit::GTextField* field = Text("[color=#ff0000]HHH[/color]HHH");
+  field->SetUBBEnabled(true);
+  std::vector<std::uint8_t> px = Frame();
+  float half = 4 + field->textSize().x / 2;
+  Counts left = Count(px, 0, static_cast<int>(half)), right = Count(px, static_cast<int>(half), kWidth);
+  EXPECT_GT(left.red, 30);
+  EXPECT_EQ(left.white, 0);
+  EXPECT_GT(right.white, 30);
+  EXPECT_EQ(right.red, 0);
+
+  field->SetUBBEnabled(false);  // the markup is text now, in the field's colour
+  Counts plain = Count(Frame());
+  EXPECT_EQ(plain.red, 0);
+  EXPECT_GT(plain.right, right.right);
+}
+
+TEST_F(DrawingTest, StrokeAndLetterSpacingShowInThePixels) {
+  UIKit::GTextField* field = Text("HIH");
+  Counts bare = Count(Frame());
+  EXPECT_EQ(bare.green, 0);
+
+  UIKit::TextFormat f = field->textFormat();
+  f.strokeWidth = 2;
+  f.strokeColor = Engine::Color::green();
+  field->SetTextFormat(f);
+  Counts stroked = Count(Frame());
+  EXPECT_GT(stroked.green, 30);
+  EXPECT_GT(stroked.white, 10);
+
+  f.strokeWidth = 0;
+  f.letterSpacing = 10;
+  field->SetTextFormat(f);
+  Counts spaced = Count(Frame());
+  EXPECT_NEAR(spaced.right - spaced.left, bare.right - bare.left + 20, 1);  // between three characters
+}
+
+TEST_F(DrawingTest, ImagesOfOneAtlasBatchIntoOneDraw) {
+  Add(R"({"package": "B", "id": "b", "atlases": [{"id": "a", "file": "B_atlas0.png"}],
+          "items": [{"id": "i", "name": "dot", "type": "image", "atlas": "a", "rect": [0, 0, 4, 4]},
+                    {"id": "c", "name": "Main", "type": "component", "size": [240, 60]}]})",
+      "B");
+  atlases_.back()->SetPixels(std::vector<Engine::Color>(64 * 64, Engine::Color::white()));
+  atlases_.back()->Apply();
+  UIKit::GComponent* form = UIKit::UIPackage::CreateObjectOf("B", "Main")->asCom();
+  UIKit::GRoot::inst().AddChild(form);
+  for (int i = 0; i < 40; ++i) {
+    GObject* dot = UIKit::UIPackage::CreateObjectFromURL("ui://B/dot");
+    dot->SetPosition(static_cast<float>(i * 6), 10);
+    form->AddChild(dot);
+  }
+  UIKit::StageRenderer* renderer = UIKit::Stage::inst().renderer();
+  Counts batched = Count(Frame());
+  EXPECT_EQ(renderer->drawCount(), 1);
+  EXPECT_EQ(batched.white, 40 * 16);
+  renderer->batching = false;
+  Counts separate = Count(Frame());
+  EXPECT_EQ(renderer->drawCount(), 40);
+  EXPECT_EQ(separate.white, batched.white);
+}
+
+}  // namespace
