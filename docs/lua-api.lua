@@ -6,6 +6,7 @@ Framework = {}
 Game = {}
 Game.Runtime = {}
 Reflect = {}
+UIKit = {}
 
 ---@class Reflect.Object
 Reflect.Object = {}
@@ -1233,6 +1234,262 @@ Framework.DownloadComponent = {}
 ---@field LoadAsset fun(self: Framework.ResourceComponent, assetName: string, loadAssetSuccessCallback: fun(p1: string, p2: Engine.Object, p3: any), loadAssetFailureCallback: fun(p1: string, p2: string, p3: any), userData?: any) # userData = nil
 Framework.ResourceComponent = {}
 
+---@enum UIKit.AutoSizeType
+UIKit.AutoSizeType = {
+  None = 0,
+  Both = 1,
+  Height = 2,
+}
+
+---@enum UIKit.ScreenMatchMode
+UIKit.ScreenMatchMode = {
+  MatchWidthOrHeight = 0,
+  MatchWidth = 1,
+  MatchHeight = 2,
+}
+
+---@enum UIKit.EaseType
+UIKit.EaseType = {
+  Linear = 0,
+  QuadOut = 1,
+  QuadIn = 2,
+  QuadInOut = 3,
+}
+
+---@class UIKit.UIConfig
+---@field defaultFont string
+---@field buttonSound string
+---@field buttonSoundVolumeScale number
+UIKit.UIConfig = {}
+
+---@class UIKit.UIContentScaler
+---@field scaleFactor number
+---@field SetContentScaleFactor fun(designWidth: integer, designHeight: integer, mode?: UIKit.ScreenMatchMode) # mode = UIKit.ScreenMatchMode.MatchWidthOrHeight
+UIKit.UIContentScaler = {}
+
+---@class UIKit.FontManager
+---@field RegisterFont fun(font: Engine.Font, name: string)
+---@field UnregisterFont fun(name: string)
+---@field GetFont fun(name: string): Engine.Font
+---@field FindFont fun(name: string): Engine.Font
+UIKit.FontManager = {}
+
+---@class UIKit.UIPackage: Reflect.Object
+---@field name string
+---@field id string
+---@field CreateObject fun(self: UIKit.UIPackage, name: string): UIKit.GObject
+---@field AddPackage fun(description: string, name: string, loader?: fun()): UIKit.UIPackage # loader = nil
+---@field AddPackageFromFolder fun(path: string): UIKit.UIPackage
+---@field RemovePackage fun(idOrName: string)
+---@field RemoveAllPackages fun()
+---@field GetById fun(id: string): UIKit.UIPackage
+---@field GetByName fun(name: string): UIKit.UIPackage
+---@field CreateObjectOf fun(packageName: string, itemName: string): UIKit.GObject
+---@field CreateObjectFromURL fun(url: string): UIKit.GObject
+---@field GetItemURL fun(packageName: string, itemName: string): string
+UIKit.UIPackage = {}
+
+---@class UIKit.GObject: Reflect.Object
+---@field name string
+---@field data any
+---@field x number
+---@field y number
+---@field xy Engine.Vector2
+---@field width number
+---@field height number
+---@field size Engine.Vector2
+---@field scale Engine.Vector2
+---@field pivot Engine.Vector2
+---@field pivotAsAnchor boolean
+---@field alpha number
+---@field visible boolean
+---@field touchable boolean
+---@field draggable boolean
+---@field sortingOrder integer
+---@field parent UIKit.GComponent
+---@field asCom UIKit.GComponent
+---@field text string
+---@field icon string
+---@field resourceURL string
+---@field onStage boolean
+---@field dragging boolean
+---@field isDisposed boolean
+---@field SetXY fun(self: UIKit.GObject, x: number, y: number)
+---@field SetSize fun(self: UIKit.GObject, width: number, height: number)
+---@field SetPivot fun(self: UIKit.GObject, x: number, y: number, asAnchor?: boolean) # asAnchor = false
+---@field SetScale fun(self: UIKit.GObject, x: number, y: number)
+---@field SetOnClick fun(self: UIKit.GObject, handler: fun())
+---@field SetOnDrop fun(self: UIKit.GObject, handler: fun())
+---@field SetOnDragEnd fun(self: UIKit.GObject, handler: fun())
+---@field RemoveEventListeners fun(self: UIKit.GObject)
+---@field MakeFullScreen fun(self: UIKit.GObject)
+---@field LocalToGlobal fun(self: UIKit.GObject, point: Engine.Vector2): Engine.Vector2
+---@field GlobalToLocal fun(self: UIKit.GObject, point: Engine.Vector2): Engine.Vector2
+---@field LocalToRoot fun(self: UIKit.GObject, point: Engine.Vector2): Engine.Vector2
+---@field RootToLocal fun(self: UIKit.GObject, point: Engine.Vector2): Engine.Vector2
+---@field StartDrag fun(self: UIKit.GObject, touchId?: integer) # touchId = -1
+---@field StopDrag fun(self: UIKit.GObject)
+---@field RemoveFromParent fun(self: UIKit.GObject)
+---@field Dispose fun(self: UIKit.GObject)
+---@field TweenMove fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number): UIKit.GTweener
+---@field TweenMoveY fun(self: UIKit.GObject, endValue: number, duration: number): UIKit.GTweener
+---@field TweenScale fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number): UIKit.GTweener
+---@field TweenFade fun(self: UIKit.GObject, endValue: number, duration: number): UIKit.GTweener
+UIKit.GObject = {}
+
+---@class UIKit.GComponent: UIKit.GObject
+---@field fairyBatching boolean
+---@field opaque boolean
+---@field numChildren integer
+---@field AddChild fun(self: UIKit.GComponent, child: UIKit.GObject): UIKit.GObject
+---@field AddChildAt fun(self: UIKit.GComponent, child: UIKit.GObject, index: integer): UIKit.GObject
+---@field RemoveChild fun(self: UIKit.GComponent, child: UIKit.GObject, dispose?: boolean): UIKit.GObject # dispose = false
+---@field RemoveChildAt fun(self: UIKit.GComponent, index: integer, dispose?: boolean): UIKit.GObject # dispose = false
+---@field RemoveChildren fun(self: UIKit.GComponent, beginIndex?: integer, endIndex?: integer, dispose?: boolean) # beginIndex = 0, endIndex = -1, dispose = false
+---@field GetChildAt fun(self: UIKit.GComponent, index: integer): UIKit.GObject
+---@field GetChild fun(self: UIKit.GComponent, name: string): UIKit.GObject
+---@field GetChildByPath fun(self: UIKit.GComponent, path: string): UIKit.GObject
+---@field GetChildIndex fun(self: UIKit.GComponent, child: UIKit.GObject): integer
+---@field SetChildIndex fun(self: UIKit.GComponent, child: UIKit.GObject, index: integer)
+---@field GetController fun(self: UIKit.GComponent, name: string): UIKit.Controller
+---@field GetControllerAt fun(self: UIKit.GComponent, index: integer): UIKit.Controller
+---@field GetTransition fun(self: UIKit.GComponent, name: string): UIKit.Transition
+---@field GetTransitionAt fun(self: UIKit.GComponent, index: integer): UIKit.Transition
+UIKit.GComponent = {}
+
+---@class UIKit.GImage: UIKit.GObject
+---@field color Engine.Color
+---@field texture Engine.Texture2D
+UIKit.GImage = {}
+
+---@class UIKit.GGraph: UIKit.GObject
+---@field color Engine.Color
+---@field displayObject UIKit.GoWrapper
+---@field SetNativeObject fun(self: UIKit.GGraph, wrapper: UIKit.GoWrapper)
+UIKit.GGraph = {}
+
+---@class UIKit.GTextField: UIKit.GObject
+---@field font string
+---@field fontSize integer
+---@field strokeWidth number
+---@field strokeColor Engine.Color
+---@field letterSpacing number
+---@field UBBEnabled boolean
+---@field autoSize UIKit.AutoSizeType
+---@field align Engine.TextAlignment
+---@field color Engine.Color
+---@field parsedText string
+---@field textWidth number
+---@field textHeight number
+UIKit.GTextField = {}
+
+---@class UIKit.GLoader: UIKit.GObject
+---@field url string
+---@field texture Engine.Texture
+---@field color Engine.Color
+UIKit.GLoader = {}
+
+---@class UIKit.GButton: UIKit.GComponent
+---@field title string
+---@field sound string
+---@field soundVolumeScale number
+UIKit.GButton = {}
+
+---@class UIKit.GProgressBar: UIKit.GComponent
+---@field min number
+---@field max number
+---@field value number
+UIKit.GProgressBar = {}
+
+---@class UIKit.GList: UIKit.GComponent
+---@field defaultItem string
+---@field lineGap number
+---@field numItems integer
+---@field GetFromPool fun(self: UIKit.GList, url?: string): UIKit.GObject # url = ""
+---@field AddItemFromPool fun(self: UIKit.GList, url?: string): UIKit.GObject # url = ""
+---@field RemoveChildToPool fun(self: UIKit.GList, child: UIKit.GObject)
+---@field RemoveChildToPoolAt fun(self: UIKit.GList, index: integer)
+---@field RemoveChildrenToPool fun(self: UIKit.GList)
+---@field SetItemRenderer fun(self: UIKit.GList, renderer: fun())
+UIKit.GList = {}
+
+---@class UIKit.Window: UIKit.GComponent
+---@field contentPane UIKit.GComponent
+---@field isShowing boolean
+---@field Show fun(self: UIKit.Window)
+---@field Hide fun(self: UIKit.Window)
+---@field BringToFront fun(self: UIKit.Window)
+---@field Center fun(self: UIKit.Window)
+UIKit.Window = {}
+
+---@class UIKit.GRoot: UIKit.GComponent
+---@field inst UIKit.GRoot
+---@field touchTarget UIKit.GObject
+---@field contentScaleFactor number
+---@field ShowWindow fun(self: UIKit.GRoot, window: UIKit.Window)
+---@field HideWindow fun(self: UIKit.GRoot, window: UIKit.Window)
+UIKit.GRoot = {}
+
+---@class UIKit.Controller: Reflect.Object
+---@field name string
+---@field parent UIKit.GComponent
+---@field pageCount integer
+---@field selectedIndex integer
+---@field selectedPage string
+---@field previousIndex integer
+---@field HasPage fun(self: UIKit.Controller, page: string): boolean
+UIKit.Controller = {}
+
+---@class UIKit.UIAnimation: Reflect.Object
+UIKit.UIAnimation = {}
+
+---@class UIKit.Transition: UIKit.UIAnimation
+---@field name string
+---@field playing boolean
+---@field totalDuration number
+---@field Play fun(self: UIKit.Transition, onComplete?: fun(), times?: integer, delay?: number) # onComplete = nil, times = 1, delay = 0
+---@field Stop fun(self: UIKit.Transition, setToComplete?: boolean, processCallback?: boolean) # setToComplete = true, processCallback = false
+UIKit.Transition = {}
+
+---@class UIKit.GTweener: UIKit.UIAnimation
+---@field target UIKit.GObject
+---@field SetDelay fun(self: UIKit.GTweener, seconds: number): UIKit.GTweener
+---@field SetEase fun(self: UIKit.GTweener, ease: UIKit.EaseType): UIKit.GTweener
+---@field OnComplete fun(self: UIKit.GTweener, callback: fun()): UIKit.GTweener
+---@field Kill fun(self: UIKit.GTweener, complete?: boolean) # complete = false
+UIKit.GTweener = {}
+
+---@class UIKit.GoWrapper: Reflect.RefCounted
+---@field wrapTarget Engine.GameObject
+---@field supportStencil boolean
+---@field renderingOrder integer
+---@field renderQueue integer
+---@field SetWrapTarget fun(self: UIKit.GoWrapper, target: Engine.GameObject)
+---@overload fun(target?: Engine.GameObject): UIKit.GoWrapper # target = nil
+UIKit.GoWrapper = {}
+
+---@class UIKit.TypingEffect: Reflect.RefCounted
+---@field typing boolean
+---@field Start fun(self: UIKit.TypingEffect)
+---@field PrintNext fun(self: UIKit.TypingEffect): boolean
+---@field Cancel fun(self: UIKit.TypingEffect)
+---@overload fun(textField: UIKit.GTextField): UIKit.TypingEffect
+UIKit.TypingEffect = {}
+
+---@class UIKit.Stage
+---@field touchCount integer
+---@field touchPosition Engine.Vector2
+---@field isTouchOnUI boolean
+---@field touchTarget UIKit.GObject
+---@field stageCamera Engine.Camera
+---@field GetTouchPosition fun(touchId: integer): Engine.Vector2
+UIKit.Stage = {}
+
+---@class UIKit.StageRenderer: Engine.Renderer
+---@field batching boolean
+---@field drawCount integer
+UIKit.StageRenderer = {}
+
 ---@class Game.Runtime.AssetUtility
 ---@field GetModelsPath fun(assetName: string): string
 ---@field GetEffectPath fun(assetName: string): string
@@ -1324,6 +1581,7 @@ Game.Runtime.JsonHelper = {}
 ---@field CheckVersionUrl string
 ---@field Version string
 ---@field GenericVersion string
+---@field touchTarget UIKit.GObject
 ---@field Base Framework.BaseComponent
 ---@field DataNode Framework.GameFrameworkComponent
 ---@field DataTable Framework.GameFrameworkComponent

@@ -40,7 +40,7 @@ TEST(StartUp, TheLayersComeInOrderInTheRegistry) {
     std::string ns = type->Namespace().substr(0, type->Namespace().find('.'));
     if (namespaces.empty() || namespaces.back() != ns) namespaces.push_back(ns);
   }
-  EXPECT_EQ(namespaces, (std::vector<std::string>{"Reflect", "Engine", "Framework", "Game"}));
+  EXPECT_EQ(namespaces, (std::vector<std::string>{"Reflect", "Engine", "Framework", "UIKit", "Game"}));
 }
 
 }  // namespace
