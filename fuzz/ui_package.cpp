@@ -18,7 +18,8 @@
 #include "uikit/UIPackage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Engine::Texture2D atlas(64, 64);
+  // Never destroyed: it would outlive the object table at exit.
+  static Engine::Texture2D* atlas = new Engine::Texture2D(64, 64);
   std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     UIKit::PackageDescription d = UIKit::PackageReader::Read(text, "Fuzz");
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (child.text) UIKit::UBBParser::Parse(*child.text);
     Reflect::Bytes bytes(data, data + size);
     UIKit::UIPackage* package = UIKit::UIPackage::AddPackage(
-        bytes, "Fuzz", [](const std::string&, const std::string&) -> Engine::Object* { return &atlas; });
+        bytes, "Fuzz", [](const std::string&, const std::string&) -> Engine::Object* { return atlas; });
     for (const auto& item : package->items()) {
       try {
         package->CreateObject(item->name());

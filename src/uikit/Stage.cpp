@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
@@ -11,19 +12,23 @@
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
 #include "engine/input/Input.h"
+#include "uikit/FontManager.h"
 #include "uikit/GButton.h"
 #include "uikit/GRoot.h"
 #include "uikit/GTweener.h"
 #include "uikit/StageRenderer.h"
 #include "uikit/UIAnimation.h"
 #include "uikit/UIContentScaler.h"
+#include "uikit/UIPackage.h"
 
 namespace UIKit {
 namespace {
 
+// Never destroyed at exit, where the object table its objects' handles use may be gone
+// already; Shutdown (run by the quit handlers at the end of a run) frees it.
 std::unique_ptr<Stage>& instance() {
-  static std::unique_ptr<Stage> stage;
-  return stage;
+  static auto* stage = new std::unique_ptr<Stage>();
+  return *stage;
 }
 
 Engine::Vector2 toStage(Engine::Vector2 screen) { return {screen.x, static_cast<float>(Engine::Screen::height()) - screen.y}; }
@@ -66,6 +71,7 @@ void bubble(GObject* from, EventListener& (GObject::*listener)(), EventContext& 
 Stage& Stage::inst() {
   std::unique_ptr<Stage>& s = instance();
   if (!s) {
+    ReleaseAtQuit();
     s.reset(new Stage());
     s->MakeCamera();
   }
@@ -75,6 +81,17 @@ Stage& Stage::inst() {
 Stage* Stage::instIfExists() { return instance().get(); }
 
 void Stage::Shutdown() { instance().reset(); }
+
+void Stage::ReleaseAtQuit() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  Engine::Application::AddQuitHandler([] {
+    Shutdown();
+    UIPackage::RemoveAllPackages();
+    FontManager::Clear();
+  });
+}
 
 Stage::Stage() : root_(std::make_unique<GRoot>()) {
   root_->name = "GRoot";

@@ -36,6 +36,9 @@ class Stage {
   static Stage* instIfExists();
   // Disposes every UI object and the stage; the next inst() starts afresh.
   static void Shutdown();
+  // At the end of a run the stage and every package go, while the engine's
+  // objects they refer to still exist (not at process exit, after them).
+  static void ReleaseAtQuit();
   ~Stage();
 
   GRoot& root() { return *root_; }

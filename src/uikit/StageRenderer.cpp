@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/log/Debug.h"
 #include "uikit/GRoot.h"
 #include "uikit/Painter.h"
 #include "uikit/Stage.h"
@@ -19,7 +20,11 @@ StageRenderer::~StageRenderer() = default;
 Engine::Material* StageRenderer::drawMaterial() {
   if (!material_) {
     Engine::Shader* shader = Engine::Shader::Find("UI/Default");
-    if (shader == nullptr) return nullptr;
+    if (shader == nullptr) {
+      if (!reported_) Engine::Debug::LogError("StageRenderer: no shader \"UI/Default\"; the UI is not drawn");
+      reported_ = true;
+      return nullptr;
+    }
     material_ = std::make_unique<Engine::Material>(shader);
   }
   return material_.get();

@@ -33,6 +33,7 @@ class StageRenderer : public Engine::Renderer {
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<Engine::Material> material_;
   int drawCount_ = 0;
+  bool reported_ = false;
 };
 
 }  // namespace UIKit

@@ -16,14 +16,16 @@
 #include "uikit/PackageFormatError.h"
 #include "uikit/PackageItem.h"
 #include "uikit/PackageReader.h"
+#include "uikit/Stage.h"
 #include "uikit/UIObjectFactory.h"
 
 namespace UIKit {
 namespace {
 
+// Never destroyed at exit, like the stage: RemoveAllPackages frees them at the end of a run.
 std::vector<std::unique_ptr<UIPackage>>& packages() {
-  static std::vector<std::unique_ptr<UIPackage>> all;
-  return all;
+  static auto* all = new std::vector<std::unique_ptr<UIPackage>>();
+  return *all;
 }
 
 // What a folder package loads for itself and keeps while it lives.
@@ -114,6 +116,7 @@ UIPackage* UIPackage::AddPackage(const Reflect::Bytes& description, const std::s
   if (UIPackage* known = GetByName(d.name)) return known;
   if (GetById(d.id) != nullptr)
     throw PackageFormatError("UI package '" + d.name + "': id: \"" + d.id + "\" is another package's");
+  Stage::ReleaseAtQuit();
   packages().push_back(std::make_unique<UIPackage>(std::move(d), std::move(loader)));
   return packages().back().get();
 }
