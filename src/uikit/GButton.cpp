@@ -1,5 +1,7 @@
 #include "uikit/GButton.h"
 
+#include "uikit/UIObjectFactory.h"
+
 #include "uikit/Controller.h"
 #include "uikit/UIConfig.h"
 
@@ -34,7 +36,9 @@ void GButton::SetPressed(bool pressed) {
 }
 
 void GButton::Bind(Reflect::ClassBuilder<GButton>& b) {
-  b.Property("title", &GButton::title, &GButton::SetText)
+  // Made by scripts, it belongs to the stage until added somewhere.
+  b.Constructor(+[] { return UIObjectFactory::New<GButton>(); })
+      .Property("title", &GButton::title, &GButton::SetText)
       .Field("sound", &GButton::sound)
       .Field("soundVolumeScale", &GButton::soundVolumeScale);
 }

@@ -1,5 +1,7 @@
 #include "uikit/GComponent.h"
 
+#include "uikit/UIObjectFactory.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -173,7 +175,9 @@ void GComponent::ApplyController(Controller* controller) {
 }
 
 void GComponent::Bind(Reflect::ClassBuilder<GComponent>& b) {
-  b.Field("fairyBatching", &GComponent::fairyBatching)
+  // Made by scripts, it belongs to the stage until added somewhere.
+  b.Constructor(+[] { return UIObjectFactory::New<GComponent>(); })
+      .Field("fairyBatching", &GComponent::fairyBatching)
       .Field("opaque", &GComponent::opaque)
       .Property("numChildren", &GComponent::numChildren)
       .Method("AddChild", &GComponent::AddChild, {"child"})

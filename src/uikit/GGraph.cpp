@@ -1,5 +1,7 @@
 #include "uikit/GGraph.h"
 
+#include "uikit/UIObjectFactory.h"
+
 #include <algorithm>
 
 #include "engine/graphics/Texture2D.h"
@@ -21,7 +23,9 @@ void GGraph::Paint(Painter& painter, const Placement& toStage, float alpha) {
 }
 
 void GGraph::Bind(Reflect::ClassBuilder<GGraph>& b) {
-  b.Field("color", &GGraph::color)
+  // Made by scripts, it belongs to the stage until added somewhere.
+  b.Constructor(+[] { return UIObjectFactory::New<GGraph>(); })
+      .Field("color", &GGraph::color)
       .Property("displayObject", &GGraph::displayObject)
       .Method("SetNativeObject", &GGraph::SetNativeObject, {"wrapper"});
 }

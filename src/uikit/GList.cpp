@@ -1,5 +1,7 @@
 #include "uikit/GList.h"
 
+#include "uikit/UIObjectFactory.h"
+
 #include "reflect/Callable.h"
 #include "reflect/Variant.h"
 
@@ -71,7 +73,9 @@ void GList::Arrange() {
 }
 
 void GList::Bind(Reflect::ClassBuilder<GList>& b) {
-  b.Field("defaultItem", &GList::defaultItem)
+  // Made by scripts, it belongs to the stage until added somewhere.
+  b.Constructor(+[] { return UIObjectFactory::New<GList>(); })
+      .Field("defaultItem", &GList::defaultItem)
       .Field("lineGap", &GList::lineGap)
       .Property("numItems", &GList::numItems, &GList::SetNumItems)
       .Method("GetFromPool", &GList::GetFromPool, {{"url", ""}})

@@ -1,5 +1,7 @@
 #include "uikit/GLoader.h"
 
+#include "uikit/UIObjectFactory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,7 +38,9 @@ void GLoader::Paint(Painter& painter, const Placement& toStage, float alpha) {
 }
 
 void GLoader::Bind(Reflect::ClassBuilder<GLoader>& b) {
-  b.Property("url", &GLoader::url, &GLoader::SetURL)
+  // Made by scripts, it belongs to the stage until added somewhere.
+  b.Constructor(+[] { return UIObjectFactory::New<GLoader>(); })
+      .Property("url", &GLoader::url, &GLoader::SetURL)
       .Property("texture", &GLoader::texture, &GLoader::SetTexture)
       .Field("color", &GLoader::color);
 }

@@ -1,5 +1,7 @@
 #include "uikit/GProgressBar.h"
 
+#include "uikit/UIObjectFactory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +43,9 @@ void GProgressBar::Refresh() {
 }
 
 void GProgressBar::Bind(Reflect::ClassBuilder<GProgressBar>& b) {
-  b.Property("min", &GProgressBar::min, &GProgressBar::SetMin)
+  // Made by scripts, it belongs to the stage until added somewhere.
+  b.Constructor(+[] { return UIObjectFactory::New<GProgressBar>(); })
+      .Property("min", &GProgressBar::min, &GProgressBar::SetMin)
       .Property("max", &GProgressBar::max, &GProgressBar::SetMax)
       .Property("value", &GProgressBar::value, &GProgressBar::SetValue);
 }

@@ -1,5 +1,7 @@
 #include "uikit/GTextField.h"
 
+#include "uikit/UIObjectFactory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -167,7 +169,9 @@ UIKIT_FORMAT_PART(letterSpacing, SetLetterSpacing, float)
 #undef UIKIT_FORMAT_PART
 
 void GTextField::Bind(Reflect::ClassBuilder<GTextField>& b) {
-  b.Property("font", &GTextField::font, &GTextField::SetFont)
+  // Made by scripts, it belongs to the stage until added somewhere.
+  b.Constructor(+[] { return UIObjectFactory::New<GTextField>(); })
+      .Property("font", &GTextField::font, &GTextField::SetFont)
       .Property("fontSize", &GTextField::size, &GTextField::SetFontSize)
       .Property("strokeWidth", &GTextField::strokeWidth, &GTextField::SetStrokeWidth)
       .Property("strokeColor", &GTextField::strokeColor, &GTextField::SetStrokeColor)

@@ -1,5 +1,7 @@
 #include "uikit/Window.h"
 
+#include "uikit/UIObjectFactory.h"
+
 #include <cmath>
 
 #include "uikit/GRoot.h"
@@ -33,7 +35,9 @@ void Window::Center() {
 }
 
 void Window::Bind(Reflect::ClassBuilder<Window>& b) {
-  b.Property("contentPane", &Window::contentPane, &Window::SetContentPane)
+  // Made by scripts, it belongs to the stage until added somewhere.
+  b.Constructor(+[] { return UIObjectFactory::New<Window>(); })
+      .Property("contentPane", &Window::contentPane, &Window::SetContentPane)
       .Property("isShowing", &Window::isShowing)
       .Method("Show", &Window::Show)
       .Method("Hide", &Window::Hide)
