@@ -156,8 +156,7 @@ UIKit::GObject* ClientApp::touchTarget() {
 void ClientApp::OnDestroy() {
   UIKit::GRoot* root = UIKit::GRoot::instIfExists();
   if (root == nullptr) return;
-  // Disposing one may dispose others (a window and what it shows), so each round takes the first left.
-  while (root->numChildren() > 0) root->GetChildAt(0)->Dispose();
+  root->RemoveChildren(0, -1, true);
 }
 
 void ClientApp::Start() {
