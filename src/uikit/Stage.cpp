@@ -307,12 +307,14 @@ void Stage::End(int id, Engine::Vector2 at) {
     }
     return;
   }
-  GObject* up = HitTest(at);
-  GObject* down = t.target.Get();
-  if (up != nullptr) {
+  Reflect::Handle<GObject> upHandle(HitTest(at));
+  if (GObject* up = upHandle.Get()) {
     EventContext context{up, up, id, at};
     bubble(up, &GObject::onTouchEnd, context, false);
   }
+  // A touch-end listener may have disposed either.
+  GObject* up = upHandle.Get();
+  GObject* down = t.target.Get();
   if (down == nullptr || up == nullptr) return;
   GObject* clicked = commonAncestor(down, up);
   if (clicked == nullptr || clicked == root_.get()) return;

@@ -126,3 +126,19 @@ TEST_F(InputTest, TheTouchTargetIsTheTopMostTouchableObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, ATouchEndListenerThatDisposesTheButtonLeavesNoClick) {
+  auto* button = Place<UIKit::GButton>(&UIKit::GRoot::inst(), 100, 100, 80, 40);
+  int clicks = 0;
+  button->onClick().Set([&](UIKit::EventContext&) { ++clicks; });
+  button->onTouchEnd().Set([button](UIKit::EventContext&) { button->Dispose(); });
+  Play(R"([{"frame": 2, "type": "touchBegin", "finger": 0, "position": [130, 180]},
+           {"frame": 3, "type": "touchEnd", "finger": 0}])",
+       4);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(UIKit::GRoot::inst().numChildren(), 0);
+}
+
+}  // namespace
