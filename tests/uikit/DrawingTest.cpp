@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/camera/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/GL.h"
 #include "engine/graphics/GraphicsDevice.h"
@@ -10,6 +13,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/resources/Resources.h"
 #include "uikit/GComponent.h"
+#include "uikit/GGraph.h"
 #include "uikit/GImage.h"
 #include "uikit/GRoot.h"
 #include "uikit/GTextField.h"
@@ -135,6 +139,60 @@ TEST_F(DrawingTest, ImagesOfOneAtlasBatchIntoOneDraw) {
   Counts separate = Count(Frame());
   EXPECT_EQ(renderer->drawCount(), 40);
   EXPECT_EQ(separate.white, batched.white);
+}
+
+TEST_F(DrawingTest, ABatchingComponentDrawsKindsTogetherUnlessTheyOverlap) {
+  Add(R"({"package": "B", "id": "b", "atlases": [{"id": "a", "file": "B_atlas0.png"}],
+          "items": [{"id": "i", "name": "dot", "type": "image", "atlas": "a", "rect": [0, 0, 4, 4]},
+                    {"id": "c", "name": "Main", "type": "component", "size": [240, 60]}]})",
+      "B");
+  atlases_.back()->SetPixels(std::vector<Engine::Color>(64 * 64, Engine::Color::white()));
+  atlases_.back()->Apply();
+  UIKit::GComponent* form = UIKit::UIPackage::CreateObjectOf("B", "Main")->asCom();
+  UIKit::GRoot::inst().AddChild(form);
+  auto dot = [&](float x) {
+    GObject* d = UIKit::UIPackage::CreateObjectFromURL("ui://B/dot");
+    d->SetPosition(x, 10);
+    form->AddChild(d);
+    return d;
+  };
+  dot(0);
+  UIKit::GTextField* label = Text("A");
+  form->AddChild(label);
+  label->SetPosition(60, 4);
+  GObject* last = dot(200);
+  UIKit::StageRenderer* renderer = UIKit::Stage::inst().renderer();
+  Counts apart = Count(Frame());
+  EXPECT_EQ(renderer->drawCount(), 3) << "without batching the text parts the two pictures";
+  form->fairyBatching = true;
+  Counts batched = Count(Frame());
+  EXPECT_EQ(renderer->drawCount(), 2);
+  EXPECT_EQ(batched.white, apart.white);
+  last->SetPosition(62, 10);  // now under the text: it must stay drawn after it
+  Frame();
+  EXPECT_EQ(renderer->drawCount(), 3);
+}
+
+TEST_F(DrawingTest, AWrappedEngineObjectIsDrawnWhereItsGraphIs) {
+  auto texture = std::make_unique<Engine::Texture2D>(1, 1);
+  texture->SetPixels({Engine::Color::green()});
+  texture->Apply();
+  auto* go = new Engine::GameObject("model");
+  auto* sprite = go->AddComponent<Engine::SpriteRenderer>();
+  sprite->SetSprite(texture.get());
+  sprite->SetPixelsPerUnit(0.05f);  // one texel: 20 world units, 20 UI units
+  go->transform()->SetPosition({500, 500, 0});  // far off the scene's cameras; the wrapper places it
+  auto* graph = UIKit::UIObjectFactory::New<UIKit::GGraph>();
+  graph->SetPosition(100, 10);
+  graph->SetSize(40, 40);
+  graph->SetNativeObject(new UIKit::GoWrapper(go));
+  UIKit::GRoot::inst().AddChild(graph);
+  Counts c = Count(Frame());
+  EXPECT_EQ(c.green, 20 * 20);
+  EXPECT_EQ(c.left, 110);
+  EXPECT_EQ(c.right, 129);
+  graph->displayObject()->SetWrapTarget(nullptr);
+  EXPECT_EQ(Count(Frame()).green, 0);
 }
 
 }  // namespace
