@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
+#include "engine/graphics/FilterMode.h"
 #include "engine/graphics/GL.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/player/Player.h"
@@ -171,6 +172,36 @@ TEST_F(DrawingTest, ABatchingComponentDrawsKindsTogetherUnlessTheyOverlap) {
   last->SetPosition(62, 10);  // now under the text: it must stay drawn after it
   Frame();
   EXPECT_EQ(renderer->drawCount(), 3);
+}
+
+TEST_F(DrawingTest, NineSliceCornersKeepTheirSizeAndTheMiddleStretches) {
+  Add(R"({"package": "N", "id": "n", "atlases": [{"id": "a", "file": "N_atlas0.png"}],
+          "items": [{"id": "i", "name": "frame", "type": "image", "atlas": "a", "rect": [0, 0, 6, 6], "scale9": [2, 2, 2, 2]}]})",
+      "N");
+  Engine::Texture2D& atlas = *atlases_.back();
+  atlas.SetFilterMode(Engine::FilterMode::Point);
+  for (int y = 58; y < 64; ++y)
+    for (int x = 0; x < 6; ++x) {
+      int top = 63 - y;  // the atlas's rows from its top
+      bool border = x < 2 || x >= 4 || top < 2 || top >= 4;
+      atlas.SetPixel(x, y, border ? Engine::Color::red() : Engine::Color::green());
+    }
+  atlas.Apply();
+  GObject* frame = UIKit::UIPackage::CreateObjectFromURL("ui://N/frame");
+  frame->SetPosition(10, 10);
+  frame->SetSize(30, 12);
+  UIKit::GRoot::inst().AddChild(frame);
+  std::vector<std::uint8_t> px = Frame();
+  auto at = [&](int x, int stageY) { return &px[(static_cast<std::size_t>(kHeight - 1 - stageY) * kWidth + x) * 4]; };
+  std::string row;
+  for (int x = 9; x <= 40; ++x) {
+    const std::uint8_t* p = at(x, 16);
+    row += p[0] > 200 ? 'r' : p[1] > 200 ? 'g' : '.';
+  }
+  EXPECT_EQ(row, "." + std::string(2, 'r') + std::string(26, 'g') + std::string(2, 'r') + ".");
+  std::string column;
+  for (int y = 9; y <= 22; ++y) column += at(20, y)[0] > 200 ? 'r' : at(20, y)[1] > 200 ? 'g' : '.';
+  EXPECT_EQ(column, ".rr" + std::string(8, 'g') + "rr.");
 }
 
 TEST_F(DrawingTest, AWrappedEngineObjectIsDrawnWhereItsGraphIs) {
