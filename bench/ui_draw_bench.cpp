@@ -61,7 +61,7 @@ struct Bench {
 
   static UIKit::GComponent* MakeForm() {
     UIKit::GComponent* form = UIKit::UIPackage::CreateObjectOf("Bench", "Form")->asCom();
-    form->fairyBatching = true;
+    form->drawCallBatching = true;
     for (int i = 0; i < kItems; ++i) {
       float x = static_cast<float>(i % 20) * 32, y = static_cast<float>(i / 20) * 40;
       if (i % kLabelEvery == kLabelEvery - 1) {

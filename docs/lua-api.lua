@@ -1338,7 +1338,7 @@ UIKit.UIPackage = {}
 UIKit.GObject = {}
 
 ---@class UIKit.GComponent: UIKit.GObject
----@field fairyBatching boolean
+---@field drawCallBatching boolean
 ---@field opaque boolean
 ---@field numChildren integer
 ---@field AddChild fun(self: UIKit.GComponent, child: UIKit.GObject): UIKit.GObject
@@ -1355,6 +1355,7 @@ UIKit.GObject = {}
 ---@field GetControllerAt fun(self: UIKit.GComponent, index: integer): UIKit.Controller
 ---@field GetTransition fun(self: UIKit.GComponent, name: string): UIKit.Transition
 ---@field GetTransitionAt fun(self: UIKit.GComponent, index: integer): UIKit.Transition
+---@overload fun(): UIKit.GComponent
 UIKit.GComponent = {}
 
 ---@class UIKit.GImage: UIKit.GObject
@@ -1366,6 +1367,7 @@ UIKit.GImage = {}
 ---@field color Engine.Color
 ---@field displayObject UIKit.GoWrapper
 ---@field SetNativeObject fun(self: UIKit.GGraph, wrapper: UIKit.GoWrapper)
+---@overload fun(): UIKit.GGraph
 UIKit.GGraph = {}
 
 ---@class UIKit.GTextField: UIKit.GObject
@@ -1381,24 +1383,28 @@ UIKit.GGraph = {}
 ---@field parsedText string
 ---@field textWidth number
 ---@field textHeight number
+---@overload fun(): UIKit.GTextField
 UIKit.GTextField = {}
 
 ---@class UIKit.GLoader: UIKit.GObject
 ---@field url string
 ---@field texture Engine.Texture
 ---@field color Engine.Color
+---@overload fun(): UIKit.GLoader
 UIKit.GLoader = {}
 
 ---@class UIKit.GButton: UIKit.GComponent
 ---@field title string
 ---@field sound string
 ---@field soundVolumeScale number
+---@overload fun(): UIKit.GButton
 UIKit.GButton = {}
 
 ---@class UIKit.GProgressBar: UIKit.GComponent
 ---@field min number
 ---@field max number
 ---@field value number
+---@overload fun(): UIKit.GProgressBar
 UIKit.GProgressBar = {}
 
 ---@class UIKit.GList: UIKit.GComponent
@@ -1411,6 +1417,7 @@ UIKit.GProgressBar = {}
 ---@field RemoveChildToPoolAt fun(self: UIKit.GList, index: integer)
 ---@field RemoveChildrenToPool fun(self: UIKit.GList)
 ---@field SetItemRenderer fun(self: UIKit.GList, renderer: fun())
+---@overload fun(): UIKit.GList
 UIKit.GList = {}
 
 ---@class UIKit.Window: UIKit.GComponent
@@ -1420,6 +1427,7 @@ UIKit.GList = {}
 ---@field Hide fun(self: UIKit.Window)
 ---@field BringToFront fun(self: UIKit.Window)
 ---@field Center fun(self: UIKit.Window)
+---@overload fun(): UIKit.Window
 UIKit.Window = {}
 
 ---@class UIKit.GRoot: UIKit.GComponent

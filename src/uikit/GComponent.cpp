@@ -162,7 +162,7 @@ const std::vector<GObject*>& GComponent::drawOrder() const {
 }
 
 void GComponent::Paint(Painter& painter, const Placement& toStage, float alpha) {
-  bool batching = fairyBatching && painter.BeginBatching();
+  bool batching = drawCallBatching && painter.BeginBatching();
   for (GObject* child : drawOrder()) {
     if (!child->shown() || child->alpha() <= 0) continue;
     child->Paint(painter, toStage.Then(child->localToParent()), alpha * child->alpha());
@@ -177,7 +177,7 @@ void GComponent::ApplyController(Controller* controller) {
 void GComponent::Bind(Reflect::ClassBuilder<GComponent>& b) {
   // Made by scripts, it belongs to the stage until added somewhere.
   b.Constructor(+[] { return UIObjectFactory::New<GComponent>(); })
-      .Field("fairyBatching", &GComponent::fairyBatching)
+      .Field("drawCallBatching", &GComponent::drawCallBatching)
       .Field("opaque", &GComponent::opaque)
       .Property("numChildren", &GComponent::numChildren)
       .Method("AddChild", &GComponent::AddChild, {"child"})

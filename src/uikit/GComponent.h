@@ -1,7 +1,7 @@
 #pragma once
 // A UI object with children, controllers and transitions. Children are found
 // by name or index and drawn in index order, those with a higher sorting
-// order last. With fairyBatching on, its children's quads of one texture and
+// order last. With drawCallBatching on, its children's quads of one texture and
 // material are drawn together where nothing of another kind lies between
 // them on screen, so a form of many small pictures from one atlas costs one
 // draw.
@@ -52,7 +52,7 @@ class GComponent : public GObject {
   Transition* GetTransitionAt(int index) const;
   int numTransitions() const { return static_cast<int>(transitions_.size()); }
 
-  bool fairyBatching = false;
+  bool drawCallBatching = false;
   // Whether a touch on its empty area hits it.
   bool opaque = true;
 

@@ -165,7 +165,7 @@ TEST_F(DrawingTest, ABatchingComponentDrawsKindsTogetherUnlessTheyOverlap) {
   UIKit::StageRenderer* renderer = UIKit::Stage::inst().renderer();
   Counts apart = Count(Frame());
   EXPECT_EQ(renderer->drawCount(), 3) << "without batching the text parts the two pictures";
-  form->fairyBatching = true;
+  form->drawCallBatching = true;
   Counts batched = Count(Frame());
   EXPECT_EQ(renderer->drawCount(), 2);
   EXPECT_EQ(batched.white, apart.white);
