@@ -157,7 +157,7 @@ UIPackage* UIPackage::AddPackageFromFolder(const std::string& path) {
       files->loaded.push_back(std::move(texture));
       return files->loaded.back().get();
     }
-    if (extension == ".fnt") {
+    if (extension == ".fnt" || extension == ".json") {
       try {
         files->loaded.push_back(Engine::BitmapFont::Load(at.string()));
       } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
+#include "engine/text/BitmapFont.h"
 #include "engine/graphics/FilterMode.h"
 #include "engine/graphics/GL.h"
 #include "engine/graphics/GraphicsDevice.h"
@@ -17,6 +18,7 @@
 #include "uikit/GGraph.h"
 #include "uikit/GImage.h"
 #include "uikit/GRoot.h"
+#include "uikit/FontManager.h"
 #include "uikit/GTextField.h"
 #include "uikit/StageRenderer.h"
 #include "uikit/UIFixture.h"
@@ -202,6 +204,35 @@ TEST_F(DrawingTest, NineSliceCornersKeepTheirSizeAndTheMiddleStretches) {
   std::string column;
   for (int y = 9; y <= 22; ++y) column += at(20, y)[0] > 200 ? 'r' : at(20, y)[1] > 200 ? 'g' : '.';
   EXPECT_EQ(column, ".rr" + std::string(8, 'g') + "rr.");
+}
+
+TEST_F(DrawingTest, APackagesBitmapFontDrawsTextsThatNameItsUrl) {
+  std::unique_ptr<Engine::BitmapFont> font = Engine::BitmapFont::Parse(R"({"atlas": "digits.png", "size": 10,
+      "lineHeight": 12, "ascent": 10,
+      "glyphs": [{"char": "1", "x": 0, "y": 0, "width": 6, "height": 10, "bearingY": 10, "advance": 8}]})",
+                                                                       "digits.json");
+  auto atlas = std::make_unique<Engine::Texture2D>(8, 10);
+  atlas->SetPixels(std::vector<Engine::Color>(80, Engine::Color::blue()));
+  atlas->Apply();
+  font->SetAtlas(std::move(atlas), "digits.png");
+  std::string description = R"({"package": "F", "id": "f", "items": [{"id": "d", "name": "digits", "type": "font", "file": "digits.json"}]})";
+  UIKit::UIPackage::AddPackage(Reflect::Bytes(description.begin(), description.end()), "F",
+                               [&](const std::string& name, const std::string& ext) -> Engine::Object* {
+                                 return name == "digits" && ext == ".json" ? font.get() : nullptr;
+                               });
+  EXPECT_EQ(UIKit::FontManager::FindFont("ui://F/digits"), font.get());
+  UIKit::GTextField* field = Text("111");
+  UIKit::TextFormat f = field->textFormat();
+  f.font = "ui://F/digits";
+  f.size = 0;
+  field->SetTextFormat(f);
+  std::vector<std::uint8_t> px = Frame();
+  int blue = 0;
+  for (std::size_t i = 0; i < px.size(); i += 4) blue += px[i + 2] > 200 && px[i] < 40 && px[i + 1] < 40;
+  EXPECT_EQ(blue, 3 * 6 * 10);
+  EXPECT_FLOAT_EQ(field->width(), 24);  // three advances
+  UIKit::UIPackage::RemovePackage("F");
+  EXPECT_EQ(UIKit::FontManager::FindFont("ui://F/digits"), nullptr);
 }
 
 TEST_F(DrawingTest, AWrappedEngineObjectIsDrawnWhereItsGraphIs) {
