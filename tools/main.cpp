@@ -9,6 +9,7 @@
 #include "PackCommand.h"
 #include "ServeCommand.h"
 #include "ToolAction.h"
+#include "UiPackageCommand.h"
 #include "game/core/BuildConfig.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   GameTool::AddNavMeshCommand(app, action);
   GameTool::AddPackCommand(app, action);
   GameTool::AddServeCommand(app, action);
+  GameTool::AddUiPackageCommand(app, action);
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -7,6 +7,7 @@
 #include "lua/LuaTypes.h"
 #include "reflect/ReflectTypes.h"
 #include "tween/TweenTypes.h"
+#include "uikit/UIKitTypes.h"
 
 namespace Game::Runtime {
 
@@ -16,6 +17,7 @@ void RegisterClientLayers() {
   Lua::RegisterTypes();
   Tween::RegisterTypes();
   Framework::RegisterTypes();
+  UIKit::RegisterTypes();
   Behavior::RegisterTypes();
   RegisterTypes();
 }

@@ -42,7 +42,7 @@ TEST(StartUp, TheLayersComeInOrderInTheRegistry) {
     std::string ns = type->Namespace().substr(0, type->Namespace().find('.'));
     if (namespaces.empty() || namespaces.back() != ns) namespaces.push_back(ns);
   }
-  EXPECT_EQ(namespaces, (std::vector<std::string>{"Reflect", "Engine", "Tween", "Framework", "Behavior", "Game"}));
+  EXPECT_EQ(namespaces, (std::vector<std::string>{"Reflect", "Engine", "Tween", "Framework", "UIKit", "Behavior", "Game"}));
 }
 
 }  // namespace

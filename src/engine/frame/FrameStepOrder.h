@@ -17,6 +17,8 @@ inline constexpr int WebRequests = 100;
 inline constexpr int Downloads = 110;
 inline constexpr int Resources = 120;
 inline constexpr int Tweens = 200;
+// The UI's transitions and tweens, after the tween engine's.
+inline constexpr int UIAnimations = 210;
 inline constexpr int BehaviorTrees = 250;
 // Before the dispatch, so that packets decoded this frame and the handlers
 // that read them agree on one key.
@@ -25,6 +27,10 @@ inline constexpr int NetworkDispatch = 290;
 inline constexpr int Events = 300;
 inline constexpr int Timelines = 390;
 inline constexpr int Animators = 400;
+
+// Input steps, after the engine read the frame's input: the UI hit-tests
+// the touches, so clicks reach their handlers before the frame's updates.
+inline constexpr int UIInput = 10;
 
 // LateUpdate steps, after the behaviours' late updates (the engine's work
 // there): particle systems simulate, so that they follow objects moved in
@@ -38,8 +44,9 @@ inline constexpr int ScreenCapture = 100;
 
 // EndOfFrame steps, after the end-of-frame routines (the engine's work there).
 // Video players take the frames and sound their decoders made; then the
-// frame's sound is mixed, with what the players queued. Temporary render textures still taken are released and logged as leaks,
-// and those idle for some frames are destroyed; then a window shows the frame.
+// frame's sound is mixed, with what the players queued. Temporary render
+// textures still taken are released and logged as leaks, and those idle for
+// some frames are destroyed; then a window shows the frame.
 inline constexpr int VideoFrames = 800;
 inline constexpr int AudioMix = 850;
 inline constexpr int TemporaryRenderTextures = 900;

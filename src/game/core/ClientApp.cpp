@@ -23,6 +23,9 @@
 #include "framework/webrequest/DownloadComponent.h"
 #include "framework/webrequest/WebRequestComponent.h"
 #include "game/core/BuildConfig.h"
+#include "uikit/GObject.h"
+#include "uikit/GRoot.h"
+#include "uikit/UIConfig.h"
 
 namespace Game::Runtime {
 namespace {
@@ -98,6 +101,7 @@ void ClientApp::Bind(Reflect::ClassBuilder<ClientApp>& b) {
       .StaticField("CheckVersionUrl", &CheckVersionUrl)
       .StaticField("Version", &Version)
       .StaticProperty("GenericVersion", &ClientApp::GenericVersion, &ClientApp::SetGenericVersion)
+      .StaticProperty("touchTarget", &ClientApp::touchTarget)
       .StaticMethod("setDesignContentScale", &ClientApp::setDesignContentScale)
       .StaticMethod("Quit", &ClientApp::Quit)
       .Method("SetApplicationBrightnessTo", &ClientApp::SetApplicationBrightnessTo, {"Brightness"});
@@ -141,6 +145,18 @@ void ClientApp::Awake() {
   for (auto hook : awakeHooks()) hook();
   runPlatform = Engine::Application::platform();
   DefaultFontName = "FANGZHENG";
+  UIKit::UIConfig::defaultFont = DefaultFontName;
+}
+
+UIKit::GObject* ClientApp::touchTarget() {
+  UIKit::GRoot* root = UIKit::GRoot::instIfExists();
+  return root != nullptr ? root->touchTarget() : nullptr;
+}
+
+void ClientApp::OnDestroy() {
+  UIKit::GRoot* root = UIKit::GRoot::instIfExists();
+  if (root == nullptr) return;
+  root->RemoveChildren(0, -1, true);
 }
 
 void ClientApp::Start() {

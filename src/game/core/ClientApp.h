@@ -27,6 +27,10 @@ class SettingComponent;
 class WebRequestComponent;
 }  // namespace Framework
 
+namespace UIKit {
+class GObject;
+}
+
 namespace Game::Runtime {
 
 class LuaComponent;
@@ -95,6 +99,8 @@ class ClientApp : public Engine::MonoBehaviour {
   static LuaComponent* Lua();
   static TimerComponent* Timer();
 
+  // The UI root's touch target: the UI object under the touch, or null.
+  static UIKit::GObject* touchTarget();
   static void setDesignContentScale();
   void SetApplicationBrightnessTo(float Brightness);
   static void Quit();
@@ -103,6 +109,8 @@ class ClientApp : public Engine::MonoBehaviour {
  protected:
   void Awake() override;
   void Start() override;
+  // The UI root's children are disposed with the application root.
+  void OnDestroy() override;
 
  private:
   template <Slot S, class C>

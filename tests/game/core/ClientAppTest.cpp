@@ -16,6 +16,11 @@
 #include "framework/core/GameEntry.h"
 #include "game/GameTypes.h"
 #include "game/timer/TimerComponent.h"
+#include "uikit/GGraph.h"
+#include "uikit/GRoot.h"
+#include "uikit/Stage.h"
+#include "uikit/UIConfig.h"
+#include "uikit/UIObjectFactory.h"
 
 namespace Game::Runtime {
 namespace {
@@ -165,6 +170,31 @@ TEST_F(ClientAppScene, QuitShutsTheFrameworkDownAndQuits) {
   player.RunFrame();
   ClientApp::Quit();
   EXPECT_TRUE(Engine::Application::isQuitting());
+}
+
+}  // namespace
+}  // namespace Game::Runtime
+
+namespace Game::Runtime {
+namespace {
+
+TEST_F(ClientAppScene, TheRootSetsTheUiDefaultFontAndDisposesTheUiWithItself) {
+  Engine::SceneManager::CreateScene("Start");
+  auto* root = new Engine::GameObject("ClientApp");
+  root->AddComponent<ClientApp>();
+  EXPECT_EQ(UIKit::UIConfig::defaultFont, "FANGZHENG");
+
+  UIKit::GRoot& ui = UIKit::GRoot::inst();
+  auto* panel = UIKit::UIObjectFactory::New<UIKit::GGraph>();
+  panel->SetSize(100, 100);
+  ui.AddChild(panel);
+  ui.AddChild(UIKit::UIObjectFactory::New<UIKit::GComponent>());
+  Reflect::Handle<UIKit::GObject> kept(panel);
+  EXPECT_EQ(ClientApp::touchTarget(), nullptr) << "no touch yet";
+  Engine::Object::DestroyImmediate(root);
+  EXPECT_EQ(ui.numChildren(), 0);
+  EXPECT_TRUE(kept.IsNull());
+  UIKit::Stage::Shutdown();
 }
 
 }  // namespace

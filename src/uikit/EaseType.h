@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+namespace UIKit {
+
+// How a UI animation runs from 0 to 1; QuadOut (fast, then slowing) is the default.
+enum class EaseType : std::int32_t { Linear = 0, QuadOut = 1, QuadIn = 2, QuadInOut = 3 };
+
+float Ease(EaseType type, float t);
+
+}  // namespace UIKit

@@ -1,0 +1,28 @@
+#pragma once
+// The UI's rich-text markup: "[color=#rrggbb]…[/color]" (nesting, "#rrggbbaa"
+// too) colours the characters between; "[b]", "[i]", "[u]" and "[size=N]"
+// with their closing tags are taken out and change nothing. Any other
+// bracket, and a tag with a malformed value, stays as text.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace UIKit {
+
+class UBBParser {
+ public:
+  struct Result {
+    std::string text;
+    // One entry per character of `text` (UTF-8 decoded); none: the field's colour.
+    std::vector<std::optional<Engine::Color>> colors;
+  };
+
+  static Result Parse(std::string_view markup);
+  // "#rrggbb" or "#rrggbbaa".
+  static std::optional<Engine::Color> ParseColor(std::string_view text);
+};
+
+}  // namespace UIKit
