@@ -1,11 +1,13 @@
 ---@meta
 -- Generated from the class registry.
 
+Behavior = {}
 Engine = {}
 Framework = {}
 Game = {}
 Game.Runtime = {}
 Reflect = {}
+Tween = {}
 UIKit = {}
 
 ---@class Reflect.Object
@@ -342,6 +344,19 @@ Engine.NetworkReachability = {
   ReachableViaLocalAreaNetwork = 2,
 }
 
+---@enum Engine.HideFlags
+Engine.HideFlags = {
+  None = 0,
+  HideInHierarchy = 1,
+  HideInInspector = 2,
+  DontSaveInEditor = 4,
+  NotEditable = 8,
+  DontSaveInBuild = 16,
+  DontUnloadUnusedAsset = 32,
+  DontSave = 52,
+  HideAndDontSave = 61,
+}
+
 ---@enum Engine.LoadSceneMode
 Engine.LoadSceneMode = {
   Single = 0,
@@ -451,8 +466,69 @@ Engine.TextAnchor = {
   LowerRight = 8,
 }
 
+---@class Engine.BoneWeight
+---@field boneIndex0 integer
+---@field boneIndex1 integer
+---@field boneIndex2 integer
+---@field boneIndex3 integer
+---@field weight0 number
+---@field weight1 number
+---@field weight2 number
+---@field weight3 number
+---@overload fun(): Engine.BoneWeight
+Engine.BoneWeight = {}
+
+---@class Engine.RectOffset
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+---@field horizontal integer
+---@field vertical integer
+---@overload fun(): Engine.RectOffset
+---@overload fun(left: integer, right: integer, top: integer, bottom: integer): Engine.RectOffset
+Engine.RectOffset = {}
+
+---@class Engine.GUIStyle
+---@field fontSize integer
+---@field textColor Engine.Color
+---@field backgroundColor Engine.Color
+---@field padding Engine.RectOffset
+---@field alignment Engine.TextAnchor
+---@field richText boolean
+---@field CalcSize fun(self: Engine.GUIStyle, text: string): Engine.Vector2
+---@overload fun(): Engine.GUIStyle
+Engine.GUIStyle = {}
+
+---@class Engine.GUISkin
+---@field label Engine.GUIStyle
+---@field button Engine.GUIStyle
+---@field box Engine.GUIStyle
+---@overload fun(): Engine.GUISkin
+Engine.GUISkin = {}
+
+---@enum Engine.GUILayoutOptionKind
+Engine.GUILayoutOptionKind = {
+  Width = 0,
+  Height = 1,
+}
+
+---@class Engine.GUILayoutOption
+---@field kind Engine.GUILayoutOptionKind
+---@field value number
+---@overload fun(): Engine.GUILayoutOption
+---@overload fun(kind: Engine.GUILayoutOptionKind, value: number): Engine.GUILayoutOption
+Engine.GUILayoutOption = {}
+
+---@enum Engine.SendMessageOptions
+Engine.SendMessageOptions = {
+  RequireReceiver = 0,
+  DontRequireReceiver = 1,
+}
+
 ---@class Engine.Object: Reflect.Object
 ---@field name string
+---@field hideFlags Engine.HideFlags
 ---@field GetInstanceID fun(self: Engine.Object): integer
 ---@field Destroy fun(object: Engine.Object)
 ---@field DestroyImmediate fun(object: Engine.Object)
@@ -470,6 +546,7 @@ Engine.Object = {}
 ---@field tag string
 ---@field SetActive fun(self: Engine.GameObject, value: boolean)
 ---@field CompareTag fun(self: Engine.GameObject, tag: string): boolean
+---@field SendMessage fun(self: Engine.GameObject, methodName: string, parameter?: any, options?: Engine.SendMessageOptions): boolean # parameter = nil, options = Engine.SendMessageOptions.RequireReceiver
 ---@field GetComponent fun(self: Engine.GameObject, typeName: string): Engine.Component
 ---@field Find fun(name: string): Engine.GameObject
 ---@field AddComponent fun(self: Engine.GameObject, typeName: string): Engine.Component
@@ -620,12 +697,24 @@ Engine.Shader = {}
 ---@overload fun(shader: Engine.Shader): Engine.Material
 Engine.Material = {}
 
+---@class Engine.ShaderVariantCollection: Engine.Object
+---@field shaderCount integer
+---@field variantCount integer
+---@field isWarmedUp boolean
+---@field Add fun(self: Engine.ShaderVariantCollection, shader: Engine.Shader, keywords: string[]): boolean
+---@field Contains fun(self: Engine.ShaderVariantCollection, shader: Engine.Shader, keywords: string[]): boolean
+---@field Clear fun(self: Engine.ShaderVariantCollection)
+---@field WarmUp fun(self: Engine.ShaderVariantCollection)
+Engine.ShaderVariantCollection = {}
+
 ---@class Engine.Mesh: Engine.Object
 ---@field vertices Engine.Vector3[]
 ---@field normals Engine.Vector3[]
 ---@field uv Engine.Vector2[]
 ---@field colors Engine.Color[]
 ---@field triangles integer[]
+---@field boneWeights Engine.BoneWeight[]
+---@field bindposes Engine.Matrix4x4[]
 ---@field vertexCount integer
 ---@field Primitive fun(type: Engine.PrimitiveType): Engine.Mesh
 Engine.Mesh = {}
@@ -645,6 +734,12 @@ Engine.Renderer = {}
 
 ---@class Engine.MeshRenderer: Engine.Renderer
 Engine.MeshRenderer = {}
+
+---@class Engine.SkinnedMeshRenderer: Engine.Renderer
+---@field sharedMesh Engine.Mesh
+---@field bones Engine.Transform[]
+---@field rootBone Engine.Transform
+Engine.SkinnedMeshRenderer = {}
 
 ---@class Engine.SpriteRenderer: Engine.Renderer
 ---@field sprite Engine.Texture2D
@@ -668,6 +763,7 @@ Engine.Light = {}
 ---@field cullingMask integer
 ---@field depth number
 ---@field rect Engine.Rect
+---@field allowMSAA boolean
 ---@field targetTexture Engine.RenderTexture
 ---@field pixelRect Engine.Rect
 ---@field pixelWidth integer
@@ -728,6 +824,458 @@ Engine.BitmapFont = {}
 ---@field outlineWidth number
 ---@field outlineColor Engine.Color
 Engine.TextMesh = {}
+
+---@enum Engine.AnimatorUpdateMode
+Engine.AnimatorUpdateMode = {
+  Normal = 0,
+  UnscaledTime = 2,
+}
+
+---@class Engine.AnimatorStateInfo
+---@field shortNameHash integer
+---@field fullPathHash integer
+---@field nameHash integer
+---@field normalizedTime number
+---@field length number
+---@field speed number
+---@field loop boolean
+---@field IsName fun(self: Engine.AnimatorStateInfo, name: string): boolean
+---@overload fun(): Engine.AnimatorStateInfo
+Engine.AnimatorStateInfo = {}
+
+---@class Engine.AnimationEvent: Reflect.RefCounted
+---@field time number
+---@field functionName string
+---@field stringParameter string
+---@field floatParameter number
+---@field intParameter integer
+---@overload fun(): Engine.AnimationEvent
+Engine.AnimationEvent = {}
+
+---@class Engine.AnimationClip: Engine.Object
+---@field length number
+---@field isLooping boolean
+---@field frameRate number
+---@field events Engine.AnimationEvent[]
+---@field AddEvent fun(self: Engine.AnimationClip, evt: Engine.AnimationEvent)
+Engine.AnimationClip = {}
+
+---@class Engine.AnimatorClipInfo: Reflect.RefCounted
+---@field clip Engine.AnimationClip
+---@field weight number
+Engine.AnimatorClipInfo = {}
+
+---@class Engine.RuntimeAnimatorController: Engine.Object
+---@field animationClips Engine.AnimationClip[]
+Engine.RuntimeAnimatorController = {}
+
+---@class Engine.Animator: Engine.Behaviour
+---@field runtimeAnimatorController Engine.RuntimeAnimatorController
+---@field controller string
+---@field speed number
+---@field updateMode Engine.AnimatorUpdateMode
+---@field layerCount integer
+---@field GetLayerName fun(self: Engine.Animator, layerIndex: integer): string
+---@field Play (fun(self: Engine.Animator, stateName: string, layer?: integer, normalizedTime?: number))|(fun(self: Engine.Animator, stateNameHash: integer, layer?: integer, normalizedTime?: number)) # layer = -1, normalizedTime = -inf, layer = -1, normalizedTime = -inf
+---@field CrossFade fun(self: Engine.Animator, stateName: string, normalizedTransitionDuration: number, layer?: integer, normalizedTimeOffset?: number) # layer = -1, normalizedTimeOffset = -inf
+---@field CrossFadeInFixedTime fun(self: Engine.Animator, stateName: string, fixedTransitionDuration: number, layer?: integer, fixedTimeOffset?: number) # layer = -1, fixedTimeOffset = -inf
+---@field Update fun(self: Engine.Animator, deltaTime: number)
+---@field Rebind fun(self: Engine.Animator)
+---@field GetCurrentAnimatorStateInfo fun(self: Engine.Animator, layerIndex: integer): Engine.AnimatorStateInfo
+---@field GetNextAnimatorStateInfo fun(self: Engine.Animator, layerIndex: integer): Engine.AnimatorStateInfo
+---@field IsInTransition fun(self: Engine.Animator, layerIndex: integer): boolean
+---@field GetCurrentAnimatorClipInfo fun(self: Engine.Animator, layerIndex: integer): Engine.AnimatorClipInfo[]
+---@field HasState fun(self: Engine.Animator, layerIndex: integer, stateID: integer): boolean
+---@field SetFloat fun(self: Engine.Animator, name: string, value: number)
+---@field GetFloat fun(self: Engine.Animator, name: string): number
+---@field SetInteger fun(self: Engine.Animator, name: string, value: integer)
+---@field GetInteger fun(self: Engine.Animator, name: string): integer
+---@field SetBool fun(self: Engine.Animator, name: string, value: boolean)
+---@field GetBool fun(self: Engine.Animator, name: string): boolean
+---@field SetTrigger fun(self: Engine.Animator, name: string)
+---@field ResetTrigger fun(self: Engine.Animator, name: string)
+---@field StringToHash fun(name: string): integer
+Engine.Animator = {}
+
+---@enum Engine.ParticleSystemShapeType
+Engine.ParticleSystemShapeType = {
+  Sphere = 0,
+  Cone = 4,
+  Box = 5,
+}
+
+---@enum Engine.ParticleSystemStopAction
+Engine.ParticleSystemStopAction = {
+  None = 0,
+  Disable = 1,
+  Destroy = 2,
+  Callback = 3,
+}
+
+---@enum Engine.ParticleSystemStopBehavior
+Engine.ParticleSystemStopBehavior = {
+  StopEmittingAndClear = 0,
+  StopEmitting = 1,
+}
+
+---@class Engine.MainModule: Reflect.RefCounted
+---@field duration number
+---@field loop boolean
+---@field startDelay number
+---@field startLifetime number
+---@field startSpeed number
+---@field startSize number
+---@field startColor Engine.Color
+---@field gravityModifier number
+---@field simulationSpeed number
+---@field playOnAwake boolean
+---@field useUnscaledTime boolean
+---@field maxParticles integer
+---@field stopAction Engine.ParticleSystemStopAction
+---@overload fun(): Engine.MainModule
+Engine.MainModule = {}
+
+---@class Engine.ParticleBurst: Reflect.RefCounted
+---@field time number
+---@field count integer
+---@field cycleCount integer
+---@field repeatInterval number
+---@overload fun(): Engine.ParticleBurst
+Engine.ParticleBurst = {}
+
+---@class Engine.EmissionModule: Reflect.RefCounted
+---@field enabled boolean
+---@field rateOverTime number
+---@field bursts Engine.ParticleBurst[]
+---@overload fun(): Engine.EmissionModule
+Engine.EmissionModule = {}
+
+---@class Engine.ShapeModule: Reflect.RefCounted
+---@field enabled boolean
+---@field shapeType Engine.ParticleSystemShapeType
+---@field angle number
+---@field radius number
+---@field scale Engine.Vector3
+---@overload fun(): Engine.ShapeModule
+Engine.ShapeModule = {}
+
+---@class Engine.ColorOverLifetimeModule: Reflect.RefCounted
+---@field enabled boolean
+---@field startColor Engine.Color
+---@field endColor Engine.Color
+---@overload fun(): Engine.ColorOverLifetimeModule
+Engine.ColorOverLifetimeModule = {}
+
+---@class Engine.SizeOverLifetimeModule: Reflect.RefCounted
+---@field enabled boolean
+---@field startSize number
+---@field endSize number
+---@overload fun(): Engine.SizeOverLifetimeModule
+Engine.SizeOverLifetimeModule = {}
+
+---@class Engine.ParticleSystem: Engine.Component
+---@field main Engine.MainModule
+---@field emission Engine.EmissionModule
+---@field shape Engine.ShapeModule
+---@field colorOverLifetime Engine.ColorOverLifetimeModule
+---@field sizeOverLifetime Engine.SizeOverLifetimeModule
+---@field randomSeed integer
+---@field useAutoRandomSeed boolean
+---@field isPlaying boolean
+---@field isPaused boolean
+---@field isStopped boolean
+---@field isEmitting boolean
+---@field particleCount integer
+---@field time number
+---@field Play fun(self: Engine.ParticleSystem, withChildren?: boolean) # withChildren = true
+---@field Stop fun(self: Engine.ParticleSystem, withChildren?: boolean, stopBehavior?: Engine.ParticleSystemStopBehavior) # withChildren = true, stopBehavior = Engine.ParticleSystemStopBehavior.StopEmitting
+---@field Pause fun(self: Engine.ParticleSystem, withChildren?: boolean) # withChildren = true
+---@field Clear fun(self: Engine.ParticleSystem, withChildren?: boolean) # withChildren = true
+---@field Simulate fun(self: Engine.ParticleSystem, t: number, withChildren?: boolean, restart?: boolean, fixedTimeStep?: boolean) # withChildren = true, restart = true, fixedTimeStep = true
+---@field Emit fun(self: Engine.ParticleSystem, count: integer)
+Engine.ParticleSystem = {}
+
+---@class Engine.ParticleSystemRenderer: Engine.Renderer
+Engine.ParticleSystemRenderer = {}
+
+---@enum Engine.DirectorWrapMode
+Engine.DirectorWrapMode = {
+  Hold = 0,
+  Loop = 1,
+  None = 2,
+}
+
+---@enum Engine.DirectorUpdateMode
+Engine.DirectorUpdateMode = {
+  GameTime = 1,
+  UnscaledGameTime = 2,
+  Manual = 3,
+}
+
+---@enum Engine.PlayState
+Engine.PlayState = {
+  Paused = 0,
+  Playing = 1,
+}
+
+---@class Engine.PlayableAsset: Engine.Object
+Engine.PlayableAsset = {}
+
+---@class Engine.TimelineClip: Engine.Object
+---@field start number
+---@field duration number
+---@field end number
+---@field displayName string
+---@field asset Engine.PlayableAsset
+Engine.TimelineClip = {}
+
+---@class Engine.TrackAsset: Engine.Object
+---@field GetClips fun(self: Engine.TrackAsset): Engine.TimelineClip[]
+Engine.TrackAsset = {}
+
+---@class Engine.PlayableBinding: Reflect.RefCounted
+---@field streamName string
+---@field sourceObject Engine.Object
+Engine.PlayableBinding = {}
+
+---@class Engine.TimelineAsset: Engine.PlayableAsset
+---@field duration number
+---@field outputs Engine.PlayableBinding[]
+---@field GetOutputTracks fun(self: Engine.TimelineAsset): Engine.TrackAsset[]
+Engine.TimelineAsset = {}
+
+---@class Engine.PlayableDirector: Engine.Behaviour
+---@field playableAsset Engine.TimelineAsset
+---@field timeline string
+---@field playOnAwake boolean
+---@field extrapolationMode Engine.DirectorWrapMode
+---@field timeUpdateMode Engine.DirectorUpdateMode
+---@field time number
+---@field duration number
+---@field state Engine.PlayState
+---@field Play fun(self: Engine.PlayableDirector)
+---@field Pause fun(self: Engine.PlayableDirector)
+---@field Resume fun(self: Engine.PlayableDirector)
+---@field Stop fun(self: Engine.PlayableDirector)
+---@field Evaluate fun(self: Engine.PlayableDirector)
+---@field SetGenericBinding fun(self: Engine.PlayableDirector, key: Engine.Object, value: Engine.Object)
+---@field GetGenericBinding fun(self: Engine.PlayableDirector, key: Engine.Object): Engine.Object
+Engine.PlayableDirector = {}
+
+---@enum Engine.QueryTriggerInteraction
+Engine.QueryTriggerInteraction = {
+  UseGlobal = 0,
+  Ignore = 1,
+  Collide = 2,
+}
+
+---@class Engine.RaycastHit
+---@field point Engine.Vector3
+---@field normal Engine.Vector3
+---@field distance number
+---@field collider Engine.Collider
+---@field transform Engine.Transform
+Engine.RaycastHit = {}
+
+---@class Engine.Collision
+---@field point Engine.Vector3
+---@field normal Engine.Vector3
+---@field collider Engine.Collider
+---@field gameObject Engine.GameObject
+---@field transform Engine.Transform
+Engine.Collision = {}
+
+---@class Engine.Collider: Engine.Behaviour
+---@field isTrigger boolean
+---@field attachedRigidbody Engine.Rigidbody
+Engine.Collider = {}
+
+---@class Engine.BoxCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field size Engine.Vector3
+Engine.BoxCollider = {}
+
+---@class Engine.SphereCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+Engine.SphereCollider = {}
+
+---@class Engine.CapsuleCollider: Engine.Collider
+---@field center Engine.Vector3
+---@field radius number
+---@field height number
+---@field direction integer
+Engine.CapsuleCollider = {}
+
+---@class Engine.MeshCollider: Engine.Collider
+---@field sharedMesh Engine.Mesh
+Engine.MeshCollider = {}
+
+---@class Engine.Rigidbody: Engine.Component
+Engine.Rigidbody = {}
+
+---@class Engine.Physics
+---@field queriesHitTriggers boolean
+---@field DefaultRaycastLayers integer
+---@field AllLayers integer
+---@field IgnoreRaycastLayer integer
+---@field Raycast (fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit)|(fun(origin: Engine.Vector3, direction: Engine.Vector3, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit) # maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal, maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field RaycastAll fun(ray: Engine.Ray, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit[] # maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field Linecast fun(start: Engine.Vector3, end: Engine.Vector3, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit # layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field SphereCast fun(ray: Engine.Ray, radius: number, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit # maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field SphereCastAll fun(ray: Engine.Ray, radius: number, maxDistance?: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.RaycastHit[] # maxDistance = inf, layerMask = -5, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field OverlapSphere fun(position: Engine.Vector3, radius: number, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.Collider[] # layerMask = -1, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field OverlapBox fun(center: Engine.Vector3, halfExtents: Engine.Vector3, orientation?: Engine.Quaternion, layerMask?: integer, queryTriggerInteraction?: Engine.QueryTriggerInteraction): Engine.Collider[] # orientation = Engine.Quaternion(0, 0, 0, 1), layerMask = -1, queryTriggerInteraction = Engine.QueryTriggerInteraction.UseGlobal
+---@field IgnoreLayerCollision fun(layer1: integer, layer2: integer, ignore?: boolean) # ignore = true
+---@field GetIgnoreLayerCollision fun(layer1: integer, layer2: integer): boolean
+---@field SyncTransforms fun()
+Engine.Physics = {}
+
+---@enum Engine.NavMeshPathStatus
+Engine.NavMeshPathStatus = {
+  PathComplete = 0,
+  PathPartial = 1,
+  PathInvalid = 2,
+}
+
+---@class Engine.NavMeshHit
+---@field position Engine.Vector3
+---@field distance number
+---@field hit boolean
+Engine.NavMeshHit = {}
+
+---@class Engine.NavMeshAgent: Engine.Behaviour
+---@field speed number
+---@field acceleration number
+---@field radius number
+---@field height number
+---@field angularSpeed number
+---@field stoppingDistance number
+---@field updatePosition boolean
+---@field updateRotation boolean
+---@field destination Engine.Vector3
+---@field isStopped boolean
+---@field hasPath boolean
+---@field pathPending boolean
+---@field pathStatus Engine.NavMeshPathStatus
+---@field remainingDistance number
+---@field velocity Engine.Vector3
+---@field isOnNavMesh boolean
+---@field SetDestination fun(self: Engine.NavMeshAgent, target: Engine.Vector3): boolean
+---@field ResetPath fun(self: Engine.NavMeshAgent)
+---@field Warp fun(self: Engine.NavMeshAgent, newPosition: Engine.Vector3): boolean
+Engine.NavMeshAgent = {}
+
+---@class Engine.NavMeshSource: Engine.Component
+---@field walkable boolean
+Engine.NavMeshSource = {}
+
+---@class Engine.NavMeshSurface: Engine.MonoBehaviour
+---@field agentRadius number
+---@field agentHeight number
+---@field agentClimb number
+---@field agentSlope number
+---@field cellSize number
+---@field cellHeight number
+---@field navMeshData string
+---@field BuildNavMesh fun(self: Engine.NavMeshSurface): boolean
+Engine.NavMeshSurface = {}
+
+---@class Engine.NavMesh
+---@field hasNavMesh boolean
+---@field AllAreas integer
+---@field SamplePosition fun(sourcePosition: Engine.Vector3, maxDistance: number, areaMask?: integer): Engine.NavMeshHit # areaMask = -1
+Engine.NavMesh = {}
+
+---@enum Engine.AudioRolloffMode
+Engine.AudioRolloffMode = {
+  Logarithmic = 0,
+  Linear = 1,
+}
+
+---@class Engine.AudioClip: Engine.Object
+---@field length number
+---@field channels integer
+---@field frequency integer
+---@field samples integer
+---@field Create fun(name: string, lengthSamples: integer, channels: integer, frequency: integer): Engine.AudioClip
+---@field SetData fun(self: Engine.AudioClip, data: number[], offsetSamples: integer): boolean
+Engine.AudioClip = {}
+
+---@class Engine.AudioSource: Engine.Behaviour
+---@field clip Engine.AudioClip
+---@field volume number
+---@field pitch number
+---@field loop boolean
+---@field mute boolean
+---@field playOnAwake boolean
+---@field spatialBlend number
+---@field minDistance number
+---@field maxDistance number
+---@field rolloffMode Engine.AudioRolloffMode
+---@field isPlaying boolean
+---@field time number
+---@field Play fun(self: Engine.AudioSource)
+---@field Pause fun(self: Engine.AudioSource)
+---@field UnPause fun(self: Engine.AudioSource)
+---@field Stop fun(self: Engine.AudioSource)
+---@field PlayOneShot fun(self: Engine.AudioSource, clip: Engine.AudioClip, volumeScale?: number) # volumeScale = 1
+Engine.AudioSource = {}
+
+---@class Engine.AudioListener: Engine.Behaviour
+---@field volume number
+---@field pause boolean
+---@field GetOutputData fun(count: integer, channel: integer): number[]
+Engine.AudioListener = {}
+
+---@class Engine.AudioSettings
+---@field outputSampleRate integer
+---@field dspTime number
+Engine.AudioSettings = {}
+
+---@enum Engine.VideoRenderMode
+Engine.VideoRenderMode = {
+  RenderTexture = 0,
+  APIOnly = 1,
+}
+
+---@enum Engine.VideoAudioOutputMode
+Engine.VideoAudioOutputMode = {
+  None = 0,
+  AudioSource = 1,
+}
+
+---@class Engine.VideoPlayer: Engine.Behaviour
+---@field url string
+---@field isLooping boolean
+---@field playbackSpeed number
+---@field renderMode Engine.VideoRenderMode
+---@field targetTexture Engine.RenderTexture
+---@field texture Engine.Texture2D
+---@field audioOutputMode Engine.VideoAudioOutputMode
+---@field controlledAudioTrackCount integer
+---@field isPrepared boolean
+---@field isPlaying boolean
+---@field isPaused boolean
+---@field time number
+---@field frame integer
+---@field length number
+---@field frameRate number
+---@field frameCount integer
+---@field width integer
+---@field height integer
+---@field prepareCompleted fun(p1: Engine.VideoPlayer)
+---@field loopPointReached fun(p1: Engine.VideoPlayer)
+---@field errorReceived fun(p1: Engine.VideoPlayer, p2: string)
+---@field SetTargetAudioSource fun(self: Engine.VideoPlayer, trackIndex: integer, source: Engine.AudioSource)
+---@field GetTargetAudioSource fun(self: Engine.VideoPlayer, trackIndex: integer): Engine.AudioSource
+---@field EnableAudioTrack fun(self: Engine.VideoPlayer, trackIndex: integer, enabled: boolean)
+---@field IsAudioTrackEnabled fun(self: Engine.VideoPlayer, trackIndex: integer): boolean
+---@field Prepare fun(self: Engine.VideoPlayer)
+---@field Play fun(self: Engine.VideoPlayer)
+---@field Pause fun(self: Engine.VideoPlayer)
+---@field Stop fun(self: Engine.VideoPlayer)
+Engine.VideoPlayer = {}
 
 ---@class Engine.YieldInstruction: Reflect.RefCounted
 Engine.YieldInstruction = {}
@@ -797,6 +1345,7 @@ Engine.Scene = {}
 Engine.Time = {}
 
 ---@class Engine.Debug
+---@field isDebugBuild boolean
 ---@field Log fun(message: string)
 ---@field LogWarning fun(message: string)
 ---@field LogError fun(message: string)
@@ -885,6 +1434,12 @@ Engine.Resources = {}
 ---@field SupportsTextureFormat fun(format: Engine.TextureFormat): boolean
 Engine.GraphicsDevice = {}
 
+---@class Engine.QualitySettings
+---@field antiAliasing integer
+---@field shadowCascades integer
+---@field pixelLightCount integer
+Engine.QualitySettings = {}
+
 ---@class Engine.Graphics
 ---@field Blit (fun(source: Engine.Texture, dest: Engine.RenderTexture))|(fun(source: Engine.Texture, dest: Engine.RenderTexture, material: Engine.Material, pass?: integer)) # pass = -1
 ---@field DrawMeshNow fun(mesh: Engine.Mesh, objectToClip: Engine.Matrix4x4, material: Engine.Material, pass?: integer) # pass = 0
@@ -917,6 +1472,62 @@ Engine.CommandBuffer = {}
 ---@class Engine.TextPainter
 ---@field DrawText fun(target: Engine.RenderTexture, font: Engine.Font, text: string, position: Engine.Vector2, style?: Engine.TextStyle): Engine.Vector2 # style = Engine.TextStyle(0, Engine.Color(1, 1, 1, 1), 0, Engine.Color(0, 0, 0, 1), 0, 1, 0, 0)
 Engine.TextPainter = {}
+
+---@class Engine.GUI
+---@field skin Engine.GUISkin
+---@field Label (fun(position: Engine.Rect, text: string))|(fun(position: Engine.Rect, text: string, style: Engine.GUIStyle))
+---@field Button (fun(position: Engine.Rect, text: string): boolean)|(fun(position: Engine.Rect, text: string, style: Engine.GUIStyle): boolean)
+---@field Box fun(position: Engine.Rect, text: string)
+---@field AddHandler fun(handler: fun()): integer
+---@field RemoveHandler fun(id: integer)
+Engine.GUI = {}
+
+---@class Engine.GUILayout
+---@field Label (fun(text: string, options?: Engine.GUILayoutOption[]))|(fun(text: string, style: Engine.GUIStyle, options?: Engine.GUILayoutOption[])) # options = nil, options = nil
+---@field Button (fun(text: string, options?: Engine.GUILayoutOption[]): boolean)|(fun(text: string, style: Engine.GUIStyle, options?: Engine.GUILayoutOption[]): boolean) # options = nil, options = nil
+---@field Space fun(pixels: number)
+---@field Width fun(width: number): Engine.GUILayoutOption
+---@field Height fun(height: number): Engine.GUILayoutOption
+Engine.GUILayout = {}
+
+---@enum Tween.Ease
+Tween.Ease = {
+  Linear = 0,
+  InQuad = 1,
+  OutQuad = 2,
+  InOutQuad = 3,
+  OutCubic = 4,
+}
+
+---@class Tween.Tweener: Reflect.Object
+---@field IsActive boolean
+---@field IsPlaying boolean
+---@field Duration number
+---@field Elapsed number
+---@field Kill fun(self: Tween.Tweener, complete?: boolean) # complete = false
+---@field Complete fun(self: Tween.Tweener)
+---@field Pause fun(self: Tween.Tweener)
+---@field Play fun(self: Tween.Tweener)
+---@field ChangeEndValue (fun(self: Tween.Tweener, value: number, snapStartValue?: boolean))|(fun(self: Tween.Tweener, value: Engine.Vector3, snapStartValue?: boolean)) # snapStartValue = false, snapStartValue = false
+---@field ChangeDuration fun(self: Tween.Tweener, durationOrSpeed: number)
+---@field SetEase fun(self: Tween.Tweener, ease: Tween.Ease): Tween.Tweener
+---@field SetSpeedBased fun(self: Tween.Tweener, speedBased?: boolean): Tween.Tweener # speedBased = true
+---@field SetIgnoreTimeScale fun(self: Tween.Tweener, ignore?: boolean): Tween.Tweener # ignore = true
+---@field SetTarget fun(self: Tween.Tweener, target: Engine.Object): Tween.Tweener
+---@field OnUpdate fun(self: Tween.Tweener, callback: fun()): Tween.Tweener
+---@field OnComplete fun(self: Tween.Tweener, callback: fun()): Tween.Tweener
+Tween.Tweener = {}
+
+---@class Tween.TweenManager
+---@field ToFloat fun(from: number, to: number, duration: number, setter?: fun(p1: number)): Tween.Tweener # setter = nil
+---@field ToInt fun(from: integer, to: integer, duration: number, setter?: fun(p1: integer)): Tween.Tweener # setter = nil
+---@field ToVector3 fun(from: Engine.Vector3, to: Engine.Vector3, duration: number, setter?: fun(p1: Engine.Vector3)): Tween.Tweener # setter = nil
+---@field Move fun(transform: Engine.Transform, to: Engine.Vector3, duration: number): Tween.Tweener
+---@field RotateY fun(transform: Engine.Transform, yaw: number, duration: number): Tween.Tweener
+---@field TurnTowards fun(transform: Engine.Transform, point: Engine.Vector3, duration: number): Tween.Tweener
+---@field KillAll fun(complete?: boolean): integer # complete = false
+---@field Count fun(): integer
+Tween.TweenManager = {}
 
 ---@enum Framework.GameFrameworkLogLevel
 Framework.GameFrameworkLogLevel = {
@@ -1107,6 +1718,62 @@ Framework.WebRequestSuccessEventArgs = {}
 ---@field UserData any
 Framework.WebRequestFailureEventArgs = {}
 
+---@class Framework.OpenUIFormSuccessEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field UIForm Framework.UIForm
+---@field Duration number
+---@field UserData any
+Framework.OpenUIFormSuccessEventArgs = {}
+
+---@class Framework.OpenUIFormFailureEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field UIFormAssetName string
+---@field UIGroupName string
+---@field PauseCoveredUIForm boolean
+---@field ErrorMessage string
+---@field UserData any
+Framework.OpenUIFormFailureEventArgs = {}
+
+---@class Framework.CloseUIFormCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field UIFormAssetName string
+---@field UIGroup Framework.UIGroup
+---@field UserData any
+Framework.CloseUIFormCompleteEventArgs = {}
+
+---@class Framework.IUIFormHelper: Reflect.Object
+Framework.IUIFormHelper = {}
+
+---@class Framework.DefaultUIFormHelper: Framework.IUIFormHelper
+Framework.DefaultUIFormHelper = {}
+
+---@class Framework.UIGroup: Reflect.Object
+---@field Name string
+---@field Depth integer
+---@field Pause boolean
+---@field UIFormCount integer
+---@field CurrentUIForm Framework.UIForm
+---@field HasUIForm (fun(self: Framework.UIGroup, serialId: integer): boolean)|(fun(self: Framework.UIGroup, uiFormAssetName: string): boolean)
+---@field GetUIForm (fun(self: Framework.UIGroup, serialId: integer): Framework.UIForm)|(fun(self: Framework.UIGroup, uiFormAssetName: string): Framework.UIForm)
+---@field GetAllUIForms fun(self: Framework.UIGroup): Framework.UIForm[]
+Framework.UIGroup = {}
+
+---@class Framework.UIForm: Engine.MonoBehaviour
+---@field SerialId integer
+---@field UIFormAssetName string
+---@field UIGroup Framework.UIGroup
+---@field DepthInUIGroup integer
+---@field PauseCoveredUIForm boolean
+---@field Logic Framework.UIFormLogic
+Framework.UIForm = {}
+
+---@class Framework.UIFormLogic: Engine.MonoBehaviour
+---@field UIForm Framework.UIForm
+---@field Available boolean
+Framework.UIFormLogic = {}
+
 ---@class Framework.GameFrameworkComponent: Engine.MonoBehaviour
 Framework.GameFrameworkComponent = {}
 
@@ -1233,6 +1900,27 @@ Framework.DownloadComponent = {}
 ---@field UnloadAsset fun(self: Framework.ResourceComponent, asset: Engine.Object)
 ---@field LoadAsset fun(self: Framework.ResourceComponent, assetName: string, loadAssetSuccessCallback: fun(p1: string, p2: Engine.Object, p3: any), loadAssetFailureCallback: fun(p1: string, p2: string, p3: any), userData?: any) # userData = nil
 Framework.ResourceComponent = {}
+
+---@class Framework.UIComponent: Framework.GameFrameworkComponent
+---@field m_InstanceCapacity integer
+---@field m_UIFormHelperTypeName string
+---@field UIGroupCount integer
+---@field AddUIGroup fun(self: Framework.UIComponent, uiGroupName: string, depth?: integer): boolean # depth = 0
+---@field HasUIGroup fun(self: Framework.UIComponent, uiGroupName: string): boolean
+---@field GetUIGroup fun(self: Framework.UIComponent, uiGroupName: string): Framework.UIGroup
+---@field GetAllUIGroups fun(self: Framework.UIComponent): Framework.UIGroup[]
+---@field OpenUIForm fun(self: Framework.UIComponent, uiFormAssetName: string, uiGroupName: string, priority?: integer, pauseCoveredUIForm?: boolean, userData?: any): integer # priority = 0, pauseCoveredUIForm = false, userData = nil
+---@field CloseUIForm (fun(self: Framework.UIComponent, serialId: integer, userData?: any))|(fun(self: Framework.UIComponent, uiForm: Framework.UIForm, userData?: any)) # userData = nil, userData = nil
+---@field CloseAllLoadedUIForms fun(self: Framework.UIComponent, userData?: any) # userData = nil
+---@field CloseAllLoadingUIForms fun(self: Framework.UIComponent)
+---@field RefocusUIForm fun(self: Framework.UIComponent, uiForm: Framework.UIForm, userData?: any) # userData = nil
+---@field HasUIForm (fun(self: Framework.UIComponent, serialId: integer): boolean)|(fun(self: Framework.UIComponent, uiFormAssetName: string): boolean)
+---@field GetUIForm (fun(self: Framework.UIComponent, serialId: integer): Framework.UIForm)|(fun(self: Framework.UIComponent, uiFormAssetName: string): Framework.UIForm)
+---@field GetAllLoadedUIForms fun(self: Framework.UIComponent): Framework.UIForm[]
+---@field IsLoadingUIForm (fun(self: Framework.UIComponent, serialId: integer): boolean)|(fun(self: Framework.UIComponent, uiFormAssetName: string): boolean)
+---@field GetAllLoadingUIFormSerialIds fun(self: Framework.UIComponent): integer[]
+---@field IsValidUIForm fun(self: Framework.UIComponent, uiForm: Framework.UIForm): boolean
+Framework.UIComponent = {}
 
 ---@enum UIKit.AutoSizeType
 UIKit.AutoSizeType = {
@@ -1498,6 +2186,143 @@ UIKit.Stage = {}
 ---@field drawCount integer
 UIKit.StageRenderer = {}
 
+---@enum Behavior.TaskStatus
+Behavior.TaskStatus = {
+  Inactive = 0,
+  Failure = 1,
+  Success = 2,
+  Running = 3,
+}
+
+---@class Behavior.SharedVariable: Reflect.RefCounted
+---@field Name string
+---@field IsNone boolean
+---@field GetValue fun(self: Behavior.SharedVariable): any
+---@field SetValue fun(self: Behavior.SharedVariable, value: any)
+Behavior.SharedVariable = {}
+
+---@class Behavior.SharedInt: Behavior.SharedVariable
+---@field Value integer
+---@overload fun(): Behavior.SharedInt
+---@overload fun(value: integer): Behavior.SharedInt
+Behavior.SharedInt = {}
+
+---@class Behavior.SharedFloat: Behavior.SharedVariable
+---@field Value number
+---@overload fun(): Behavior.SharedFloat
+---@overload fun(value: number): Behavior.SharedFloat
+Behavior.SharedFloat = {}
+
+---@class Behavior.SharedBool: Behavior.SharedVariable
+---@field Value boolean
+---@overload fun(): Behavior.SharedBool
+---@overload fun(value: boolean): Behavior.SharedBool
+Behavior.SharedBool = {}
+
+---@class Behavior.SharedString: Behavior.SharedVariable
+---@field Value string
+---@overload fun(): Behavior.SharedString
+---@overload fun(value: string): Behavior.SharedString
+Behavior.SharedString = {}
+
+---@class Behavior.SharedVector3: Behavior.SharedVariable
+---@field Value Engine.Vector3
+---@overload fun(): Behavior.SharedVector3
+---@overload fun(value: Engine.Vector3): Behavior.SharedVector3
+Behavior.SharedVector3 = {}
+
+---@class Behavior.SharedGameObject: Behavior.SharedVariable
+---@field Value Engine.GameObject
+---@overload fun(): Behavior.SharedGameObject
+---@overload fun(value: Engine.GameObject): Behavior.SharedGameObject
+Behavior.SharedGameObject = {}
+
+---@class Behavior.SharedGameObjectList: Behavior.SharedVariable
+---@field Value Engine.GameObject[]
+---@overload fun(): Behavior.SharedGameObjectList
+---@overload fun(value: Engine.GameObject[]): Behavior.SharedGameObjectList
+Behavior.SharedGameObjectList = {}
+
+---@class Behavior.SharedIntList: Behavior.SharedVariable
+---@field Value integer[]
+---@overload fun(): Behavior.SharedIntList
+---@overload fun(value: integer[]): Behavior.SharedIntList
+Behavior.SharedIntList = {}
+
+---@class Behavior.SharedStringList: Behavior.SharedVariable
+---@field Value string[]
+---@overload fun(): Behavior.SharedStringList
+---@overload fun(value: string[]): Behavior.SharedStringList
+Behavior.SharedStringList = {}
+
+---@class Behavior.SharedObject: Behavior.SharedVariable
+---@field Value any
+---@overload fun(): Behavior.SharedObject
+---@overload fun(value: any): Behavior.SharedObject
+Behavior.SharedObject = {}
+
+---@class Behavior.GlobalVariables: Reflect.Object
+---@field Instance Behavior.GlobalVariables
+---@field GetVariable fun(self: Behavior.GlobalVariables, name: string): Behavior.SharedVariable
+---@field SetVariable fun(self: Behavior.GlobalVariables, variable: Behavior.SharedVariable)
+---@field SetVariableInt fun(self: Behavior.GlobalVariables, key: string, value: integer)
+---@field SetVariableIntList fun(self: Behavior.GlobalVariables, key: string, value: integer[])
+---@field SetVariableFloat fun(self: Behavior.GlobalVariables, key: string, value: number)
+Behavior.GlobalVariables = {}
+
+---@class Behavior.ExternalBehavior: Engine.Object
+---@field BehaviorName string
+Behavior.ExternalBehavior = {}
+
+---@class Behavior.BehaviorTree: Engine.MonoBehaviour
+---@field BehaviorName string
+---@field ExternalBehavior Behavior.ExternalBehavior
+---@field Group integer
+---@field StartWhenEnabled boolean
+---@field PauseWhenDisabled boolean
+---@field IsPaused boolean
+---@field EnableBehavior fun(self: Behavior.BehaviorTree)
+---@field DisableBehavior fun(self: Behavior.BehaviorTree, pause?: boolean) # pause = false
+---@field Start fun(self: Behavior.BehaviorTree)
+---@field Restart fun(self: Behavior.BehaviorTree)
+---@field GetVariable fun(self: Behavior.BehaviorTree, name: string): Behavior.SharedVariable
+---@field SetVariable fun(self: Behavior.BehaviorTree, name: string, variable: Behavior.SharedVariable)
+---@field SetVariableValue fun(self: Behavior.BehaviorTree, name: string, value: any)
+---@field GetAllVariables fun(self: Behavior.BehaviorTree): Behavior.SharedVariable[]
+---@field SendEvent (fun(self: Behavior.BehaviorTree, name: string))|(fun(self: Behavior.BehaviorTree, name: string, arg1: any))|(fun(self: Behavior.BehaviorTree, name: string, arg1: any, arg2: any))|(fun(self: Behavior.BehaviorTree, name: string, arg1: any, arg2: any, arg3: any))
+---@field RegisterEvent fun(self: Behavior.BehaviorTree, name: string, argumentCount: integer, handler: fun())
+---@field UnregisterEvent fun(self: Behavior.BehaviorTree, name: string, argumentCount: integer, handler: fun())
+---@field SetVariableGameObject fun(self: Behavior.BehaviorTree, key: string, value: Engine.GameObject)
+---@field SetVariableGameObjectList fun(self: Behavior.BehaviorTree, key: string, value: Engine.GameObject[])
+---@field SetVariableEntityData fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.EntityData)
+---@field SetVariableEntityDataList fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.EntityData[])
+---@field SetVariableString fun(self: Behavior.BehaviorTree, key: string, value: string)
+---@field SetVariableStringList fun(self: Behavior.BehaviorTree, key: string, value: string[])
+---@field SetVariableInt fun(self: Behavior.BehaviorTree, key: string, value: integer)
+---@field SetVariableIntList fun(self: Behavior.BehaviorTree, key: string, value: integer[])
+---@field SetVariableFloat fun(self: Behavior.BehaviorTree, key: string, value: number)
+---@field SetVariableBool fun(self: Behavior.BehaviorTree, key: string, value: boolean)
+---@field SetVariableVector3 fun(self: Behavior.BehaviorTree, key: string, value: Engine.Vector3)
+---@field SetVariableUserData fun(self: Behavior.BehaviorTree, key: string, value: any)
+---@field SetVariableBehaviorData fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData)
+---@field SetVariableBehaviorDataList fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData[])
+---@field SetVariableSkillResultList fun(self: Behavior.BehaviorTree, key: string, value: Game.Runtime.BaseSkillResult[])
+---@field GetVariableInt fun(self: Behavior.BehaviorTree, key: string): integer
+---@field GetVariableBool fun(self: Behavior.BehaviorTree, key: string): boolean
+---@field GetVariableVector3 fun(self: Behavior.BehaviorTree, key: string): Engine.Vector3
+---@field RegisterOnEvent fun(self: Behavior.BehaviorTree, name: string, handler: fun())
+---@field RegisterOnEventTwo fun(self: Behavior.BehaviorTree, name: string, handler: fun())
+---@field UnRegisterOnEvent fun(self: Behavior.BehaviorTree, name: string, handler: fun())
+---@field SendObjectEvent fun(self: Behavior.BehaviorTree, name: string, argument: any)
+---@field MergeVariables fun(self: Behavior.BehaviorTree, other: Behavior.BehaviorTree)
+Behavior.BehaviorTree = {}
+
+---@class Behavior.BehaviorManager: Reflect.Object
+---@field instance Behavior.BehaviorManager
+---@field BehaviorTrees fun(self: Behavior.BehaviorManager): Behavior.BehaviorTree[]
+---@field PauseBehaviorAllTrees fun(self: Behavior.BehaviorManager, IsPause: boolean)
+Behavior.BehaviorManager = {}
+
 ---@class Game.Runtime.AssetUtility
 ---@field GetModelsPath fun(assetName: string): string
 ---@field GetEffectPath fun(assetName: string): string
@@ -1614,7 +2439,7 @@ Game.Runtime.JsonHelper = {}
 ---@field UIPackage Framework.GameFrameworkComponent
 ---@field PreLoad Framework.GameFrameworkComponent
 ---@field QualitySetting Framework.GameFrameworkComponent
----@field BehaviorAsset Framework.GameFrameworkComponent
+---@field BehaviorAsset Game.Runtime.BehaviorAsset
 ---@field SDK Framework.GameFrameworkComponent
 ---@field GEffect Framework.GameFrameworkComponent
 ---@field setDesignContentScale fun()
@@ -1743,3 +2568,178 @@ Game.Runtime.TimerComponent = {}
 ---@class Game.Runtime.SceneExtension
 ---@field ActiveScenePath string
 Game.Runtime.SceneExtension = {}
+
+---@class Game.Runtime.BehaviorData: Reflect.RefCounted
+---@field Behavior any
+---@field BehaviorName string
+---@field Group integer
+---@overload fun(): Game.Runtime.BehaviorData
+---@overload fun(Behavior: any, BehaviorName: string): Game.Runtime.BehaviorData
+---@overload fun(Behavior: any, BehaviorName: string, Group: integer): Game.Runtime.BehaviorData
+Game.Runtime.BehaviorData = {}
+
+---@class Game.Runtime.PropertyData: Reflect.RefCounted
+---@field AD Behavior.SharedFloat
+---@field AP number
+---@field PDF number
+---@field MDF number
+---@field HP number
+---@field MP number
+---@field CritRate number
+---@field LCritRate number
+---@field TrueDamage number
+---@field DodgeRate number
+---@field HitRate number
+---@field CDamage number
+---@overload fun(): Game.Runtime.PropertyData
+Game.Runtime.PropertyData = {}
+
+---@class Game.Runtime.EffectData: Reflect.RefCounted
+---@field EffectAssetName string
+---@field GroupName string
+---@overload fun(): Game.Runtime.EffectData
+---@overload fun(EffectAssetName: string): Game.Runtime.EffectData
+Game.Runtime.EffectData = {}
+
+---@class Game.Runtime.UserData: Reflect.RefCounted
+---@field id integer
+---@field value any
+---@overload fun(): Game.Runtime.UserData
+Game.Runtime.UserData = {}
+
+---@class Game.Runtime.EntityData: Reflect.RefCounted
+---@field AssetName string
+---@field fn string
+---@field id integer
+---@field UserData any
+---@field GroupName string
+---@overload fun(): Game.Runtime.EntityData
+---@overload fun(AssetName: string, GroupName: string, fn: string, userData: any): Game.Runtime.EntityData
+Game.Runtime.EntityData = {}
+
+---@enum Game.Runtime.ResultType
+Game.Runtime.ResultType = {
+  Damage = 0,
+  Anger = 1,
+  State = 2,
+  BuffAddOrRemove = 3,
+  BuffResult = 4,
+}
+
+---@class Game.Runtime.BaseSkillResult: Reflect.RefCounted
+---@field pid integer
+---@field resultType Game.Runtime.ResultType
+---@field targetEffect Game.Runtime.EntityData
+---@overload fun(): Game.Runtime.BaseSkillResult
+Game.Runtime.BaseSkillResult = {}
+
+---@class Game.Runtime.SharedBehaviorData: Behavior.SharedVariable
+---@field Value Game.Runtime.BehaviorData
+---@overload fun(): Game.Runtime.SharedBehaviorData
+---@overload fun(value: Game.Runtime.BehaviorData): Game.Runtime.SharedBehaviorData
+Game.Runtime.SharedBehaviorData = {}
+
+---@class Game.Runtime.SharedBehaviorDataList: Behavior.SharedVariable
+---@field Value Game.Runtime.BehaviorData[]
+---@overload fun(): Game.Runtime.SharedBehaviorDataList
+---@overload fun(value: Game.Runtime.BehaviorData[]): Game.Runtime.SharedBehaviorDataList
+Game.Runtime.SharedBehaviorDataList = {}
+
+---@class Game.Runtime.SharedEntityData: Behavior.SharedVariable
+---@field Value Game.Runtime.EntityData
+---@overload fun(): Game.Runtime.SharedEntityData
+---@overload fun(value: Game.Runtime.EntityData): Game.Runtime.SharedEntityData
+Game.Runtime.SharedEntityData = {}
+
+---@class Game.Runtime.SharedEntityDataList: Behavior.SharedVariable
+---@field Value Game.Runtime.EntityData[]
+---@overload fun(): Game.Runtime.SharedEntityDataList
+---@overload fun(value: Game.Runtime.EntityData[]): Game.Runtime.SharedEntityDataList
+Game.Runtime.SharedEntityDataList = {}
+
+---@class Game.Runtime.SharedEffectData: Behavior.SharedVariable
+---@field Value Game.Runtime.EffectData
+---@overload fun(): Game.Runtime.SharedEffectData
+---@overload fun(value: Game.Runtime.EffectData): Game.Runtime.SharedEffectData
+Game.Runtime.SharedEffectData = {}
+
+---@class Game.Runtime.SharedPropertyData: Behavior.SharedVariable
+---@field Value Game.Runtime.PropertyData
+---@overload fun(): Game.Runtime.SharedPropertyData
+---@overload fun(value: Game.Runtime.PropertyData): Game.Runtime.SharedPropertyData
+Game.Runtime.SharedPropertyData = {}
+
+---@class Game.Runtime.SharedUserData: Behavior.SharedVariable
+---@field Value Game.Runtime.UserData
+---@overload fun(): Game.Runtime.SharedUserData
+---@overload fun(value: Game.Runtime.UserData): Game.Runtime.SharedUserData
+Game.Runtime.SharedUserData = {}
+
+---@class Game.Runtime.ShareSkillResult: Behavior.SharedVariable
+---@field Value Game.Runtime.BaseSkillResult
+---@overload fun(): Game.Runtime.ShareSkillResult
+---@overload fun(value: Game.Runtime.BaseSkillResult): Game.Runtime.ShareSkillResult
+Game.Runtime.ShareSkillResult = {}
+
+---@class Game.Runtime.ShareSkillResultList: Behavior.SharedVariable
+---@field Value Game.Runtime.BaseSkillResult[]
+---@overload fun(): Game.Runtime.ShareSkillResultList
+---@overload fun(value: Game.Runtime.BaseSkillResult[]): Game.Runtime.ShareSkillResultList
+Game.Runtime.ShareSkillResultList = {}
+
+---@class Game.Runtime.KV: Reflect.RefCounted
+---@field k string
+---@field v any
+---@overload fun(): Game.Runtime.KV
+Game.Runtime.KV = {}
+
+---@class Game.Runtime.BehaviorAsset: Framework.GameFrameworkComponent
+---@field AddBehavior fun(self: Game.Runtime.BehaviorAsset, key: string, behavior: Behavior.ExternalBehavior)
+---@field GetAsset fun(self: Game.Runtime.BehaviorAsset, key: string): Engine.GameObject
+---@field GetBehaviorItem fun(self: Game.Runtime.BehaviorAsset, key: string, behavior: Behavior.ExternalBehavior): Engine.GameObject
+---@field returnPoolItem fun(self: Game.Runtime.BehaviorAsset, key: string, item: Engine.GameObject): boolean
+---@field AddPreloadedAsset fun(self: Game.Runtime.BehaviorAsset, assetName: string, asset: Engine.Object): boolean
+---@field AddPreloadedBytes fun(self: Game.Runtime.BehaviorAsset, assetName: string, bytes: string): boolean
+Game.Runtime.BehaviorAsset = {}
+
+---@class Game.Runtime.BehaviorExtension
+---@field SetVariableGameObject fun(tree: Behavior.BehaviorTree, key: string, value: Engine.GameObject)
+---@field SetVariableGameObjectList fun(tree: Behavior.BehaviorTree, key: string, value: Engine.GameObject[])
+---@field SetVariableEntityData fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.EntityData)
+---@field SetVariableEntityDataList fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.EntityData[])
+---@field SetVariableString fun(tree: Behavior.BehaviorTree, key: string, value: string)
+---@field SetVariableStringList fun(tree: Behavior.BehaviorTree, key: string, value: string[])
+---@field SetVariableInt (fun(tree: Behavior.BehaviorTree, key: string, value: integer))|(fun(global: Behavior.GlobalVariables, key: string, value: integer))
+---@field SetVariableIntList (fun(tree: Behavior.BehaviorTree, key: string, value: integer[]))|(fun(global: Behavior.GlobalVariables, key: string, value: integer[]))
+---@field SetVariableFloat (fun(tree: Behavior.BehaviorTree, key: string, value: number))|(fun(global: Behavior.GlobalVariables, key: string, value: number))
+---@field SetVariableBool fun(tree: Behavior.BehaviorTree, key: string, value: boolean)
+---@field SetVariableVector3 fun(tree: Behavior.BehaviorTree, key: string, value: Engine.Vector3)
+---@field SetVariableUserData fun(tree: Behavior.BehaviorTree, key: string, value: any)
+---@field SetVariableBehaviorData fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData)
+---@field SetVariableBehaviorDataList fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.BehaviorData[])
+---@field SetVariableSkillResultList fun(tree: Behavior.BehaviorTree, key: string, value: Game.Runtime.BaseSkillResult[])
+---@field GetVariableInt fun(tree: Behavior.BehaviorTree, key: string): integer
+---@field GetVariableBool fun(tree: Behavior.BehaviorTree, key: string): boolean
+---@field GetVariableVector3 fun(tree: Behavior.BehaviorTree, key: string): Engine.Vector3
+---@field RegisterOnEvent fun(tree: Behavior.BehaviorTree, name: string, handler: fun())
+---@field RegisterOnEventTwo fun(tree: Behavior.BehaviorTree, name: string, handler: fun())
+---@field UnRegisterOnEvent fun(tree: Behavior.BehaviorTree, name: string, handler: fun())
+---@field SendObjectEvent fun(tree: Behavior.BehaviorTree, name: string, argument: any)
+---@field MergeVariables fun(tree: Behavior.BehaviorTree, other: Behavior.BehaviorTree)
+---@field PauseBehaviorAllTrees fun(manager: Behavior.BehaviorManager, IsPause: boolean)
+Game.Runtime.BehaviorExtension = {}
+
+---@class Game.Runtime.LoadBehaviorCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Progress integer
+---@field MaxProgress integer
+---@field Acquire fun(): Game.Runtime.LoadBehaviorCompleteEventArgs
+---@field Fill fun(self: Game.Runtime.LoadBehaviorCompleteEventArgs, progress: integer, maxProgress: integer): Game.Runtime.LoadBehaviorCompleteEventArgs
+Game.Runtime.LoadBehaviorCompleteEventArgs = {}
+
+---@class Game.Runtime.LoadBehaviorAllCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Progress integer
+---@field Acquire fun(): Game.Runtime.LoadBehaviorAllCompleteEventArgs
+---@field Fill fun(self: Game.Runtime.LoadBehaviorAllCompleteEventArgs): Game.Runtime.LoadBehaviorAllCompleteEventArgs
+Game.Runtime.LoadBehaviorAllCompleteEventArgs = {}
