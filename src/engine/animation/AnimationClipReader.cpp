@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/AssetDocument.h"
+#include "engine/scene/AssetDocument.h"
 #include "engine/graphics/Shader.h"
 
 namespace Engine {

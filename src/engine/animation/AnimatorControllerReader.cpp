@@ -4,7 +4,7 @@
 
 #include "engine/animation/AnimationClipReader.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AssetDocument.h"
+#include "engine/scene/AssetDocument.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/resources/Resources.h"
 

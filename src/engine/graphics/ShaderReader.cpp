@@ -4,10 +4,8 @@
 #include <set>
 
 #include "engine/graphics/Shader.h"
+#include "engine/scene/AssetDocument.h"
 #include "engine/scene/AssetFormatError.h"
-#include "reflect/FieldError.h"
-#include "reflect/Json.h"
-#include "reflect/JsonError.h"
 #include "reflect/JsonReader.h"
 
 namespace Engine {
@@ -145,28 +143,12 @@ ShaderPass readPass(const JsonReader& entry, std::size_t index) {
   return pass;
 }
 
-void checkKnownKeys(const JsonReader& entry, std::initializer_list<std::string_view> known) {
-  if (entry.Value().Kind() != VariantKind::Map) entry.Expected("object");
-  for (const auto& member : entry.Members()) {
-    bool found = false;
-    for (std::string_view k : known) found = found || member.first == k;
-    if (!found) entry.Member(member).Fail("unknown field");
-  }
-}
-
 }  // namespace
 
 std::unique_ptr<Shader> ShaderReader::Read(std::string_view text, const std::string& file) {
-  Reflect::Variant tree;
-  try {
-    tree = Reflect::Json::Parse(text);
-  } catch (const Reflect::JsonError& e) {
-    throw AssetFormatError(file + ": " + e.what());
-  }
   auto shader = std::make_unique<Shader>();
-  try {
-    JsonReader root(tree);
-    checkKnownKeys(root, {"name", "lod", "queue", "fallback", "keywords", "properties", "passes"});
+  AssetDocument::Read(text, file, [&](const JsonReader& root) {
+    AssetDocument::CheckKeys(root, {"name", "lod", "queue", "fallback", "keywords", "properties", "passes"});
     if (!root["name"].IsGiven()) root["name"].Fail("a shader needs a name");
     shader->SetName(root["name"].String());
     if (shader->name().empty()) root["name"].Fail("a shader needs a name");
@@ -179,7 +161,7 @@ std::unique_ptr<Shader> ShaderReader::Read(std::string_view text, const std::str
     JsonReader properties = root["properties"];
     std::set<std::string> names;
     for (std::size_t i = 0; properties.IsGiven() && i < properties.Size(); ++i) {
-      checkKnownKeys(properties[i], {"name", "type", "default"});
+      AssetDocument::CheckKeys(properties[i], {"name", "type", "default"});
       shader->properties_.push_back(readProperty(properties[i]));
       if (!names.insert(shader->properties_.back().name).second)
         properties[i]["name"].Fail("property '" + shader->properties_.back().name + "' is declared twice");
@@ -187,15 +169,10 @@ std::unique_ptr<Shader> ShaderReader::Read(std::string_view text, const std::str
     JsonReader passes = root["passes"];
     if (!passes.IsGiven() || passes.Size() == 0) passes.Fail("a shader needs at least one pass");
     for (std::size_t i = 0; i < passes.Size(); ++i) {
-      checkKnownKeys(passes[i], {"name", "vertex", "fragment", "blend", "cull", "zTest", "zWrite", "stencil"});
+      AssetDocument::CheckKeys(passes[i], {"name", "vertex", "fragment", "blend", "cull", "zTest", "zWrite", "stencil"});
       shader->passes_.push_back(readPass(passes[i], i));
     }
-  } catch (const Reflect::FieldError& e) {
-    // what() stops at a NUL a field name may hold, so its prefix is not always there to cut.
-    std::string prefix = "field '" + e.Field() + "': ", reason = e.what();
-    if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-    throw AssetFormatError(file + ": " + (e.Field().empty() ? reason : e.Field() + ": " + reason));
-  }
+  });
   return shader;
 }
 

@@ -7,10 +7,8 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/ShaderError.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/AssetDocument.h"
 #include "engine/scene/AssetFormatError.h"
-#include "reflect/FieldError.h"
-#include "reflect/Json.h"
-#include "reflect/JsonError.h"
 #include "reflect/JsonReader.h"
 
 namespace Engine {
@@ -18,15 +16,6 @@ namespace {
 
 using Reflect::JsonReader;
 using Reflect::VariantKind;
-
-void checkKnownKeys(const JsonReader& entry, std::initializer_list<std::string_view> known) {
-  if (entry.Value().Kind() != VariantKind::Map) entry.Expected("object");
-  for (const auto& member : entry.Members()) {
-    bool found = false;
-    for (std::string_view k : known) found = found || member.first == k;
-    if (!found) entry.Member(member).Fail("unknown field");
-  }
-}
 
 bool isIdentifier(const std::string& name) {
   bool ok = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
@@ -53,7 +42,7 @@ std::vector<std::string> readKeywords(const JsonReader& entry) {
 }
 
 void readShader(const JsonReader& entry, ShaderVariantCollection& collection, std::set<std::string>& shaders) {
-  checkKnownKeys(entry, {"shader", "variants"});
+  AssetDocument::CheckKeys(entry, {"shader", "variants"});
   if (!entry["shader"].IsGiven()) entry["shader"].Fail("missing");
   const std::string& name = entry["shader"].String();
   if (name.empty()) entry["shader"].Fail("a shader name expected");
@@ -69,27 +58,16 @@ void readShader(const JsonReader& entry, ShaderVariantCollection& collection, st
 }  // namespace
 
 std::unique_ptr<ShaderVariantCollection> ShaderVariantCollection::Parse(std::string_view text, const std::string& file) {
-  Reflect::Variant tree;
-  try {
-    tree = Reflect::Json::Parse(text);
-  } catch (const Reflect::JsonError& e) {
-    throw AssetFormatError(file + ": " + e.what());
-  }
   auto collection = std::make_unique<ShaderVariantCollection>();
   collection->SetName(file);
-  try {
-    JsonReader root(tree);
-    checkKnownKeys(root, {"shaders"});
+  AssetDocument::Read(text, file, [&](const JsonReader& root) {
+    AssetDocument::CheckKeys(root, {"shaders"});
     JsonReader shaders = root["shaders"];
     if (!shaders.IsGiven()) shaders.Fail("missing");
     if (shaders.Value().Kind() != VariantKind::List) shaders.Expected("list");
     std::set<std::string> names;
     for (std::size_t i = 0; i < shaders.Size(); ++i) readShader(shaders[i], *collection, names);
-  } catch (const Reflect::FieldError& e) {
-    std::string prefix = "field '" + e.Field() + "': ", reason = e.what();
-    if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-    throw AssetFormatError(file + ": " + (e.Field().empty() ? reason : e.Field() + ": " + reason));
-  }
+  });
   return collection;
 }
 

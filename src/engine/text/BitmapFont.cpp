@@ -10,11 +10,9 @@
 
 #include "engine/files/SafePath.h"
 #include "engine/files/Utf8.h"
+#include "engine/scene/AssetDocument.h"
 #include "engine/scene/AssetFormatError.h"
 #include "engine/text/TextLayout.h"
-#include "reflect/FieldError.h"
-#include "reflect/Json.h"
-#include "reflect/JsonError.h"
 #include "reflect/JsonReader.h"
 
 namespace Engine {
@@ -24,12 +22,6 @@ using Reflect::JsonReader;
 
 // Far beyond any real glyph, near enough that sums of them stay exact floats.
 constexpr double kMaxMetric = 10000;
-
-void checkKnownKeys(const JsonReader& entry, std::initializer_list<std::string_view> known) {
-  for (const auto& member : entry.Members())
-    if (std::find(known.begin(), known.end(), member.first) == known.end())
-      entry.Member(member).Fail("unknown field");
-}
 
 JsonReader required(const JsonReader& parent, std::string_view key) {
   JsonReader entry = parent[key];
@@ -59,7 +51,7 @@ char32_t readCharacter(const JsonReader& entry) {
 }
 
 BitmapFont::Entry readEntry(const JsonReader& glyph) {
-  checkKnownKeys(glyph, {"char", "x", "y", "width", "height", "bearingX", "bearingY", "advance"});
+  AssetDocument::CheckKeys(glyph, {"char", "x", "y", "width", "height", "bearingX", "bearingY", "advance"});
   BitmapFont::Entry e;
   e.rect.x = static_cast<float>(readInt(required(glyph, "x"), 0, Texture2D::kMaxSize));
   e.rect.y = static_cast<float>(readInt(required(glyph, "y"), 0, Texture2D::kMaxSize));
@@ -82,16 +74,10 @@ std::string readFile(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<BitmapFont> BitmapFont::Parse(std::string_view text, const std::string& file) {
-  Reflect::Variant tree;
-  try {
-    tree = Reflect::Json::Parse(text);
-  } catch (const Reflect::JsonError& e) {
-    throw AssetFormatError(file + ": " + e.what());
-  }
-  try {
-    JsonReader root(tree);
-    checkKnownKeys(root, {"atlas", "size", "lineHeight", "ascent", "glyphs"});
-    std::unique_ptr<BitmapFont> font(new BitmapFont(readInt(required(root, "size"), 1, 1024)));
+  std::unique_ptr<BitmapFont> font;
+  AssetDocument::Read(text, file, [&](const JsonReader& root) {
+    AssetDocument::CheckKeys(root, {"atlas", "size", "lineHeight", "ascent", "glyphs"});
+    font.reset(new BitmapFont(readInt(required(root, "size"), 1, 1024)));
     JsonReader atlas = required(root, "atlas");
     font->atlasName_ = atlas.String();
     if (std::string_view refusal = SafePath::Refusal(font->atlasName_); !refusal.empty())
@@ -107,13 +93,8 @@ std::unique_ptr<BitmapFont> BitmapFont::Parse(std::string_view text, const std::
         glyphs[i]["char"].Fail("\"" + glyphs[i]["char"].String() + "\" is listed twice");
     }
     font->SetName(std::filesystem::path(file).stem().string());
-    return font;
-  } catch (const Reflect::FieldError& e) {
-    // what() stops at a NUL a field name may hold, so its prefix is not always there to cut.
-    std::string prefix = "field '" + e.Field() + "': ", reason = e.what();
-    if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-    throw AssetFormatError(file + ": " + (e.Field().empty() ? reason : e.Field() + ": " + reason));
-  }
+  });
+  return font;
 }
 
 std::unique_ptr<BitmapFont> BitmapFont::Load(const std::string& path) {

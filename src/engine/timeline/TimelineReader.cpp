@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/animation/AssetDocument.h"
+#include "engine/scene/AssetDocument.h"
 #include "engine/scene/TemplateReader.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "reflect/Registry.h"

@@ -1,4 +1,4 @@
-#include "engine/animation/AssetDocument.h"
+#include "engine/scene/AssetDocument.h"
 
 #include <cmath>
 
