@@ -281,7 +281,7 @@ class Worker {
     // Written bottom row first, as textures keep them.
     std::uint8_t* planes[4] = {out.rgba.data() + row * static_cast<std::size_t>(f->height - 1), nullptr, nullptr, nullptr};
     int strides[4] = {-static_cast<int>(row), 0, 0, 0};
-    if (!getenv("NOSWS")) sws_scale(scaler_.get(), f->data, f->linesize, 0, f->height, planes, strides);
+    sws_scale(scaler_.get(), f->data, f->linesize, 0, f->height, planes, strides);
     ++pictures_;
     s_.Push(std::move(out));
     return true;
