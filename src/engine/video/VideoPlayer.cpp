@@ -9,10 +9,12 @@
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Guard.h"
+#include "engine/video/VideoPicture.h"
 
 namespace Engine {
 namespace {
@@ -137,7 +139,8 @@ void VideoPlayer::Prepare() {
     return;
   }
   // The sound track is decoded only for a source that plays it, set before Prepare.
-  decoder_ = std::make_unique<Decode::VideoDecoder>(file, soundTarget() != nullptr, looping_);
+  // With a device the colours are made where the picture is drawn, so the worker only decodes.
+  decoder_ = std::make_unique<Decode::VideoDecoder>(file, soundTarget() != nullptr, looping_, GraphicsDevice::active());
 }
 
 void VideoPlayer::Play() {
@@ -227,7 +230,9 @@ void VideoPlayer::BecomePrepared() {
     if (!texture_ || texture_->width() != video->width || texture_->height() != video->height) {
       texture_ = std::make_unique<Texture2D>(video->width, video->height);
       texture_->SetName(url_);
+      picture_.reset();
     }
+    shown_ = texture_.get();
     Decode::VideoFrame frame;
     if (!first->end && decoder_->TakeFrame(frame)) Show(frame);
   }
@@ -283,12 +288,23 @@ void VideoPlayer::TakeFrames() {
 }
 
 void VideoPlayer::Show(Decode::VideoFrame& frame) {
-  if (texture_ && frame.width == texture_->width() && frame.height == texture_->height()) {
+  Texture* into = nullptr;
+  if (frame.hasPlanes()) {
+    if (!picture_ && texture_ && GraphicsDevice::active()) {
+      picture_ = std::make_unique<VideoPicture>(texture_->width(), texture_->height());
+      picture_->texture()->SetName(url_);
+    }
+    if (picture_ && picture_->Draw(frame)) into = picture_->texture();
+  } else if (texture_ && frame.width == texture_->width() && frame.height == texture_->height()) {
     texture_->LoadRawTextureData(frame.rgba.data(), frame.rgba.size());
     texture_->Apply(false);
+    into = texture_.get();
+  }
+  if (into != nullptr) {
+    shown_ = into;
     if (renderMode == VideoRenderMode::RenderTexture && targetTexture() != nullptr) {
       RenderTexture* before = RenderTexture::active();
-      Graphics::Blit(texture_.get(), targetTexture());
+      Graphics::Blit(into, targetTexture());
       RenderTexture::SetActive(before);
     }
   }
