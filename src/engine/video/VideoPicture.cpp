@@ -5,7 +5,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
-#include "engine/graphics/Texture2D.h"
+#include "engine/render/PixelFormat.h"
 
 namespace Engine {
 namespace {
@@ -49,31 +49,43 @@ Shader* pictureShader() {
 
 }  // namespace
 
+// One plane as a device texture, four samples to a texel. Each picture gets
+// a new device texture, sent straight from the decoder's memory: replacing
+// the texels of one that a draw not yet finished reads would wait for that
+// draw, and the old one is freed by the device once that draw is done.
+class VideoPicture::Plane final : public Texture {
+ public:
+  ~Plane() override { Render::RenderDevice::DestroyTexture(texture_); }
+
+  void Upload(const std::uint8_t* samples, int stride, int rows) {
+    Render::RenderDevice::DestroyTexture(texture_);
+    width_ = stride / 4;
+    height_ = rows;
+    texture_ = Render::RenderDevice::CreateTexture(width_, height_, Render::PixelFormat::RGBA8, samples, false);
+    ApplySampling(texture_, false);
+  }
+
+  Render::Id NativeTexture() override { return Render::RenderDevice::IsLive(texture_) ? texture_ : 0; }
+
+ private:
+  Render::Id texture_ = 0;
+};
+
 VideoPicture::VideoPicture(int width, int height)
     : width_(width),
       height_(height),
       texture_(std::make_unique<RenderTexture>(width, height, 0)),
       material_(std::make_unique<Material>(pictureShader())) {
+  for (auto& plane : planes_) plane = std::make_unique<Plane>();
   material_->SetVector("_PictureSize", Vector4(static_cast<float>(width), static_cast<float>(height), 0, 0));
 }
 
 VideoPicture::~VideoPicture() = default;
 
-Texture2D* VideoPicture::Plane(int index, int stride, int rows) {
-  std::unique_ptr<Texture2D>& plane = planes_[index];
-  if (!plane || plane->width() != stride / 4 || plane->height() != rows)
-    plane = std::make_unique<Texture2D>(stride / 4, rows);
-  return plane.get();
-}
-
 bool VideoPicture::Draw(const Decode::VideoFrame& frame) {
   if (!frame.hasPlanes() || frame.width != width_ || frame.height != height_) return false;
   const int rows[3] = {height_, (height_ + 1) / 2, (height_ + 1) / 2};
-  for (int i = 0; i < 3; ++i) {
-    Texture2D* plane = Plane(i, frame.strides[i], rows[i]);
-    plane->LoadRawTextureData(frame.planes[i], static_cast<std::size_t>(frame.strides[i]) * rows[i]);
-    plane->Apply(false);
-  }
+  for (int i = 0; i < 3; ++i) planes_[i]->Upload(frame.planes[i], frame.strides[i], rows[i]);
   material_->SetTexture("_UTex", planes_[1].get());
   material_->SetTexture("_VTex", planes_[2].get());
   RenderTexture* before = RenderTexture::active();

@@ -2,8 +2,8 @@
 // The player's picture drawn on the device: a decoder's Y, U and V planes go
 // up as they are, four samples to an RGBA texel, and a shader turns them
 // into colours (BT.601, video range) in a render texture of the video's size.
-// Costs the main thread an upload of half the bytes of an RGBA picture and
-// one quad, and no thread a conversion on the CPU.
+// Costs the main thread an upload of less than half the bytes of an RGBA
+// picture and one quad, and no thread a conversion on the CPU.
 #include <memory>
 
 namespace Engine::Decode {
@@ -14,7 +14,6 @@ namespace Engine {
 
 class Material;
 class RenderTexture;
-class Texture2D;
 
 class VideoPicture {
  public:
@@ -29,11 +28,11 @@ class VideoPicture {
   bool Draw(const Decode::VideoFrame& frame);
 
  private:
-  Texture2D* Plane(int index, int stride, int rows);
+  class Plane;
 
   int width_, height_;
   std::unique_ptr<RenderTexture> texture_;
-  std::unique_ptr<Texture2D> planes_[3];
+  std::unique_ptr<Plane> planes_[3];
   std::unique_ptr<Material> material_;
 };
 
