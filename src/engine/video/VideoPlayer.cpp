@@ -227,12 +227,11 @@ void VideoPlayer::BecomePrepared() {
   if (video->hasVideo && !first) return;
   info_->video = *video;
   if (video->hasVideo) {
-    if (!texture_ || texture_->width() != video->width || texture_->height() != video->height) {
-      texture_ = std::make_unique<Texture2D>(video->width, video->height);
-      texture_->SetName(url_);
-      picture_.reset();
-    }
-    shown_ = texture_.get();
+    // What showed an earlier video of this size shows this one.
+    auto fits = [&](Texture* t) { return t != nullptr && t->width() == video->width && t->height() == video->height; };
+    if (!fits(texture_.get())) texture_.reset();
+    if (picture_ && !fits(picture_->texture())) picture_.reset();
+    if (shown_ != texture_.get() && (!picture_ || shown_ != picture_->texture())) shown_ = nullptr;
     Decode::VideoFrame frame;
     if (!first->end && decoder_->TakeFrame(frame)) Show(frame);
   }
@@ -288,14 +287,19 @@ void VideoPlayer::TakeFrames() {
 }
 
 void VideoPlayer::Show(Decode::VideoFrame& frame) {
+  const int width = info_->video.width, height = info_->video.height;
   Texture* into = nullptr;
   if (frame.hasPlanes()) {
-    if (!picture_ && texture_ && GraphicsDevice::active()) {
-      picture_ = std::make_unique<VideoPicture>(texture_->width(), texture_->height());
+    if (!picture_ && GraphicsDevice::active()) {
+      picture_ = std::make_unique<VideoPicture>(width, height);
       picture_->texture()->SetName(url_);
     }
     if (picture_ && picture_->Draw(frame)) into = picture_->texture();
-  } else if (texture_ && frame.width == texture_->width() && frame.height == texture_->height()) {
+  } else if (frame.width == width && frame.height == height) {
+    if (!texture_) {
+      texture_ = std::make_unique<Texture2D>(width, height);
+      texture_->SetName(url_);
+    }
     texture_->LoadRawTextureData(frame.rgba.data(), frame.rgba.size());
     texture_->Apply(false);
     into = texture_.get();
