@@ -22,7 +22,8 @@ struct VideoFrame {
   int strides[3] = {0, 0, 0};
   std::unique_ptr<void, void (*)(void*)> planesOwner{nullptr, nullptr};
 
-  bool hasPlanes() const { return planes[0] != nullptr; }
+  // By the owner, which a move takes along (the plane pointers stay behind).
+  bool hasPlanes() const { return planesOwner != nullptr; }
 };
 
 // Interleaved 16-bit sound from `time` seconds of pass `loop`.

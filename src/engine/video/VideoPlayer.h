@@ -7,9 +7,8 @@
 // rendering on, a render texture that the decoder's planes are drawn into
 // (see VideoPicture); without it (or for pictures that are not 4:2:0), a
 // Texture2D of RGBA texels converted on the worker. In RenderTexture mode it
-// is stretched into targetTexture; the
-// first sound track plays through the target audio source of track 0, when
-// one is set before Prepare.
+// is stretched into targetTexture. The first sound track plays through the
+// target audio source of track 0, when one is set before Prepare.
 //
 // Prepare opens the file; prepareCompleted follows in a later frame, once
 // the first picture is in. Play prepares first when needed. At the end of
