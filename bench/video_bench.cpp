@@ -1,11 +1,13 @@
-// A 720p video decoded through VideoPlayer (its worker decodes and converts
-// every picture to RGBA, the main thread takes them into the player's texture
-// at the end of each frame) against FFmpeg's own decode loop over the same
-// file, with the same decoder threads and no conversion. The player runs with
-// a playback speed so high that every frame takes all that is decoded, so its
-// time is the time to get the whole file through; its main thread sleeps half
-// a millisecond between frames, as a paced game's does. Prints the player's
-// throughput as a fraction of the bare loop's, from the medians.
+// A 720p video decoded through VideoPlayer (its worker decodes, the main
+// thread takes the pictures at the end of each frame, uploads the latest one's
+// planes and draws its colours into the player's texture on the headless
+// device) against FFmpeg's own decode loop over the same file, with the same
+// decoder threads and no conversion. The player runs with a playback speed so
+// high that every frame takes all that is decoded, so its time is the time to
+// get the whole file through, up to its last picture read back from its
+// texture; its main thread sleeps half a millisecond between frames, as a
+// paced game's does. Prints the player's throughput as a fraction of the bare
+// loop's, from the medians.
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -24,6 +26,9 @@ extern "C" {
 #include "MedianReporter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/player/Player.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/ClientLayers.h"
@@ -100,6 +105,15 @@ void ThroughVideoPlayer(benchmark::State& state) {
       std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     shown += video->frame() + 1;
+    // The last picture is in the texture only once the device has drawn it.
+    auto* picture = dynamic_cast<Engine::RenderTexture*>(video->texture());
+    if (picture == nullptr) {
+      state.SkipWithError("the picture was not drawn on the device");
+      break;
+    }
+    Engine::RenderTexture::SetActive(picture);
+    benchmark::DoNotOptimize(Engine::Render::RenderDevice::ReadPixels(0, 0, 1, 1));
+    Engine::RenderTexture::SetActive(nullptr);
     video->Stop();
   }
   state.counters["shown/s"] = benchmark::Counter(static_cast<double>(shown), benchmark::Counter::kIsRate);
@@ -120,8 +134,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   benchmark::Initialize(&argc, argv);
+  Engine::GraphicsDevice::Start(64, 64);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  Engine::GraphicsDevice::Stop();
   if (reporter.median.contains("FfmpegDecodeLoop") && reporter.median.contains("ThroughVideoPlayer"))
     std::printf("%d pictures of 1280x720 (VP8): the video player gets them through at %.2fx the speed of FFmpeg's decode loop\n",
                 kPictures, reporter.median["FfmpegDecodeLoop"] / reporter.median["ThroughVideoPlayer"]);

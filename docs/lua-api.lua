@@ -1251,7 +1251,7 @@ Engine.VideoAudioOutputMode = {
 ---@field playbackSpeed number
 ---@field renderMode Engine.VideoRenderMode
 ---@field targetTexture Engine.RenderTexture
----@field texture Engine.Texture2D
+---@field texture Engine.Texture
 ---@field audioOutputMode Engine.VideoAudioOutputMode
 ---@field controlledAudioTrackCount integer
 ---@field isPrepared boolean

@@ -53,6 +53,7 @@ using Codec = std::unique_ptr<AVCodecContext, CodecCloser>;
 struct VideoDecoder::Shared {
   std::string path;
   bool withAudio = false;
+  bool planes = false;
 
   mutable std::mutex mutex;
   std::condition_variable wake;
@@ -268,6 +269,7 @@ class Worker {
     if (time < 0) time = lastPicture_ + frameStep_;
     lastPicture_ = time;
     passEnd_ = std::max(passEnd_, time + frameStep_);
+    if (s_.planes && HandPlanes(time)) return true;
     scaler_.reset(sws_getCachedContext(scaler_.release(), f->width, f->height, static_cast<AVPixelFormat>(f->format),
                                        f->width, f->height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr));
     if (!scaler_) return Fail("cannot convert its pictures");
@@ -281,7 +283,36 @@ class Worker {
     // Written bottom row first, as textures keep them.
     std::uint8_t* planes[4] = {out.rgba.data() + row * static_cast<std::size_t>(f->height - 1), nullptr, nullptr, nullptr};
     int strides[4] = {-static_cast<int>(row), 0, 0, 0};
-    if (!getenv("NOSWS")) sws_scale(scaler_.get(), f->data, f->linesize, 0, f->height, planes, strides);
+    sws_scale(scaler_.get(), f->data, f->linesize, 0, f->height, planes, strides);
+    ++pictures_;
+    s_.Push(std::move(out));
+    return true;
+  }
+
+  // Hands the decoder's own picture over, uncopied; false for a layout the
+  // caller cannot take as planes.
+  bool HandPlanes(double time) {
+    AVFrame* f = frame_.get();
+    bool fourTwoZero = f->format == AV_PIX_FMT_YUV420P || f->format == AV_PIX_FMT_YUVJ420P;
+    if (!fourTwoZero) return false;
+    for (int i = 0; i < 3; ++i)
+      if (f->linesize[i] <= 0 || f->linesize[i] % 4 != 0) return false;
+    AVFrame* kept = av_frame_alloc();
+    if (kept == nullptr) return false;
+    av_frame_move_ref(kept, f);
+    VideoFrame out;
+    out.time = time;
+    out.loop = loop_;
+    out.width = kept->width;
+    out.height = kept->height;
+    for (int i = 0; i < 3; ++i) {
+      out.planes[i] = kept->data[i];
+      out.strides[i] = kept->linesize[i];
+    }
+    out.planesOwner = {kept, [](void* p) {
+                         auto* frame = static_cast<AVFrame*>(p);
+                         av_frame_free(&frame);
+                       }};
     ++pictures_;
     s_.Push(std::move(out));
     return true;
@@ -351,8 +382,10 @@ void QuietLibraryLog() {
   std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
-VideoDecoder::VideoDecoder(std::string path, bool withAudio, bool looping) : shared_(std::make_unique<Shared>()) {
+VideoDecoder::VideoDecoder(std::string path, bool withAudio, bool looping, bool planes)
+    : shared_(std::make_unique<Shared>()) {
   QuietLibraryLog();
+  shared_->planes = planes;
   shared_->path = std::move(path);
   shared_->withAudio = withAudio;
   shared_->looping = looping;
@@ -389,7 +422,13 @@ std::optional<VideoFrame> VideoDecoder::PeekFrame() const {
   std::lock_guard lock(shared_->mutex);
   if (shared_->frames.empty()) return std::nullopt;
   const VideoFrame& f = shared_->frames.front();
-  return VideoFrame{f.time, f.loop, f.end, f.width, f.height, {}};
+  VideoFrame stamp;
+  stamp.time = f.time;
+  stamp.loop = f.loop;
+  stamp.end = f.end;
+  stamp.width = f.width;
+  stamp.height = f.height;
+  return stamp;
 }
 
 bool VideoDecoder::TakeFrame(VideoFrame& out) {

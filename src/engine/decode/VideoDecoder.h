@@ -21,8 +21,10 @@ class VideoDecoder {
   // Frames decoded ahead of the main thread at most.
   static constexpr std::size_t kFramesAhead = 6;
 
-  // Starts opening `path` on the worker; `withAudio` decodes the first sound track.
-  VideoDecoder(std::string path, bool withAudio, bool looping);
+  // Starts opening `path` on the worker; `withAudio` decodes the first sound
+  // track. With `planes`, pictures that are 4:2:0 come as the decoder's planes,
+  // not converted (the caller converts them where it shows them).
+  VideoDecoder(std::string path, bool withAudio, bool looping, bool planes = false);
   ~VideoDecoder();
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;

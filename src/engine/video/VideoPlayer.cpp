@@ -9,10 +9,12 @@
 #include "engine/frame/PlayerLoop.h"
 #include "engine/frame/Time.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Guard.h"
+#include "engine/video/VideoPicture.h"
 
 namespace Engine {
 namespace {
@@ -137,7 +139,8 @@ void VideoPlayer::Prepare() {
     return;
   }
   // The sound track is decoded only for a source that plays it, set before Prepare.
-  decoder_ = std::make_unique<Decode::VideoDecoder>(file, soundTarget() != nullptr, looping_);
+  // With a device the colours are made where the picture is drawn, so the worker only decodes.
+  decoder_ = std::make_unique<Decode::VideoDecoder>(file, soundTarget() != nullptr, looping_, GraphicsDevice::active());
 }
 
 void VideoPlayer::Play() {
@@ -224,10 +227,11 @@ void VideoPlayer::BecomePrepared() {
   if (video->hasVideo && !first) return;
   info_->video = *video;
   if (video->hasVideo) {
-    if (!texture_ || texture_->width() != video->width || texture_->height() != video->height) {
-      texture_ = std::make_unique<Texture2D>(video->width, video->height);
-      texture_->SetName(url_);
-    }
+    // What showed an earlier video of this size shows this one.
+    auto fits = [&](Texture* t) { return t != nullptr && t->width() == video->width && t->height() == video->height; };
+    if (!fits(texture_.get())) texture_.reset();
+    if (picture_ && !fits(picture_->texture())) picture_.reset();
+    if (shown_ != texture_.get() && (!picture_ || shown_ != picture_->texture())) shown_ = nullptr;
     Decode::VideoFrame frame;
     if (!first->end && decoder_->TakeFrame(frame)) Show(frame);
   }
@@ -283,12 +287,28 @@ void VideoPlayer::TakeFrames() {
 }
 
 void VideoPlayer::Show(Decode::VideoFrame& frame) {
-  if (texture_ && frame.width == texture_->width() && frame.height == texture_->height()) {
+  const int width = info_->video.width, height = info_->video.height;
+  Texture* into = nullptr;
+  if (frame.hasPlanes()) {
+    if (!picture_ && GraphicsDevice::active()) {
+      picture_ = std::make_unique<VideoPicture>(width, height);
+      picture_->texture()->SetName(url_);
+    }
+    if (picture_ && picture_->Draw(frame)) into = picture_->texture();
+  } else if (frame.width == width && frame.height == height) {
+    if (!texture_) {
+      texture_ = std::make_unique<Texture2D>(width, height);
+      texture_->SetName(url_);
+    }
     texture_->LoadRawTextureData(frame.rgba.data(), frame.rgba.size());
     texture_->Apply(false);
+    into = texture_.get();
+  }
+  if (into != nullptr) {
+    shown_ = into;
     if (renderMode == VideoRenderMode::RenderTexture && targetTexture() != nullptr) {
       RenderTexture* before = RenderTexture::active();
-      Graphics::Blit(texture_.get(), targetTexture());
+      Graphics::Blit(into, targetTexture());
       RenderTexture::SetActive(before);
     }
   }

@@ -3,10 +3,12 @@
 // thread; at the end of each frame the player takes the pictures and sound
 // that are due by its clock (unscaled time × playbackSpeed, advancing while
 // it plays) and never waits for the decoder: a picture that is late shows
-// late. The latest picture goes into `texture` (a Texture2D of the video's
-// size) and, in RenderTexture mode, is stretched into targetTexture; the
-// first sound track plays through the target audio source of track 0, when
-// one is set before Prepare.
+// late. The latest picture goes into `texture`, of the video's size: with
+// rendering on, a render texture that the decoder's planes are drawn into
+// (see VideoPicture); without it (or for pictures that are not 4:2:0), a
+// Texture2D of RGBA texels converted on the worker. In RenderTexture mode it
+// is stretched into targetTexture. The first sound track plays through the
+// target audio source of track 0, when one is set before Prepare.
 //
 // Prepare opens the file; prepareCompleted follows in a later frame, once
 // the first picture is in. Play prepares first when needed. At the end of
@@ -34,7 +36,9 @@ namespace Engine {
 
 class AudioSource;
 class RenderTexture;
+class Texture;
 class Texture2D;
+class VideoPicture;
 
 class VideoPlayer : public Behaviour {
   REFLECT_CLASS(VideoPlayer, Behaviour)
@@ -57,7 +61,7 @@ class VideoPlayer : public Behaviour {
   RenderTexture* targetTexture() const;
   void SetTargetTexture(RenderTexture* texture);
   // The latest picture; null until the video is prepared.
-  Texture2D* texture() const { return texture_.get(); }
+  Texture* texture() const { return shown_; }
 
   VideoAudioOutputMode audioOutputMode = VideoAudioOutputMode::AudioSource;
   // Tracks whose sound is played; only track 0 has a target.
@@ -116,6 +120,8 @@ class VideoPlayer : public Behaviour {
   float speed_ = 1;
   Reflect::Handle<RenderTexture> target_;
   std::unique_ptr<Texture2D> texture_;
+  std::unique_ptr<VideoPicture> picture_;
+  Texture* shown_ = nullptr;
   std::uint16_t audioTracks_ = 1;
   bool track0Enabled_ = true;
   Reflect::Handle<AudioSource> audioTarget_;

@@ -53,6 +53,18 @@ class VideoPlayerTest : public testing::Test {
 
   bool RunUntil(const std::function<bool()>& done) { return PlayerFrames::RunUntil(engine_, done, 20); }
 
+  // RGBA, bottom row first, of the player's picture wherever it is kept.
+  static std::vector<std::uint8_t> Texels(Engine::Texture* picture) {
+    if (auto* texture = dynamic_cast<Engine::Texture2D*>(picture)) return texture->pixels32();
+    auto* target = dynamic_cast<Engine::RenderTexture*>(picture);
+    if (target == nullptr) return {};
+    Engine::RenderTexture* before = Engine::RenderTexture::active();
+    Engine::RenderTexture::SetActive(target);
+    std::vector<std::uint8_t> texels = Engine::Render::RenderDevice::ReadPixels(0, 0, target->width(), target->height());
+    Engine::RenderTexture::SetActive(before);
+    return texels;
+  }
+
   TestSupport::TempFolder folder_;
   Engine::Player engine_{{.fixedDt = kFrameTime, .unpaced = true}};
   GameObject* object_ = nullptr;
@@ -77,7 +89,8 @@ TEST_F(VideoPlayerTest, PrepareOpensTheFileInALaterFrameAndShowsItsFirstPicture)
   EXPECT_FALSE(player->isPlaying());
   ASSERT_NE(player->texture(), nullptr);
   EXPECT_EQ(player->texture()->width(), 32);
-  const std::vector<std::uint8_t>& texels = player->texture()->pixels32();
+  std::vector<std::uint8_t> texels = Texels(player->texture());
+  ASSERT_EQ(texels.size(), 32u * 32u * 4u);
   EXPECT_NE(std::count(texels.begin(), texels.end(), 255), static_cast<long>(texels.size()))
       << "the first picture replaced the blank texture";
   EXPECT_EQ(player->frame(), 0);
@@ -91,9 +104,9 @@ TEST_F(VideoPlayerTest, PlayingAdvancesThePicturesInItsTexture) {
   player->Play();
   ASSERT_TRUE(RunUntil([&] { return player->isPrepared(); }));
   EXPECT_TRUE(player->isPlaying());
-  std::vector<std::uint8_t> first = player->texture()->pixels32();
+  std::vector<std::uint8_t> first = Texels(player->texture());
   ASSERT_TRUE(RunUntil([&] { return player->frame() >= 3; }));
-  EXPECT_NE(player->texture()->pixels32(), first);
+  EXPECT_NE(Texels(player->texture()), first);
   EXPECT_GE(player->time(), 0.3 - 1e-9);
   player->Pause();
   EXPECT_TRUE(player->isPaused());
@@ -178,6 +191,37 @@ TEST_F(VideoPlayerTest, PicturesAreStretchedIntoTheTargetRenderTexture) {
     EXPECT_NE(read(), first);
     player->Stop();
     player->SetTargetTexture(nullptr);
+  }
+  Engine::GraphicsDevice::Stop();
+}
+
+// With rendering on, the decoder's planes are drawn into a render texture;
+// its colours are those the worker's conversion gives without rendering, and
+// the pictures still advance in it.
+TEST_F(VideoPlayerTest, PicturesDrawnFromPlanesOnTheDeviceMatchTheConvertedOnes) {
+  std::string file = MakeVideo(folder_);
+  VideoPlayer* converted = Player(file);
+  converted->Prepare();
+  ASSERT_TRUE(RunUntil([&] { return converted->isPrepared(); }));
+  ASSERT_NE(dynamic_cast<Engine::Texture2D*>(converted->texture()), nullptr);
+  std::vector<std::uint8_t> expected = Texels(converted->texture());
+  converted->Stop();
+
+  Engine::GraphicsDevice::Start(16, 16);
+  {
+    VideoPlayer* player = Player(file);
+    player->Play();
+    ASSERT_TRUE(RunUntil([&] { return player->isPrepared(); }));
+    ASSERT_NE(dynamic_cast<Engine::RenderTexture*>(player->texture()), nullptr) << "drawn on the device";
+    std::vector<std::uint8_t> drawn = Texels(player->texture());
+    ASSERT_EQ(drawn.size(), expected.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) worst = std::max(worst, std::abs(drawn[i] - expected[i]));
+    // Rounding differs between the two conversions, by a step or two.
+    EXPECT_LE(worst, 4) << "largest difference of a channel";
+    ASSERT_TRUE(RunUntil([&] { return player->frame() >= 3; }));
+    EXPECT_NE(Texels(player->texture()), drawn);
+    player->Stop();
   }
   Engine::GraphicsDevice::Stop();
 }
