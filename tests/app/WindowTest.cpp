@@ -245,7 +245,7 @@ std::string readFile(const fs::path& path) {
 
 // Clears the screen each frame: orange, green once the primary button went
 // down, blue once space went down; prints what it saw.
-const char* kScript = R"(
+const char* kColourScript = R"(
 local colour = Engine.Color(1, 0.5, 0, 1)
 local w, h = 0, 0
 function OnGameUpdate(e, r)
@@ -275,7 +275,7 @@ class ClientWindow : public testing::Test {
   void SetUp() override {
     std::optional<fs::path> xvfb = findProgram("Xvfb");
     if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (scripts/bootstrap installs it): --window is not tested";
-    folder.Write("LuaScripts/main.lua.bytes", kScript);
+    folder.Write("LuaScripts/main.lua.bytes", kColourScript);
     folder.Write("LuaScripts/prefileList.bytes", "main.lua.bytes\n");
     server.emplace(*xvfb, folder.Path() / "xvfb.log");
   }

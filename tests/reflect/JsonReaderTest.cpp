@@ -31,7 +31,7 @@ void registerShelf() {
 }
 
 template <class F>
-std::string errorOf(F&& read) {
+std::string fieldErrorOf(F&& read) {
   try {
     read();
   } catch (const Reflect::FieldError& e) {
@@ -50,7 +50,7 @@ TEST(JsonReader, EveryFaultNamesThePathOfTheEntry) {
   JsonReader fields = root["objects"][0]["components"][1]["fields"];
   EXPECT_EQ(fields.Path(), "objects[0].components[1].fields");
   Reflect::Ref<Shelf> shelf = Reflect::MakeRef<Shelf>();
-  EXPECT_EQ(errorOf([&] { fields.Assign(Shelf::StaticType(), static_cast<Reflect::Object*>(shelf.Get())); }),
+  EXPECT_EQ(fieldErrorOf([&] { fields.Assign(Shelf::StaticType(), static_cast<Reflect::Object*>(shelf.Get())); }),
             "field 'objects[0].components[1].fields.m_Procedures': string[] expected, got string");
 
   struct Case {
@@ -67,7 +67,7 @@ TEST(JsonReader, EveryFaultNamesThePathOfTheEntry) {
       {[&] { root["missing"].Size(); }, "field 'missing': list expected, got nil"},
       {[&] { root["objects"][0].Fail("wrong"); }, "field 'objects[0]': wrong"},
   };
-  for (const Case& c : cases) EXPECT_EQ(errorOf(c.read), c.message);
+  for (const Case& c : cases) EXPECT_EQ(fieldErrorOf(c.read), c.message);
 }
 
 TEST(JsonReader, AbsentAndNullEntriesAreNotGivenAndNumbersWiden) {

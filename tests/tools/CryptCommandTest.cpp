@@ -14,6 +14,7 @@
 #include "game/script/CryptUtility.h"
 #include "game/script/TestData.h"
 #include "reflect/Json.h"
+#include "support/GameToolProcess.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -24,19 +25,15 @@ namespace fs = std::filesystem;
 using Game::Runtime::BuildConfig;
 using Game::Runtime::CryptUtility;
 using Reflect::Bytes;
+using TestSupport::ToolRun;
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-std::string readText(const fs::path& path) {
+std::string readWhole(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 Bytes readBytes(const fs::path& path) {
-  std::string text = readText(path);
+  std::string text = readWhole(path);
   return Bytes(text.begin(), text.end());
 }
 
@@ -68,14 +65,14 @@ class CryptCommand : public testing::Test {
       ADD_FAILURE() << "cannot start " << argv[0];
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.out = readText(File("stdout"));
-    run.err = readText(File("stderr"));
+    run.out = readWhole(File("stdout"));
+    run.err = readWhole(File("stderr"));
     return run;
   }
 
   // The default configuration with the script key replaced.
   fs::path ConfigWithScriptKey(const std::string& key) const {
-    Reflect::Variant root = Reflect::Json::Parse(readText(BuildConfig::DefaultPath()));
+    Reflect::Variant root = Reflect::Json::Parse(readWhole(BuildConfig::DefaultPath()));
     Reflect::VariantMap map = root.AsMap();
     for (auto& [name, value] : map) {
       if (name != "keys") continue;
@@ -104,7 +101,7 @@ TEST_F(CryptCommand, ScriptsRoundTripUnderTheConfiguredKey) {
 
   ToolRun decrypt = Tool({"crypt", "decrypt-script", File("main.lua.enc"), File("main.out.lua")});
   ASSERT_EQ(decrypt.exitCode, 0) << decrypt.err;
-  EXPECT_EQ(readText(File("main.out.lua")), script);
+  EXPECT_EQ(readWhole(File("main.out.lua")), script);
 }
 
 TEST_F(CryptCommand, ConfigOptionChoosesTheScriptKey) {
@@ -137,7 +134,7 @@ TEST_F(CryptCommand, AesUnderAKeyFileOrAConfiguredKey) {
   EXPECT_EQ(readBytes(File("data.enc")), CryptUtility::AESEncrypt(plain, key));
   ToolRun decrypt = Tool({"crypt", "aes-decrypt", File("data.enc"), File("data.out"), "--key-file", File("key")});
   ASSERT_EQ(decrypt.exitCode, 0) << decrypt.err;
-  EXPECT_EQ(readText(File("data.out")), data);
+  EXPECT_EQ(readWhole(File("data.out")), data);
 
   ToolRun named = Tool({"crypt", "aes-encrypt", File("data"), File("data.enc"), "--key-name", "version-reply"});
   ASSERT_EQ(named.exitCode, 0) << named.err;

@@ -23,7 +23,7 @@ namespace {
 using Behavior::BehaviorTree;
 using Reflect::Variant;
 
-const char* kFighter = R"({"behavior": "Fighter",
+const char* kScriptedFighter = R"({"behavior": "Fighter",
   "variables": [{"name": "Hp", "type": "SharedInt", "value": 10},
                 {"name": "Alive", "type": "SharedBool", "value": true},
                 {"name": "Rest", "type": "SharedFloat", "value": 100}],
@@ -33,7 +33,7 @@ class BehaviorExtensionScript : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    key = Preload("fighter", kFighter);
+    key = Preload("fighter", kScriptedFighter);
     lua->Env()->SetGlobal("key", Variant(key));
     Run(R"(
       BE = Game.Runtime.BehaviorExtension
