@@ -107,8 +107,10 @@ Tweener* TweenManager::ToFloatFrom(std::function<float()> getter, std::function<
   if (!getter) throw std::invalid_argument("ToFloatFrom: the getter is null");
   Tweener* tween = ToFloat(0, to, duration, std::move(setter));
   tween->floatGetter_ = std::move(getter);
-  tween->Track().Mark(TweenTrack::ReadsStart, true);
   tween->ReadStart();
+  // Read again when it starts, at its first step.
+  tween->Track().Mark(TweenTrack::ReadsStart, true);
+  tween->Track().Mark(TweenTrack::Started, false);
   return tween;
 }
 
@@ -118,8 +120,10 @@ Tweener* TweenManager::ToVector3From(std::function<Engine::Vector3()> getter,
   if (!getter) throw std::invalid_argument("ToVector3From: the getter is null");
   Tweener* tween = ToVector3({0, 0, 0}, to, duration, std::move(setter));
   tween->vectorGetter_ = std::move(getter);
-  tween->Track().Mark(TweenTrack::ReadsStart, true);
   tween->ReadStart();
+  // Read again when it starts, at its first step.
+  tween->Track().Mark(TweenTrack::ReadsStart, true);
+  tween->Track().Mark(TweenTrack::Started, false);
   return tween;
 }
 

@@ -27,8 +27,9 @@ class TweenManager {
   static Tweener* ToInt(int from, int to, float duration, std::function<void(int)> setter);
   static Tweener* ToVector3(const Engine::Vector3& from, const Engine::Vector3& to, float duration,
                             std::function<void(const Engine::Vector3&)> setter);
-  // Value tweens that start from what `getter` reads when they start (after
-  // their delay), for values that something else may change meanwhile.
+  // Value tweens that start from what `getter` reads when they start: at
+  // their first step, or once their delay is over (StartValue reads it at
+  // once too), for values that something else may change meanwhile.
   static Tweener* ToFloatFrom(std::function<float()> getter, std::function<void(float)> setter, float to,
                               float duration);
   static Tweener* ToVector3From(std::function<Engine::Vector3()> getter,

@@ -55,7 +55,7 @@ Tweener* Tweener::SetDelay(float seconds) {
   if (t.Is(TweenTrack::Ended) || (t.Is(TweenTrack::Started) && t.elapsed > 0)) return this;
   delay_ = seconds;
   t.elapsed = -static_cast<double>(seconds);
-  t.Mark(TweenTrack::Started, seconds == 0);
+  t.Mark(TweenTrack::Started, false);
   return this;
 }
 

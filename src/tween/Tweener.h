@@ -45,9 +45,10 @@ class Tweener final : public Reflect::Object {
   // Unscaled tweens run on real time: on through a time scale of zero.
   Tweener* SetIgnoreTimeScale(bool ignore);
   // Waits `seconds` (not negative) of the tween's time before it starts; a
-  // tween that reads its start (transform tweens, TweenManager::ToFloatFrom
-  // and ToVector3From) reads it when the delay is over. Only a tween that has
-  // not started yet takes a delay; on one that has, it changes nothing.
+  // transform tween then reads its start again when the delay is over (as
+  // TweenManager::ToFloatFrom and ToVector3From tweens always read theirs
+  // when they start). Only a tween that has not run yet takes a delay; on
+  // one that has, it changes nothing.
   Tweener* SetDelay(float seconds);
   // The tween ends without calling back once `target` is gone: deleted, or
   // its handles dropped. Null: no target.
