@@ -185,10 +185,23 @@ TweenTrack& TweenManager::TrackAt(std::uint32_t index) {
   return (index & kIncoming) != 0 ? state.incoming[index & ~kIncoming] : state.tracks[index];
 }
 
-void TweenManager::CallSetter(TweenTrack& track, float value) {
-  if (!track.scalarSetter) return;
+void TweenManager::CallSetter(std::uint32_t index, float value) {
+  // While busy the tracks stay where they are and new ones are incoming.
   Busy busy(State());
-  track.scalarSetter(value);
+  if ((index & kIncoming) == 0) {
+    if (const std::function<void(float)>& set = TrackAt(index).scalarSetter) set(value);
+    return;
+  }
+  // The incoming tracks may move while the setter starts tweens: it runs from outside them.
+  std::function<void(float)> set = std::move(TrackAt(index).scalarSetter);
+  if (!set) return;
+  try {
+    set(value);
+  } catch (...) {
+    TrackAt(index).scalarSetter = std::move(set);
+    throw;
+  }
+  TrackAt(index).scalarSetter = std::move(set);
 }
 
 int TweenManager::KillAll(bool complete) {

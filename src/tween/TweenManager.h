@@ -65,7 +65,7 @@ class TweenManager {
   // Drops ended tracks (deleting their tweeners), keeping the order of the rest.
   static void DropEnded();
   // Calls a float or int tween's setter, which may start tweens meanwhile.
-  static void CallSetter(TweenTrack& track, float value);
+  static void CallSetter(std::uint32_t index, float value);
 };
 
 }  // namespace Tween

@@ -177,7 +177,7 @@ void Tweener::SetUnguarded(const Engine::Vector3& value) {
   switch (Track().kind) {
     case Kind::Float:
     case Kind::Int:
-      TweenManager::CallSetter(Track(), value.x);
+      TweenManager::CallSetter(track_, value.x);
       break;
     case Kind::Vector:
       if (vectorSetter_) vectorSetter_(value);
