@@ -238,22 +238,26 @@ void TweenManager::Advance(float scaledDelta, float unscaledDelta) {
   const std::size_t count = state.tracks.size();
   for (std::size_t i = 0; i < count; ++i) {
     TweenTrack& t = tracks[i];
-    if (t.Is(TweenTrack::Ended)) {
-      ended = true;
-      continue;
-    }
-    if (t.Is(TweenTrack::HasTarget)) {
-      const std::uint64_t releases = Reflect::ObjectTable::ReleaseCount();
-      if (releases != t.targetSeenAt) {
-        if (t.target.IsNull()) {
-          t.Mark(TweenTrack::Ended, true);
-          ended = true;
-          continue;
-        }
-        t.targetSeenAt = releases;
+    // Most tweens play and have no target: one test lets them by.
+    constexpr std::uint8_t kChecked = TweenTrack::Ended | TweenTrack::HasTarget | TweenTrack::Playing;
+    if ((t.flags & kChecked) != TweenTrack::Playing) {
+      if (t.Is(TweenTrack::Ended)) {
+        ended = true;
+        continue;
       }
+      if (t.Is(TweenTrack::HasTarget)) {
+        const std::uint64_t releases = Reflect::ObjectTable::ReleaseCount();
+        if (releases != t.targetSeenAt) {
+          if (t.target.IsNull()) {
+            t.Mark(TweenTrack::Ended, true);
+            ended = true;
+            continue;
+          }
+          t.targetSeenAt = releases;
+        }
+      }
+      if (!t.Is(TweenTrack::Playing)) continue;
     }
-    if (!t.Is(TweenTrack::Playing)) continue;
     t.elapsed += t.Is(TweenTrack::Unscaled) ? unscaledDelta : scaledDelta;
     if (!t.Is(TweenTrack::Started)) {
       if (t.elapsed < -1e-6) continue;  // in its delay
