@@ -2,17 +2,20 @@
 // iteration, against the same arithmetic in a plain loop over plain records
 // (time gone, share of the duration, the default ease, the value written to
 // its slot). The summary prints plain / manager throughput (the goal is at
-// least 0.5), and the same against a plain loop that also calls a setter per
-// value.
+// least 0.5), the same against a plain loop that also calls a setter per
+// value, and plain / manager throughput when every tween has a live target
+// (as UI tweens do), which the step looks up only after something went.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "MedianReporter.h"
 #include "tween/Ease.h"
+#include "reflect/Object.h"
 #include "tween/TweenManager.h"
 
 namespace {
@@ -81,6 +84,24 @@ void TweenManagerAdvance(benchmark::State& state) {
   Tween::TweenManager::Advance(0, 0);
 }
 
+void TweenManagerAdvanceWithTargets(benchmark::State& state) {
+  std::vector<float> values(kTweens);
+  std::vector<std::unique_ptr<Reflect::Object>> targets;
+  for (int i = 0; i < kTweens; ++i) {
+    targets.push_back(std::make_unique<Reflect::Object>());
+    Tween::TweenManager::ToFloat(0, static_cast<float>(i), kDuration, [slot = &values[i]](float v) { *slot = v; })
+        ->SetTarget(targets.back().get());
+  }
+  for (auto _ : state) {
+    Tween::TweenManager::Advance(kFrame, kFrame);
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kTweens);
+  Tween::TweenManager::KillAll(false);
+  Tween::TweenManager::Advance(0, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +114,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("PlainLoop", PlainLoop)->Repetitions(9)->ReportAggregatesOnly(true);
   benchmark::RegisterBenchmark("PlainLoopWithSetters", PlainLoopWithSetters)->Repetitions(9)->ReportAggregatesOnly(true);
   benchmark::RegisterBenchmark("TweenManagerAdvance", TweenManagerAdvance)->Repetitions(9)->ReportAggregatesOnly(true);
+  benchmark::RegisterBenchmark("TweenManagerAdvanceWithTargets", TweenManagerAdvanceWithTargets)
+      ->Repetitions(9)
+      ->ReportAggregatesOnly(true);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto plain = reporter.median.find("PlainLoop");
@@ -104,5 +128,9 @@ int main(int argc, char** argv) {
   if (setters != reporter.median.end() && manager != reporter.median.end())
     std::printf("1000 tweens a frame: plain loop with setters / tween manager throughput = %.3f\n",
                 setters->second / manager->second);
+  auto targeted = reporter.median.find("TweenManagerAdvanceWithTargets");
+  if (plain != reporter.median.end() && targeted != reporter.median.end())
+    std::printf("1000 tweens with live targets a frame: plain loop / tween manager throughput = %.3f\n",
+                plain->second / targeted->second);
   benchmark::Shutdown();
 }

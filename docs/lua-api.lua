@@ -1504,6 +1504,7 @@ Tween.Ease = {
 ---@field IsPlaying boolean
 ---@field Duration number
 ---@field Elapsed number
+---@field Delay number
 ---@field Kill fun(self: Tween.Tweener, complete?: boolean) # complete = false
 ---@field Complete fun(self: Tween.Tweener)
 ---@field Pause fun(self: Tween.Tweener)
@@ -1513,7 +1514,8 @@ Tween.Ease = {
 ---@field SetEase fun(self: Tween.Tweener, ease: Tween.Ease): Tween.Tweener
 ---@field SetSpeedBased fun(self: Tween.Tweener, speedBased?: boolean): Tween.Tweener # speedBased = true
 ---@field SetIgnoreTimeScale fun(self: Tween.Tweener, ignore?: boolean): Tween.Tweener # ignore = true
----@field SetTarget fun(self: Tween.Tweener, target: Engine.Object): Tween.Tweener
+---@field SetDelay fun(self: Tween.Tweener, seconds: number): Tween.Tweener
+---@field SetTarget fun(self: Tween.Tweener, target: Reflect.Object): Tween.Tweener
 ---@field OnUpdate fun(self: Tween.Tweener, callback: fun()): Tween.Tweener
 ---@field OnComplete fun(self: Tween.Tweener, callback: fun()): Tween.Tweener
 Tween.Tweener = {}
@@ -2136,10 +2138,7 @@ UIKit.GRoot = {}
 ---@field HasPage fun(self: UIKit.Controller, page: string): boolean
 UIKit.Controller = {}
 
----@class UIKit.UIAnimation: Reflect.Object
-UIKit.UIAnimation = {}
-
----@class UIKit.Transition: UIKit.UIAnimation
+---@class UIKit.Transition: Reflect.Object
 ---@field name string
 ---@field playing boolean
 ---@field totalDuration number
@@ -2147,7 +2146,7 @@ UIKit.UIAnimation = {}
 ---@field Stop fun(self: UIKit.Transition, setToComplete?: boolean, processCallback?: boolean) # setToComplete = true, processCallback = false
 UIKit.Transition = {}
 
----@class UIKit.GTweener: UIKit.UIAnimation
+---@class UIKit.GTweener: Reflect.Object
 ---@field target UIKit.GObject
 ---@field SetDelay fun(self: UIKit.GTweener, seconds: number): UIKit.GTweener
 ---@field SetEase fun(self: UIKit.GTweener, ease: UIKit.EaseType): UIKit.GTweener

@@ -45,6 +45,7 @@ void ObjectTable::Release(std::uint32_t slot) {
   ++t.slots[slot].generation;
   t.free.push_back(slot);
   --t.live;
+  ++releases_;
 }
 
 Object* ObjectTable::Resolve(std::uint32_t slot, std::uint32_t generation) {

@@ -6,17 +6,17 @@
 // started by a callback during the step first advances in the next frame's.
 // The step is registered with the first tween. Main thread only.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/frame/FrameStep.h"
 #include "engine/math/Vector3.h"
 #include "reflect/ClassBuilder.h"
 #include "tween/Tweener.h"
 
 namespace Tween {
+
+struct TweenTrack;
 
 class TweenManager {
  public:
@@ -27,6 +27,14 @@ class TweenManager {
   static Tweener* ToInt(int from, int to, float duration, std::function<void(int)> setter);
   static Tweener* ToVector3(const Engine::Vector3& from, const Engine::Vector3& to, float duration,
                             std::function<void(const Engine::Vector3&)> setter);
+  // Value tweens that start from what `getter` reads when they start: at
+  // their first step, or once their delay is over (StartValue reads it at
+  // once too), for values that something else may change meanwhile.
+  static Tweener* ToFloatFrom(std::function<float()> getter, std::function<void(float)> setter, float to,
+                              float duration);
+  static Tweener* ToVector3From(std::function<Engine::Vector3()> getter,
+                                std::function<void(const Engine::Vector3&)> setter, const Engine::Vector3& to,
+                                float duration);
   // The transform's world position, from where it is now to `to`.
   static Tweener* Move(Engine::Transform* transform, const Engine::Vector3& to, float duration);
   // Turns the transform about the world's up axis, the short way round, until
@@ -46,9 +54,18 @@ class TweenManager {
   static void Bind(Reflect::ClassBuilder<TweenManager>& b);
 
  private:
-  static Tweener* Add(std::unique_ptr<Tweener> tween);
+  friend class Tweener;
+  static Tweener* Start(Tweener::Kind kind, const Engine::Vector3& from, const Engine::Vector3& to, float duration,
+                        const char* operation);
   static Tweener* StartTransform(Tweener::Kind kind, Engine::Transform* transform, const Engine::Vector3& from,
                                  const Engine::Vector3& to, float duration, const char* operation);
+  static TweenTrack& TrackAt(std::uint32_t index);
+  // The tracks started while the others could not move join them.
+  static void JoinIncoming();
+  // Drops ended tracks (deleting their tweeners), keeping the order of the rest.
+  static void DropEnded();
+  // Calls a float or int tween's setter, which may start tweens meanwhile.
+  static void CallSetter(std::uint32_t index, float value);
 };
 
 }  // namespace Tween

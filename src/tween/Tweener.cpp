@@ -1,11 +1,15 @@
 #include "tween/Tweener.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "engine/log/Debug.h"
 #include "engine/math/Vector3.h"
+#include "tween/TweenManager.h"
+#include "tween/TweenTrack.h"
 
 namespace Tween {
 
@@ -24,16 +28,12 @@ void RequireDuration(float durationOrSpeed, bool speedBased) {
 
 }  // namespace
 
-Tweener::Tweener(Kind kind, const Engine::Vector3& start, const Engine::Vector3& end, float duration)
-    : kind_(kind), duration_(duration), start_(start), end_(end), durationOrSpeed_(duration) {
-  RequireDuration(duration, false);
-  if (kind_ == Kind::Yaw) WrapYawEnd();
-}
-
 Tweener::~Tweener() = default;
 
+TweenTrack& Tweener::Track() const { return TweenManager::TrackAt(track_); }
+
 Tweener* Tweener::SetEase(Ease ease) {
-  ease_ = ease;
+  Track().ease = ease;
   return this;
 }
 
@@ -45,18 +45,31 @@ Tweener* Tweener::SetSpeedBased(bool speedBased) {
 }
 
 Tweener* Tweener::SetIgnoreTimeScale(bool ignore) {
-  ignoreTimeScale_ = ignore;
+  Track().Mark(TweenTrack::Unscaled, ignore);
   return this;
 }
 
-Tweener* Tweener::SetTarget(Engine::Object* target) {
-  hasTarget_ = target != nullptr;
-  target_ = target;
+Tweener* Tweener::SetDelay(float seconds) {
+  if (!(seconds >= 0)) throw std::invalid_argument("tween delay must not be negative, got " + std::to_string(seconds));
+  TweenTrack& t = Track();
+  if (t.Is(TweenTrack::Ended) || (t.Is(TweenTrack::Started) && t.elapsed > 0)) return this;
+  delay_ = seconds;
+  t.elapsed = -static_cast<double>(seconds);
+  t.Mark(TweenTrack::Started, false);
+  return this;
+}
+
+Tweener* Tweener::SetTarget(Reflect::Object* target) {
+  TweenTrack& t = Track();
+  t.Mark(TweenTrack::HasTarget, target != nullptr);
+  t.target = target;
+  t.targetSeenAt = Reflect::ObjectTable::ReleaseCount();
   return this;
 }
 
 Tweener* Tweener::OnUpdate(std::function<void()> callback) {
   onUpdate_ = std::move(callback);
+  Track().Mark(TweenTrack::HasUpdate, static_cast<bool>(onUpdate_));
   return this;
 }
 
@@ -66,42 +79,48 @@ Tweener* Tweener::OnComplete(std::function<void()> callback) {
 }
 
 void Tweener::Kill(bool complete) {
-  if (ended_) return;
+  if (!IsActive()) return;
   if (complete) {
     Complete();
     return;
   }
-  ended_ = true;
+  Track().Mark(TweenTrack::Ended, true);
 }
 
 void Tweener::Complete() {
-  if (ended_) return;
+  TweenTrack& t = Track();
+  if (t.Is(TweenTrack::Ended)) return;
   // Ended first: a callback that kills or completes the tween again changes nothing.
-  ended_ = true;
+  t.Mark(TweenTrack::Ended, true);
   if (TargetGone()) return;
-  Set(end_);
-  elapsed_ = duration_;
+  t.Mark(TweenTrack::Started, true);
+  t.elapsed = t.duration;
+  // A copy: a setter that starts tweens may move the tracks.
+  const Engine::Vector3 end = t.end;
+  Set(end);
   CallUpdate();
   CallComplete();
 }
 
-void Tweener::Pause() { playing_ = false; }
+void Tweener::Pause() { Track().Mark(TweenTrack::Playing, false); }
 
-void Tweener::Play() { playing_ = true; }
+void Tweener::Play() { Track().Mark(TweenTrack::Playing, true); }
 
 void Tweener::ChangeEndValue(float value, bool snapStartValue) {
   ChangeEndValue(Engine::Vector3(value, 0, 0), snapStartValue);
 }
 
 void Tweener::ChangeEndValue(const Engine::Vector3& value, bool snapStartValue) {
-  if (ended_) return;
+  TweenTrack& t = Track();
+  if (t.Is(TweenTrack::Ended)) return;
   const Engine::Vector3 now = CurrentValue();
-  end_ = (kind_ == Kind::Vector || kind_ == Kind::Position) ? value : Engine::Vector3(value.x, 0, 0);
-  if (snapStartValue) {
-    start_ = now;
-    elapsed_ = 0;
+  t.end = (t.kind == Kind::Vector || t.kind == Kind::Position) ? value : Engine::Vector3(value.x, 0, 0);
+  // During its delay a tween has not left its start; one that reads its start reads it later.
+  if (snapStartValue && t.Is(TweenTrack::Started)) {
+    t.start = now;
+    t.elapsed = 0;
   }
-  if (kind_ == Kind::Yaw) WrapYawEnd();
+  if (t.kind == Kind::Yaw) WrapYawEnd();
   UpdateDuration();
 }
 
@@ -111,40 +130,38 @@ void Tweener::ChangeDuration(float durationOrSpeed) {
   UpdateDuration();
 }
 
-bool Tweener::Advance(float scaledDelta, float unscaledDelta) {
-  if (ended_) return false;
-  if (TargetGone()) {
-    ended_ = true;
-    return false;
-  }
-  if (!playing_) return true;
-  elapsed_ += ignoreTimeScale_ ? unscaledDelta : scaledDelta;
-  // Within a microsecond: steps of 0.1 s end a 0.3 s tween in their third frame,
-  // though 0.1f three times falls short of 0.3f.
-  if (elapsed_ >= duration_ - 1e-6) {
-    Complete();
-    return false;
-  }
-  const float share = Evaluate(ease_, static_cast<float>(elapsed_ / duration_));
-  // Float tweens, the common kind, go straight to their setter.
-  if (kind_ == Kind::Float) {
-    try {
-      if (scalarSetter_) scalarSetter_(start_.x + (end_.x - start_.x) * share);
-    } catch (const std::exception& e) {
-      Engine::Debug::LogException(e);
-    }
-  } else {
-    Apply(share);
-  }
-  if (onUpdate_) CallUpdate();
-  return !ended_;
+bool Tweener::IsActive() const { return !Track().Is(TweenTrack::Ended); }
+
+bool Tweener::IsPlaying() const {
+  const TweenTrack& t = Track();
+  return !t.Is(TweenTrack::Ended) && t.Is(TweenTrack::Playing);
+}
+
+bool Tweener::IgnoresTimeScale() const { return Track().Is(TweenTrack::Unscaled); }
+
+Ease Tweener::GetEase() const { return Track().ease; }
+
+Tweener::Kind Tweener::GetKind() const { return Track().kind; }
+
+float Tweener::Duration() const { return Track().duration; }
+
+float Tweener::Elapsed() const { return static_cast<float>(std::max(0.0, Track().elapsed)); }
+
+const Engine::Vector3& Tweener::StartValue() const { return Track().start; }
+
+const Engine::Vector3& Tweener::EndValue() const { return Track().end; }
+
+bool Tweener::TargetGone() const {
+  const TweenTrack& t = Track();
+  return t.Is(TweenTrack::HasTarget) && t.target.IsNull();
 }
 
 void Tweener::Apply(float share) {
-  if (kind_ == Kind::Float || kind_ == Kind::Int || kind_ == Kind::Yaw)
-    Set(Engine::Vector3(start_.x + (end_.x - start_.x) * share, 0, 0));
+  const TweenTrack& t = Track();
+  if (t.kind == Kind::Float || t.kind == Kind::Int || t.kind == Kind::Yaw)
+    Set(Engine::Vector3(t.start.x + (t.end.x - t.start.x) * share, 0, 0));
   else
-    Set(start_ + (end_ - start_) * share);
+    Set(t.start + (t.end - t.start) * share);
 }
 
 void Tweener::Set(const Engine::Vector3& value) {
@@ -157,10 +174,10 @@ void Tweener::Set(const Engine::Vector3& value) {
 }
 
 void Tweener::SetUnguarded(const Engine::Vector3& value) {
-  switch (kind_) {
+  switch (Track().kind) {
     case Kind::Float:
     case Kind::Int:
-      if (scalarSetter_) scalarSetter_(value.x);
+      TweenManager::CallSetter(track_, value.x);
       break;
     case Kind::Vector:
       if (vectorSetter_) vectorSetter_(value);
@@ -178,17 +195,40 @@ void Tweener::SetUnguarded(const Engine::Vector3& value) {
   }
 }
 
-Engine::Vector3 Tweener::CurrentValue() const {
-  if (const Engine::Transform* t = transform_.Get()) {
-    if (kind_ == Kind::Position) return t->position();
-    if (kind_ == Kind::Yaw) return {t->eulerAngles().y, 0, 0};
+void Tweener::ReadStart() {
+  Engine::Vector3 start = Track().start;
+  try {
+    if (const Engine::Transform* t = transform_.Get()) {
+      if (Track().kind == Kind::Position) start = t->position();
+      if (Track().kind == Kind::Yaw) start = {t->eulerAngles().y, 0, 0};
+    } else if (floatGetter_) {
+      start = {floatGetter_(), 0, 0};
+    } else if (vectorGetter_) {
+      start = vectorGetter_();
+    }
+  } catch (const std::exception& e) {
+    Engine::Debug::LogException(e);
   }
-  const float share = duration_ > 0 ? Evaluate(ease_, static_cast<float>(elapsed_ / duration_)) : 0;
-  return start_ + (end_ - start_) * share;
+  TweenTrack& t = Track();
+  t.start = start;
+  if (t.kind == Kind::Yaw) WrapYawEnd();
+  UpdateDuration();
+}
+
+Engine::Vector3 Tweener::CurrentValue() const {
+  const TweenTrack& track = Track();
+  if (const Engine::Transform* t = transform_.Get()) {
+    if (track.kind == Kind::Position) return t->position();
+    if (track.kind == Kind::Yaw) return {t->eulerAngles().y, 0, 0};
+  }
+  const float share =
+      track.duration > 0 && track.elapsed > 0 ? Evaluate(track.ease, static_cast<float>(track.elapsed / track.duration)) : 0;
+  return track.start + (track.end - track.start) * share;
 }
 
 void Tweener::UpdateDuration() {
-  duration_ = speedBased_ ? Distance(kind_, start_, end_) / durationOrSpeed_ : durationOrSpeed_;
+  TweenTrack& t = Track();
+  t.duration = speedBased_ ? Distance(t.kind, t.start, t.end) / durationOrSpeed_ : durationOrSpeed_;
 }
 
 void Tweener::CallUpdate() {
@@ -212,8 +252,9 @@ void Tweener::CallComplete() {
 }
 
 void Tweener::WrapYawEnd() {
-  const float turn = std::remainder(end_.x - start_.x, 360.0f);
-  end_.x = start_.x + turn;
+  TweenTrack& t = Track();
+  const float turn = std::remainder(t.end.x - t.start.x, 360.0f);
+  t.end.x = t.start.x + turn;
 }
 
 void Tweener::Bind(Reflect::ClassBuilder<Tweener>& b) {
@@ -230,13 +271,15 @@ void Tweener::Bind(Reflect::ClassBuilder<Tweener>& b) {
       .Method("SetEase", &Self::SetEase, {"ease"})
       .Method("SetSpeedBased", &Self::SetSpeedBased, {{"speedBased", true}})
       .Method("SetIgnoreTimeScale", &Self::SetIgnoreTimeScale, {{"ignore", true}})
+      .Method("SetDelay", &Self::SetDelay, {"seconds"})
       .Method("SetTarget", &Self::SetTarget, {"target"})
       .Method("OnUpdate", &Self::OnUpdate, {"callback"})
       .Method("OnComplete", &Self::OnComplete, {"callback"})
       .Property("IsActive", &Self::IsActive)
       .Property("IsPlaying", &Self::IsPlaying)
       .Property("Duration", &Self::Duration)
-      .Property("Elapsed", &Self::Elapsed);
+      .Property("Elapsed", &Self::Elapsed)
+      .Property("Delay", &Self::Delay);
 }
 
 }  // namespace Tween

@@ -1,18 +1,22 @@
 #pragma once
 // One running tween: a value that goes from a start to an end value along an
 // ease, over a duration (or at a speed: the duration is then the distance
-// divided by it). It is owned by the tween manager, which advances it in the
-// frame's tween step and deletes it once it has ended; everyone else holds a
-// handle, which reads null from the step after the end.
+// divided by it), after an optional delay. It is owned by the tween manager,
+// which advances it in the frame's tween step and deletes it once it has
+// ended; everyone else holds a handle, which reads null from the step after
+// the end.
 //
 // A tween ends by completing (the end value is set, then the update and the
 // completion callbacks run), by Kill(false) (nothing more is called) or when
-// its target is destroyed (nothing more is called either). Transform tweens
-// have their transform as target; any tween may be given one with SetTarget.
+// its target is gone (nothing more is called either). Transform tweens have
+// their transform as target; any tween may be given one with SetTarget.
+//
+// What a frame reads of a tween lives in the manager's contiguous track
+// list; the tweener keeps its place there and what only callbacks and
+// settings need.
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "reflect/ClassBuilder.h"
@@ -21,9 +25,9 @@
 
 namespace Tween {
 
-// Cache-line aligned: the fields a frame reads fill the first line, the
-// setter and the update callback the second.
-class alignas(64) Tweener final : public Reflect::Object {
+struct TweenTrack;
+
+class Tweener final : public Reflect::Object {
   REFLECT_CLASS(Tweener, Reflect::Object)
 
  public:
@@ -40,8 +44,15 @@ class alignas(64) Tweener final : public Reflect::Object {
   Tweener* SetSpeedBased(bool speedBased);
   // Unscaled tweens run on real time: on through a time scale of zero.
   Tweener* SetIgnoreTimeScale(bool ignore);
-  // The tween ends without calling back once `target` is destroyed.
-  Tweener* SetTarget(Engine::Object* target);
+  // Waits `seconds` (not negative) of the tween's time before it starts; a
+  // transform tween then reads its start again when the delay is over (as
+  // TweenManager::ToFloatFrom and ToVector3From tweens always read theirs
+  // when they start). Only a tween that has not run yet takes a delay; on
+  // one that has, it changes nothing.
+  Tweener* SetDelay(float seconds);
+  // The tween ends without calling back once `target` is gone: deleted, or
+  // its handles dropped. Null: no target.
+  Tweener* SetTarget(Reflect::Object* target);
   Tweener* OnUpdate(std::function<void()> callback);
   Tweener* OnComplete(std::function<void()> callback);
 
@@ -59,30 +70,34 @@ class alignas(64) Tweener final : public Reflect::Object {
   // A new duration, or a new speed for a speed-based tween; the time gone is kept.
   void ChangeDuration(float durationOrSpeed);
 
-  bool IsActive() const { return !ended_; }
-  bool IsPlaying() const { return !ended_ && playing_; }
+  bool IsActive() const;
+  bool IsPlaying() const;
   bool IsSpeedBased() const { return speedBased_; }
-  bool IgnoresTimeScale() const { return ignoreTimeScale_; }
-  Ease GetEase() const { return ease_; }
-  Kind GetKind() const { return kind_; }
+  bool IgnoresTimeScale() const;
+  Ease GetEase() const;
+  Kind GetKind() const;
   // In seconds; for a speed-based tween, the distance at its speed.
-  float Duration() const { return duration_; }
-  float Elapsed() const { return static_cast<float>(elapsed_); }
-  const Engine::Vector3& StartValue() const { return start_; }
-  const Engine::Vector3& EndValue() const { return end_; }
+  float Duration() const;
+  // The time gone since the start, the delay not counted.
+  float Elapsed() const;
+  float Delay() const { return delay_; }
+  const Engine::Vector3& StartValue() const;
+  const Engine::Vector3& EndValue() const;
 
   static void Bind(Reflect::ClassBuilder<Tweener>& b);
 
  private:
   friend class TweenManager;
-  Tweener(Kind kind, const Engine::Vector3& start, const Engine::Vector3& end, float duration);
+  explicit Tweener(std::uint32_t track) : track_(track) {}
 
-  // One frame of the tween step; false once the tween has ended.
-  bool Advance(float scaledDelta, float unscaledDelta);
-  bool TargetGone() const { return hasTarget_ && target_.IsNull(); }
+  TweenTrack& Track() const;
+  bool TargetGone() const;
+  // What the tween step calls beyond a float's setter.
   void Apply(float share);
   void Set(const Engine::Vector3& value);
   void SetUnguarded(const Engine::Vector3& value);
+  // The start of a tween that reads it, once its delay is over.
+  void ReadStart();
   // Where the tween is now: the transform's for transform tweens, else the
   // value its time gone gives.
   Engine::Vector3 CurrentValue() const;
@@ -92,24 +107,16 @@ class alignas(64) Tweener final : public Reflect::Object {
   // Yaw turns go the short way round: the end is moved to within 180 degrees of the start.
   void WrapYawEnd();
 
-  bool ended_ = false;
-  bool playing_ = true;
-  bool hasTarget_ = false;
-  bool ignoreTimeScale_ = false;
-  Kind kind_;
-  Ease ease_ = kDefaultEase;
-  double elapsed_ = 0;  // double: fixed steps add up to their duration exactly
-  float duration_;
-  Engine::Vector3 start_;
-  Engine::Vector3 end_;
-  std::function<void(float)> scalarSetter_;  // Float and Int (an int setter is wrapped)
-  std::function<void()> onUpdate_;
-  std::function<void(const Engine::Vector3&)> vectorSetter_;
-  Reflect::Handle<Engine::Object> target_;
-  Reflect::Handle<Engine::Transform> transform_;
-  float durationOrSpeed_;
+  std::uint32_t track_;  // kept current by the manager as ended tracks are dropped
   bool speedBased_ = false;
+  float durationOrSpeed_ = 0;
+  float delay_ = 0;
+  std::function<void(const Engine::Vector3&)> vectorSetter_;
+  std::function<float()> floatGetter_;
+  std::function<Engine::Vector3()> vectorGetter_;
+  std::function<void()> onUpdate_;
   std::function<void()> onComplete_;
+  Reflect::Handle<Engine::Transform> transform_;
 };
 
 }  // namespace Tween

@@ -2,15 +2,14 @@
 
 namespace UIKit {
 
-float Ease(EaseType type, float t) {
-  t = t < 0 ? 0 : t > 1 ? 1 : t;
+Tween::Ease ToTweenEase(EaseType type) {
   switch (type) {
-    case EaseType::Linear: return t;
-    case EaseType::QuadIn: return t * t;
-    case EaseType::QuadInOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case EaseType::Linear: return Tween::Ease::Linear;
+    case EaseType::QuadIn: return Tween::Ease::InQuad;
+    case EaseType::QuadInOut: return Tween::Ease::InOutQuad;
     case EaseType::QuadOut: break;
   }
-  return 1 - (1 - t) * (1 - t);
+  return Tween::Ease::OutQuad;
 }
 
 }  // namespace UIKit

@@ -1,26 +1,32 @@
 #include "uikit/GTweener.h"
 
+#include <stdexcept>
+
 #include "reflect/Callable.h"
+#include "tween/TweenManager.h"
+#include "tween/Tweener.h"
 #include "uikit/GObject.h"
-#include "uikit/Stage.h"
 
 namespace UIKit {
 
-GTweener::GTweener(GObject* target, Property property, Engine::Vector2 to, float duration)
-    : target_(target), property_(property), to_(to), duration_(duration < 0 ? 0 : duration) {}
+namespace {
+
+Engine::Vector3 Flat(Engine::Vector2 v) { return {v.x, v.y, 0}; }
+
+}  // namespace
 
 GTweener* GTweener::SetDelay(float seconds) {
-  delay_ = seconds < 0 ? 0 : seconds;
+  if (Tween::Tweener* t = tween()) t->SetDelay(seconds < 0 ? 0 : seconds);
   return this;
 }
 
 GTweener* GTweener::SetEase(EaseType ease) {
-  ease_ = ease;
+  if (Tween::Tweener* t = tween()) t->SetEase(ToTweenEase(ease));
   return this;
 }
 
 GTweener* GTweener::OnComplete(std::function<void()> callback) {
-  onComplete_ = std::move(callback);
+  if (Tween::Tweener* t = tween()) t->OnComplete(std::move(callback));
   return this;
 }
 
@@ -29,63 +35,48 @@ GTweener* GTweener::OnCompleteScript(std::shared_ptr<Reflect::Callable> callback
   return OnComplete([callback] { callback->Call({}); });
 }
 
-Engine::Vector2 GTweener::Read() const {
-  GObject* o = target_.Get();
-  switch (property_) {
-    case Property::XY: return o->position();
-    case Property::Y: return {o->y(), 0};
-    case Property::Scale: return o->scale();
-    case Property::Alpha: return {o->alpha(), 0};
-  }
-  return {0, 0};
-}
-
-void GTweener::Write(Engine::Vector2 v) const {
-  GObject* o = target_.Get();
-  switch (property_) {
-    case Property::XY: o->SetPosition(v.x, v.y); break;
-    case Property::Y: o->SetY(v.x); break;
-    case Property::Scale: o->SetScale(v.x, v.y); break;
-    case Property::Alpha: o->SetAlpha(v.x); break;
-  }
-}
-
 void GTweener::Kill(bool complete) {
-  if (finished_) return;
-  finished_ = true;
-  if (!complete || target_.Get() == nullptr) return;
-  Write(to_);
-  if (std::function<void()> done = std::move(onComplete_)) done();
+  if (Tween::Tweener* t = tween()) t->Kill(complete);
 }
 
-bool GTweener::Step(float dt) {
-  if (finished_) return false;
-  if (target_.Get() == nullptr) {
-    finished_ = true;
-    return false;
-  }
-  elapsed_ += dt;
-  if (elapsed_ < delay_) return true;
-  if (!started_) {
-    started_ = true;
-    from_ = Read();
-  }
-  float t = duration_ > 0 ? (elapsed_ - delay_) / duration_ : 1;
-  if (t < 1) {
-    Write(from_ + (to_ - from_) * Ease(ease_, t));
-    return true;
-  }
-  Kill(true);
-  return false;
+bool GTweener::finished() const {
+  const Tween::Tweener* t = tween();
+  return t == nullptr || !t->IsActive();
 }
+
+Tween::Tweener* GTweener::tween() const { return tween_.Get(); }
 
 GTweener* GTweener::Start(GObject* target, Property property, Engine::Vector2 to, float duration) {
   if (target == nullptr) throw std::invalid_argument("GTween: no target");
-  auto tween = std::make_unique<GTweener>(target, property, to, duration);
-  GTweener* raw = tween.get();
-  Stage::inst().AddTweener(std::move(tween));
-  raw->Schedule();
-  return raw;
+  if (duration < 0) duration = 0;
+  // The tween's setter owns its face, so that the face goes with the tween.
+  std::shared_ptr<GTweener> self(new GTweener(target));
+  Reflect::Handle<GObject> object = target;
+  Tween::Tweener* tween = nullptr;
+  switch (property) {
+    case Property::XY:
+      tween = Tween::TweenManager::ToVector3From(
+          [object] { return Flat(object->position()); },
+          [object, self](const Engine::Vector3& v) { object->SetPosition(v.x, v.y); }, Flat(to), duration);
+      break;
+    case Property::Scale:
+      tween = Tween::TweenManager::ToVector3From(
+          [object] { return Flat(object->scale()); },
+          [object, self](const Engine::Vector3& v) { object->SetScale(v.x, v.y); }, Flat(to), duration);
+      break;
+    case Property::Y:
+      tween = Tween::TweenManager::ToFloatFrom([object] { return object->y(); },
+                                               [object, self](float v) { object->SetY(v); }, to.x, duration);
+      break;
+    case Property::Alpha:
+      tween = Tween::TweenManager::ToFloatFrom([object] { return object->alpha(); },
+                                               [object, self](float v) { object->SetAlpha(v); }, to.x, duration);
+      break;
+  }
+  // The target keeps the getter and setter from ever meeting a disposed object.
+  tween->SetTarget(target)->SetIgnoreTimeScale(true)->SetEase(ToTweenEase(EaseType::QuadOut));
+  self->tween_ = tween;
+  return self.get();
 }
 
 GTweener* GTweener::TweenMove(GObject* target, Engine::Vector2 to, float duration) {

@@ -1,43 +1,49 @@
 #pragma once
 // A UI tween: moves, moves in y, scales or fades one object from where it is
-// to an end value over a duration (after a delay), with an ease (QuadOut
-// unless set), then calls its completion. The stage owns running tweens; one
-// whose object was disposed ends without calling back.
+// when it starts to an end value over a duration (after a delay), with an ease
+// (QuadOut unless set), then calls its completion. It is the UI's face of a
+// tween of the tween layer, which advances it in the frame's tween step on
+// unscaled time and ends it without calling back once its object is disposed;
+// it lives as long as that tween, and its handles read null with the tween's.
 #include <functional>
 #include <memory>
 
 #include "engine/math/Vector2.h"
+#include "reflect/ClassBuilder.h"
 #include "reflect/Handle.h"
+#include "reflect/Object.h"
 #include "uikit/EaseType.h"
-#include "uikit/UIAnimation.h"
 
 namespace Reflect {
 class Callable;
+}
+
+namespace Tween {
+class Tweener;
 }
 
 namespace UIKit {
 
 class GObject;
 
-class GTweener : public UIAnimation {
-  REFLECT_CLASS(GTweener, UIAnimation)
+class GTweener : public Reflect::Object {
+  REFLECT_CLASS(GTweener, Reflect::Object)
  public:
   enum class Property { XY, Y, Scale, Alpha };
 
-  GTweener(GObject* target, Property property, Engine::Vector2 to, float duration);
-
+  // A negative delay counts as none.
   GTweener* SetDelay(float seconds);
   GTweener* SetEase(EaseType ease);
   GTweener* OnComplete(std::function<void()> callback);
   GTweener* OnCompleteScript(std::shared_ptr<Reflect::Callable> callback);
   // Ends now; with `complete` the object takes the end value and the completion is called.
   void Kill(bool complete = false);
-  bool finished() const { return finished_; }
+  bool finished() const;
   GObject* target() const { return target_.Get(); }
+  // The tween layer's tween behind it; null once it has ended and gone.
+  Tween::Tweener* tween() const;
 
-  bool Step(float dt) override;
-
-  // Starts a tween of `target` owned by the stage.
+  // Starts a tween of `target` (a negative duration counts as none).
   static GTweener* Start(GObject* target, Property property, Engine::Vector2 to, float duration);
   static GTweener* TweenMove(GObject* target, Engine::Vector2 to, float duration);
   static GTweener* TweenMoveY(GObject* target, float y, float duration);
@@ -47,16 +53,10 @@ class GTweener : public UIAnimation {
   static void Bind(Reflect::ClassBuilder<GTweener>& b);
 
  private:
-  Engine::Vector2 Read() const;
-  void Write(Engine::Vector2 v) const;
+  explicit GTweener(GObject* target) : target_(target) {}
 
   Reflect::Handle<GObject> target_;
-  Property property_;
-  Engine::Vector2 from_{0, 0}, to_;
-  float duration_, delay_ = 0, elapsed_ = 0;
-  EaseType ease_ = EaseType::QuadOut;
-  bool started_ = false, finished_ = false;
-  std::function<void()> onComplete_;
+  Reflect::Handle<Tween::Tweener> tween_;
 };
 
 }  // namespace UIKit

@@ -10,14 +10,11 @@
 #include "engine/device/Screen.h"
 #include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
-#include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "uikit/FontManager.h"
 #include "uikit/GButton.h"
 #include "uikit/GRoot.h"
-#include "uikit/GTweener.h"
 #include "uikit/StageRenderer.h"
-#include "uikit/UIAnimation.h"
 #include "uikit/UIContentScaler.h"
 #include "uikit/UIPackage.h"
 
@@ -99,12 +96,9 @@ Stage::Stage() : root_(std::make_unique<GRoot>()) {
   root_->FitScreen();
   inputStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Input, Engine::FrameStepOrder::UIInput, "UI input",
                                            [this] { ReadInput(); });
-  animationStep_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::UIAnimations,
-                                               "UI animations", [this] { StepAnimations(Engine::Time::unscaledDeltaTime()); });
 }
 
 Stage::~Stage() {
-  tweeners_.clear();
   root_.reset();
   loose_.clear();
   if (Engine::Camera* c = camera_.Get()) Engine::Object::DestroyImmediate(c->gameObject());
@@ -154,25 +148,6 @@ std::unique_ptr<GObject> Stage::TakeLoose(GObject* object) {
 std::unique_ptr<GObject> Stage::Take(GObject* object) {
   if (object->parent() != nullptr) return object->parent()->Detach(object);
   return TakeLoose(object);
-}
-
-void Stage::Schedule(UIAnimation* animation) { animations_.emplace_back(animation); }
-
-void Stage::AddTweener(std::unique_ptr<GTweener> tweener) { tweeners_.push_back(std::move(tweener)); }
-
-void Stage::StepAnimations(float dt) {
-  stepping_.swap(animations_);
-  for (const auto& h : stepping_) {
-    UIAnimation* a = h.Get();
-    if (a == nullptr) continue;
-    a->scheduled_ = false;
-    if (a->Step(dt) && h.Get() != nullptr && !a->scheduled_) {
-      a->scheduled_ = true;
-      animations_.push_back(h);
-    }
-  }
-  stepping_.clear();
-  std::erase_if(tweeners_, [](const std::unique_ptr<GTweener>& t) { return t->finished(); });
 }
 
 Stage::TouchState* Stage::Find(int id) {

@@ -2,7 +2,8 @@
 // The UI's side of the screen: the root and the objects that have no parent
 // yet, the stage camera that draws the tree (orthographic, on the UI layer,
 // above the scene), the touches hit-tested against the tree each frame
-// (clicks, drags and drops follow), and the UI animations stepped each frame.
+// (clicks, drags and drops follow). Transitions and UI tweens run on the
+// tween layer.
 // Stage positions are pixels from the screen's top-left corner. Made on first
 // use; the camera's object is kept across scene loads.
 #include <memory>
@@ -21,8 +22,6 @@ namespace UIKit {
 
 class GObject;
 class GRoot;
-class UIAnimation;
-class GTweener;
 class StageRenderer;
 
 class Stage {
@@ -66,12 +65,8 @@ class Stage {
   std::unique_ptr<GObject> Take(GObject* object);
   int looseCount() const { return static_cast<int>(loose_.size()); }
 
-  void Schedule(UIAnimation* animation);
-  // Running tweens belong to the stage until they finish.
-  void AddTweener(std::unique_ptr<GTweener> tweener);
-  // What the frame's steps do.
+  // What the frame's input step does.
   void ReadInput();
-  void StepAnimations(float dt);
 
   static void Bind(Reflect::ClassBuilder<Stage>& b);
 
@@ -94,11 +89,9 @@ class Stage {
   std::unique_ptr<GRoot> root_;
   std::vector<std::unique_ptr<GObject>> loose_;
   std::vector<TouchState> touches_;
-  std::vector<Reflect::Handle<UIAnimation>> animations_, stepping_;
-  std::vector<std::unique_ptr<GTweener>> tweeners_;
   Engine::Vector2 lastPosition_{-1, -1};
   Reflect::Handle<Engine::Camera> camera_;
-  Engine::FrameStep inputStep_, animationStep_;
+  Engine::FrameStep inputStep_;
 };
 
 }  // namespace UIKit

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "reflect/Callable.h"
+#include "tween/TweenManager.h"
+#include "tween/Tweener.h"
 #include "uikit/GComponent.h"
 
 namespace UIKit {
 
 Transition::Transition(GComponent* owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+
+Transition::~Transition() = default;
 
 float Transition::totalDuration() const {
   float total = 0;
@@ -16,12 +20,31 @@ float Transition::totalDuration() const {
 }
 
 void Transition::Play(std::function<void()> onComplete, int times, float delay) {
+  if (Tween::Tweener* running = run_.Get()) running->Kill(false);
   onComplete_ = std::move(onComplete);
   timesLeft_ = times == 0 ? 1 : times;
-  elapsed_ = -std::max(0.0f, delay);
   playing_ = true;
-  if (elapsed_ >= 0) Apply(0);
-  Schedule();
+  if (!(delay > 0)) Apply(0);
+  Run(std::max(0.0f, delay));
+}
+
+void Transition::Run(float delay) {
+  const float total = totalDuration();
+  // The transition is the run's target: one deleted with its component ends its run without a call.
+  run_ = Tween::TweenManager::ToFloat(0, total, total, [this](float elapsed) { Apply(elapsed); })
+             ->SetEase(Tween::Ease::Linear)
+             ->SetIgnoreTimeScale(true)
+             ->SetDelay(delay)
+             ->SetTarget(this)
+             ->OnComplete([this] { RunDone(); });
+}
+
+void Transition::RunDone() {
+  if (timesLeft_ > 0 && --timesLeft_ == 0) {
+    Finish(true);  // a completion handler may play it again
+    return;
+  }
+  Run(0);
 }
 
 void Transition::PlayFromScript(std::shared_ptr<Reflect::Callable> onComplete, int times, float delay) {
@@ -32,6 +55,7 @@ void Transition::PlayFromScript(std::shared_ptr<Reflect::Callable> onComplete, i
 
 void Transition::Stop(bool setToComplete, bool processCallback) {
   if (!playing_) return;
+  if (Tween::Tweener* running = run_.Get()) running->Kill(false);
   if (setToComplete) Apply(totalDuration());
   Finish(processCallback);
 }
@@ -43,30 +67,12 @@ void Transition::Finish(bool callBack) {
   if (callBack && done) done();
 }
 
-bool Transition::Step(float dt) {
-  if (!playing_) return false;
-  elapsed_ += dt;
-  if (elapsed_ < 0) return true;
-  float total = totalDuration();
-  if (elapsed_ < total) {
-    Apply(elapsed_);
-    return true;
-  }
-  Apply(total);
-  if (timesLeft_ > 0 && --timesLeft_ == 0) {
-    Finish(true);
-    return playing_;  // a completion handler may play it again
-  }
-  elapsed_ = 0;
-  return true;
-}
-
 void Transition::Apply(float elapsed) {
   for (const Item& item : items_) {
     if (elapsed < item.time) continue;
     GObject* target = item.target.empty() ? owner_ : owner_->GetChild(item.target);
     if (target == nullptr) continue;
-    float t = item.duration > 0 ? Ease(item.ease, (elapsed - item.time) / item.duration) : 1;
+    float t = item.duration > 0 ? Tween::Evaluate(ToTweenEase(item.ease), (elapsed - item.time) / item.duration) : 1;
     Engine::Vector2 v = item.from + (item.to - item.from) * t;
     switch (item.property) {
       case Property::XY: target->SetPosition(v.x, v.y); break;

@@ -2,26 +2,33 @@
 // A timed change of a component's children: each item moves, scales, fades
 // or shows one child from a start value to an end value, starting at its
 // time and taking its duration. Play starts from the beginning; Stop ends at
-// once, by default leaving every item at its end value.
+// once, by default leaving every item at its end value. Each run is a tween
+// of the tween layer over the time line, on unscaled time.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "reflect/ClassBuilder.h"
+#include "reflect/Handle.h"
+#include "reflect/Object.h"
 #include "uikit/EaseType.h"
-#include "uikit/UIAnimation.h"
 
 namespace Reflect {
 class Callable;
+}
+
+namespace Tween {
+class Tweener;
 }
 
 namespace UIKit {
 
 class GComponent;
 
-class Transition : public UIAnimation {
-  REFLECT_CLASS(Transition, UIAnimation)
+class Transition : public Reflect::Object {
+  REFLECT_CLASS(Transition, Reflect::Object)
  public:
   enum class Property { XY, Scale, Alpha, Visible };
   struct Item {
@@ -34,6 +41,7 @@ class Transition : public UIAnimation {
   };
 
   Transition(GComponent* owner, std::string name);
+  ~Transition() override;
 
   const std::string& name() const { return name_; }
   void AddItem(Item item) { items_.push_back(std::move(item)); }
@@ -47,11 +55,12 @@ class Transition : public UIAnimation {
   void Stop(bool setToComplete = true, bool processCallback = false);
   bool playing() const { return playing_; }
 
-  bool Step(float dt) override;
-
   static void Bind(Reflect::ClassBuilder<Transition>& b);
 
  private:
+  // One run of the time line, after `delay` seconds.
+  void Run(float delay);
+  void RunDone();
   void Apply(float elapsed);
   void Finish(bool callBack);
 
@@ -61,7 +70,7 @@ class Transition : public UIAnimation {
   std::function<void()> onComplete_;
   bool playing_ = false;
   int timesLeft_ = 0;
-  float elapsed_ = 0;
+  Reflect::Handle<Tween::Tweener> run_;
 };
 
 }  // namespace UIKit

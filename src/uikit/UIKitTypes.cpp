@@ -22,7 +22,6 @@
 #include "uikit/TextFormat.h"
 #include "uikit/Transition.h"
 #include "uikit/TypingEffect.h"
-#include "uikit/UIAnimation.h"
 #include "uikit/UIConfig.h"
 #include "uikit/UIContentScaler.h"
 #include "uikit/UIPackage.h"
@@ -62,7 +61,6 @@ void RegisterTypes() {
   Registry::Register<Window>(ns, "Window");
   Registry::Register<GRoot>(ns, "GRoot");
   Registry::Register<Controller>(ns, "Controller");
-  Registry::Register<UIAnimation>(ns, "UIAnimation");
   Registry::Register<Transition>(ns, "Transition");
   Registry::Register<GTweener>(ns, "GTweener");
   Registry::Register<GoWrapper>(ns, "GoWrapper");

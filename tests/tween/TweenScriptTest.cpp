@@ -61,4 +61,24 @@ TEST_F(TweenScriptTest, ScriptsMoveATransformAndSeeTheTweenEnd) {
   EXPECT_THROW(env.DoString("Tween.TweenManager.Move(nil, Engine.Vector3(0, 0, 1), 1)"), Lua::ScriptError);
 }
 
+TEST_F(TweenScriptTest, ScriptsDelayATweenAndGiveItAnEngineObjectAsTarget) {
+  env.DoString(R"(
+    value, done = -1, 0
+    holder = Engine.GameObject("Holder")
+    tween = Tween.TweenManager.ToFloat(0, 10, 1, function(v) value = v end)
+    tween:SetEase(Tween.Ease.Linear):SetDelay(0.2):SetTarget(holder):OnComplete(function() done = done + 1 end)
+  )");
+  EXPECT_NEAR(Number("return tween.Delay"), 0.2, 1e-6);
+  frames(1);
+  EXPECT_EQ(Number("return value"), -1);
+  frames(3);
+  EXPECT_NEAR(Number("return value"), 2, 1e-4);
+  env.DoString("Engine.Object.DestroyImmediate(holder)");
+  frames(10);
+  EXPECT_NEAR(Number("return value"), 2, 1e-4);
+  EXPECT_EQ(Number("return done"), 0);
+  EXPECT_TRUE(env.DoString("return tween:IsNull()").at(0).AsBool());
+  EXPECT_THROW(env.DoString("Tween.TweenManager.ToFloat(0, 1, 1):SetDelay(-1)"), Lua::ScriptError);
+}
+
 }  // namespace

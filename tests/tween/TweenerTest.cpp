@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -317,6 +318,162 @@ TEST_F(TweenerTest, ACallbackMayKillItsOwnAndOtherTweens) {
   EXPECT_EQ(completions, 1);
   EXPECT_FLOAT_EQ(value, 10);
   frames(1);
+  EXPECT_EQ(TweenManager::Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using TweenDelayTest = TweenFixture;
+
+TEST_F(TweenDelayTest, ADelayedTweenCallsNothingUntilItStartsThenRunsItsWholeDuration) {
+  Tweener* tween = linear(0, 10, 1)->SetDelay(0.3f);
+  EXPECT_FLOAT_EQ(tween->Delay(), 0.3f);
+  frames(2);
+  EXPECT_EQ(value, -1);
+  EXPECT_EQ(updates, 0);
+  EXPECT_EQ(tween->Elapsed(), 0) << "the delay is not time gone";
+  frames(1);
+  EXPECT_EQ(value, 0) << "the delay is over: the tween stands at its start";
+  frames(1);
+  EXPECT_NEAR(value, 1, 1e-4);
+  frames(8);
+  EXPECT_EQ(completions, 0);
+  frames(1);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(updates, 11);
+}
+
+TEST_F(TweenDelayTest, TheTimeBeyondTheDelayCountsAndPausedTimeDoesNot) {
+  Tweener* tween = linear(0, 10, 1)->SetDelay(0.25f);
+  frames(1);
+  tween->Pause();
+  frames(3);
+  tween->Play();
+  frames(2);  // 0.3 s of playing time: 0.05 s of tween
+  EXPECT_NEAR(value, 0.5, 1e-4);
+  EXPECT_NEAR(tween->Elapsed(), 0.05, 1e-5);
+}
+
+TEST_F(TweenDelayTest, EndingDuringTheDelay) {
+  struct Case {
+    bool complete;
+    float value;
+    int completions;
+  };
+  for (const Case& c : {Case{true, 10, 1}, Case{false, -1, 0}}) {
+    SCOPED_TRACE(c.complete);
+    value = -1, completions = 0;
+    Tweener* tween = linear(0, 10, 1)->SetDelay(1);
+    frames(2);
+    tween->Kill(c.complete);
+    frames(12);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(completions, c.completions);
+  }
+}
+
+TEST_F(TweenDelayTest, ATweenThatReadsItsStartReadsItWhenTheDelayIsOver) {
+  auto* object = new Engine::GameObject("Mover");
+  Engine::Transform* t = object->transform();
+  TweenManager::Move(t, {10, 0, 0}, 1)->SetDelay(0.2f)->SetEase(Ease::Linear);
+  float source = 4;
+  float driven = -1;
+  TweenManager::ToFloatFrom([&] { return source; }, [&](float v) { driven = v; }, 14, 1)
+      ->SetDelay(0.2f)
+      ->SetEase(Ease::Linear);
+  frames(1);
+  t->SetPosition({5, 0, 0});
+  source = 8;
+  frames(1);
+  EXPECT_FLOAT_EQ(t->position().x, 5) << "the move starts from where the transform is now";
+  EXPECT_FLOAT_EQ(driven, 8);
+  frames(5);
+  EXPECT_NEAR(t->position().x, 7.5f, 1e-4);
+  EXPECT_NEAR(driven, 11, 1e-4);
+
+  float undelayed = -1;
+  float fixed = 2;
+  Tweener* now = TweenManager::ToFloatFrom([&] { return fixed; }, [&](float v) { undelayed = v; }, 4, 1);
+  EXPECT_FLOAT_EQ(now->StartValue().x, 2);
+  now->SetEase(Ease::Linear);
+  fixed = 100;  // changed before the tween's first step, which reads it
+  frames(1);
+  EXPECT_NEAR(undelayed, 90.4f, 1e-3);
+  EXPECT_THROW(TweenManager::ToFloatFrom({}, {}, 1, 1), std::invalid_argument);
+}
+
+TEST_F(TweenDelayTest, ADelayIsRefusedWhenNegativeAndIgnoredOnceTheTweenRuns) {
+  Tweener* tween = linear(0, 10, 1);
+  EXPECT_THROW(tween->SetDelay(-0.1f), std::invalid_argument);
+  frames(2);
+  tween->SetDelay(5);
+  frames(1);
+  EXPECT_NEAR(value, 3, 1e-4);
+  EXPECT_EQ(tween->Delay(), 0);
+}
+
+class Plain : public Reflect::Object {};
+
+TEST_F(TweenDelayTest, AnyHandledObjectCanBeATargetAndItsGoingEndsTheTweenSilently) {
+  struct Case {
+    const char* name;
+    bool dropHandles;
+  };
+  for (const Case& c : {Case{"deleted", false}, Case{"handles dropped", true}}) {
+    SCOPED_TRACE(c.name);
+    value = -1, updates = 0, completions = 0;
+    auto target = std::make_unique<Plain>();
+    Reflect::Handle<Tweener> tween = linear(0, 10, 1)->SetTarget(target.get())->SetDelay(0.1f);
+    frames(3);
+    ASSERT_EQ(updates, 3);
+    if (c.dropHandles)
+      target->DropHandles();
+    else
+      target.reset();
+    frames(1);
+    EXPECT_EQ(updates, 3);
+    EXPECT_TRUE(tween.IsNull());
+    EXPECT_EQ(completions, 0);
+  }
+}
+
+TEST_F(TweenDelayTest, ATargetGoneDuringTheStepStopsTheLaterTweensInThatStep) {
+  auto* object = new Engine::GameObject("Target");
+  int later = 0;
+  // The first tween's update destroys the second one's target at once.
+  TweenManager::ToFloat(0, 1, 1, {})->OnUpdate([&] {
+    if (object != nullptr) Engine::Object::DestroyImmediate(object);
+    object = nullptr;
+  });
+  TweenManager::ToFloat(0, 1, 1, {})->SetTarget(object)->OnUpdate([&] { ++later; })->OnComplete([&] { ++later; });
+  frames(1);
+  EXPECT_EQ(later, 0);
+  frames(12);
+  EXPECT_EQ(later, 0);
+  EXPECT_EQ(TweenManager::Count(), 0);
+}
+
+TEST_F(TweenDelayTest, SettersAndCallbacksMayStartManyTweensInsideAndOutsideTheStep) {
+  std::vector<float> seen;
+  auto startMany = [&](float v) {
+    for (int i = 0; i < 64; ++i) TweenManager::ToFloat(0, 1, 10, {});
+    seen.push_back(v);  // reads its own captures after the tweens were started
+  };
+  TweenManager::ToFloat(0, 1, 1, startMany)->SetEase(Ease::Linear);
+  frames(1);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(TweenManager::Count(), 65) << "those started in the step wait for the next";
+  Tweener* outside = TweenManager::ToFloat(5, 6, 1, startMany);
+  outside->Complete();
+  EXPECT_EQ(seen.back(), 6);
+  EXPECT_EQ(TweenManager::Count(), 1 + 64 + 64);
+  frames(1);
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(TweenManager::Count(), 1 + 64 * 3);
+  EXPECT_EQ(TweenManager::KillAll(false), 1 + 64 * 3);
   EXPECT_EQ(TweenManager::Count(), 0);
 }
 

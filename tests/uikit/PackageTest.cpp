@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tween/TweenManager.h"
 #include "uikit/Controller.h"
 #include "uikit/GComponent.h"
 #include "uikit/GList.h"
@@ -79,16 +80,16 @@ TEST_F(PackageTest, ATransitionPlaysOverItsDurationAndStopsAtItsEnd) {
   ASSERT_NE(t, nullptr);
   int done = 0;
   t->Play([&] { ++done; });
-  UIKit::Stage::inst().StepAnimations(0.5f);
+  Tween::TweenManager::Advance(0.5f, 0.5f);
   EXPECT_FLOAT_EQ(frame->GetChild("n5")->x(), 50);
   EXPECT_FLOAT_EQ(frame->GetChild("n5")->y(), 25);
-  UIKit::Stage::inst().StepAnimations(0.6f);
+  Tween::TweenManager::Advance(0.6f, 0.6f);
   EXPECT_FLOAT_EQ(frame->GetChild("n5")->x(), 100);
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(t->playing());
 
   t->Play([&] { ++done; });
-  UIKit::Stage::inst().StepAnimations(0.1f);
+  Tween::TweenManager::Advance(0.1f, 0.1f);
   t->Stop();
   EXPECT_FLOAT_EQ(frame->GetChild("n5")->x(), 100);
   EXPECT_EQ(done, 1);  // stopping does not call back unless asked

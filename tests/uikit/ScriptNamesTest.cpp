@@ -5,6 +5,7 @@
 
 #include "lua/LuaEnv.h"
 #include "lua/ScriptError.h"
+#include "tween/TweenManager.h"
 #include "uikit/GRoot.h"
 #include "uikit/UIFixture.h"
 
@@ -54,6 +55,23 @@ TEST_F(ScriptNamesTest, AFormIsDrivenByItsScriptNames) {
   UIKit::EventContext context{button, button};
   button->onClick().Call(context);
   EXPECT_EQ(Run("return clicks").AsInt(), 10);  // the second handler replaced the first
+}
+
+TEST_F(ScriptNamesTest, UITweensChainTheirSettingsAndCallBackOnce) {
+  Run(R"(
+    g = UIKit.GGraph()
+    done = 0
+    tw = g:TweenFade(0, 1):SetDelay(0.5):SetEase(UIKit.EaseType.Linear):OnComplete(function() done = done + 1 end)
+    g:TweenMoveY(40, 1):Kill(true)
+  )");
+  EXPECT_EQ(Run("return g.y").AsFloat(), 40);
+  Tween::TweenManager::Advance(0, 1);
+  EXPECT_NEAR(Run("return g.alpha").AsFloat(), 0.5, 1e-5);
+  Tween::TweenManager::Advance(0, 1);
+  EXPECT_EQ(Run("return done").AsInt(), 1);
+  EXPECT_EQ(Run("return g.alpha").AsFloat(), 0);
+  Tween::TweenManager::Advance(0, 1);
+  EXPECT_EQ(Run("return tw:IsNull()").AsBool(), true);
 }
 
 TEST_F(ScriptNamesTest, ACallOnADisposedObjectIsAScriptError) {

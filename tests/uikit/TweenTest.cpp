@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "tween/TweenManager.h"
+#include "uikit/GComponent.h"
 #include "uikit/GGraph.h"
 #include "uikit/GTweener.h"
 #include "uikit/Stage.h"
+#include "uikit/Transition.h"
 #include "uikit/UIFixture.h"
 #include "uikit/UIObjectFactory.h"
 
@@ -12,8 +15,9 @@ using UIKit::GTweener;
 
 class TweenTest : public UIFixture {
  protected:
+  // The tween step with the time scale at 0: UI tweens run on unscaled time.
   void Step(float dt, int times = 1) {
-    for (int i = 0; i < times; ++i) UIKit::Stage::inst().StepAnimations(dt);
+    for (int i = 0; i < times; ++i) Tween::TweenManager::Advance(0, dt);
   }
   UIKit::GGraph* object_ = UIKit::UIObjectFactory::New<UIKit::GGraph>();
 };
@@ -77,7 +81,45 @@ TEST_F(TweenTest, ADisposedObjectEndsItsTweenWithoutACall) {
   object_->Dispose();
   Step(1, 2);
   EXPECT_EQ(done, 0);
-  EXPECT_TRUE(tween.IsNull());  // the stage let go of it
+  EXPECT_TRUE(tween.IsNull()) << "the UI tween went with the tween behind it";
+}
+
+TEST_F(TweenTest, AnObjectDisposedDuringTheDelayOrBeforeKillEndsItsTweensWithoutACall) {
+  int done = 0;
+  Reflect::Handle<GTweener> delayed =
+      GTweener::TweenFade(object_, 0, 1)->SetDelay(0.5f)->OnComplete([&] { ++done; });
+  GTweener* killed = GTweener::TweenMoveY(object_, 30, 1)->OnComplete([&] { ++done; });
+  Reflect::Handle<GTweener> later = killed;
+  Step(0.25f);
+  object_->Dispose();
+  killed->Kill(true);
+  Step(1, 2);
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(delayed.IsNull());
+  EXPECT_TRUE(later.IsNull());
+}
+
+TEST_F(TweenTest, ATransitionRunsOnTheTweenLayerAndEndsWithItsComponent) {
+  auto* com = UIKit::UIObjectFactory::New<UIKit::GComponent>();
+  auto* child = UIKit::UIObjectFactory::New<UIKit::GGraph>();
+  child->name = "dot";
+  com->AddChild(child);
+  UIKit::Transition* t = com->AddTransition("t0");
+  t->AddItem({.target = "dot", .property = UIKit::Transition::Property::XY, .time = 0, .duration = 1,
+              .from = {0, 0}, .to = {100, 0}, .ease = UIKit::EaseType::Linear});
+  int done = 0;
+  t->Play([&] { ++done; }, 2, 0.5f);
+  Step(0.75f);
+  EXPECT_FLOAT_EQ(child->x(), 25) << "the time beyond the delay counts";
+  Step(0.75f);
+  EXPECT_FLOAT_EQ(child->x(), 100);
+  Step(0.5f);
+  EXPECT_FLOAT_EQ(child->x(), 50) << "the second run";
+  EXPECT_EQ(Tween::TweenManager::Count(), 1);
+  com->Dispose();
+  Step(1, 2);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(Tween::TweenManager::Count(), 0);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ inline constexpr int WebRequests = 100;
 inline constexpr int Downloads = 110;
 inline constexpr int Resources = 120;
 inline constexpr int Tweens = 200;
-// The UI's transitions and tweens, after the tween engine's.
-inline constexpr int UIAnimations = 210;
 inline constexpr int BehaviorTrees = 250;
 // Before the dispatch, so that packets decoded this frame and the handlers
 // that read them agree on one key.
