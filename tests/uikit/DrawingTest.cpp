@@ -62,6 +62,19 @@ class DrawingTest : public UIFixture {
     return field;
   }
 
+  // An empty form on the root, from a package whose "dot" is a white 4x4 image of its one atlas.
+  UIKit::GComponent* DotForm() {
+    Add(R"({"package": "B", "id": "b", "atlases": [{"id": "a", "file": "B_atlas0.png"}],
+            "items": [{"id": "i", "name": "dot", "type": "image", "atlas": "a", "rect": [0, 0, 4, 4]},
+                      {"id": "c", "name": "Main", "type": "component", "size": [240, 60]}]})",
+        "B");
+    atlases_.back()->SetPixels(std::vector<Engine::Color>(64 * 64, Engine::Color::white()));
+    atlases_.back()->Apply();
+    UIKit::GComponent* form = UIKit::UIPackage::CreateObjectOf("B", "Main")->asCom();
+    UIKit::GRoot::inst().AddChild(form);
+    return form;
+  }
+
   struct Counts {
     int red = 0, white = 0, green = 0, lit = 0, left = kWidth, right = -1;
   };
@@ -121,14 +134,7 @@ TEST_F(DrawingTest, StrokeAndLetterSpacingShowInThePixels) {
 }
 
 TEST_F(DrawingTest, ImagesOfOneAtlasBatchIntoOneDraw) {
-  Add(R"({"package": "B", "id": "b", "atlases": [{"id": "a", "file": "B_atlas0.png"}],
-          "items": [{"id": "i", "name": "dot", "type": "image", "atlas": "a", "rect": [0, 0, 4, 4]},
-                    {"id": "c", "name": "Main", "type": "component", "size": [240, 60]}]})",
-      "B");
-  atlases_.back()->SetPixels(std::vector<Engine::Color>(64 * 64, Engine::Color::white()));
-  atlases_.back()->Apply();
-  UIKit::GComponent* form = UIKit::UIPackage::CreateObjectOf("B", "Main")->asCom();
-  UIKit::GRoot::inst().AddChild(form);
+  UIKit::GComponent* form = DotForm();
   for (int i = 0; i < 40; ++i) {
     GObject* dot = UIKit::UIPackage::CreateObjectFromURL("ui://B/dot");
     dot->SetPosition(static_cast<float>(i * 6), 10);
@@ -145,14 +151,7 @@ TEST_F(DrawingTest, ImagesOfOneAtlasBatchIntoOneDraw) {
 }
 
 TEST_F(DrawingTest, ABatchingComponentDrawsKindsTogetherUnlessTheyOverlap) {
-  Add(R"({"package": "B", "id": "b", "atlases": [{"id": "a", "file": "B_atlas0.png"}],
-          "items": [{"id": "i", "name": "dot", "type": "image", "atlas": "a", "rect": [0, 0, 4, 4]},
-                    {"id": "c", "name": "Main", "type": "component", "size": [240, 60]}]})",
-      "B");
-  atlases_.back()->SetPixels(std::vector<Engine::Color>(64 * 64, Engine::Color::white()));
-  atlases_.back()->Apply();
-  UIKit::GComponent* form = UIKit::UIPackage::CreateObjectOf("B", "Main")->asCom();
-  UIKit::GRoot::inst().AddChild(form);
+  UIKit::GComponent* form = DotForm();
   auto dot = [&](float x) {
     GObject* d = UIKit::UIPackage::CreateObjectFromURL("ui://B/dot");
     d->SetPosition(x, 10);
