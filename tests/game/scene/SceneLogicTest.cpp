@@ -31,6 +31,11 @@
 #include "game/scene/SceneLuaData.h"
 #include "game/script/LuaComponent.h"
 #include "game/timer/TimerComponent.h"
+#include "uikit/GGraph.h"
+#include "uikit/GRoot.h"
+#include "uikit/Stage.h"
+#include "uikit/UIObjectFactory.h"
+#include "support/LogCapture.h"
 #include "support/PlayerFrames.h"
 #include "support/TempFolder.h"
 
@@ -124,6 +129,24 @@ class SceneLogicTest : public testing::Test {
     ASSERT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return !scenes->SceneIsLoading(AssetUtility::GetScenePath(name)); }));
     player.RunFrame();
   }
+  // A main camera at the origin looking at a box collider on layer 3, in the middle of the screen.
+  void placeBoxInView() {
+    auto* cameraObject = new Engine::GameObject("MainCamera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Engine::Camera>();
+    auto* box = new Engine::GameObject("Box");
+    box->transform()->SetPosition({0, 0, 10});
+    box->AddComponent<Engine::BoxCollider>();
+    box->SetLayer(3);
+    player.RunFrame();
+  }
+  void tapAt(Engine::Vector2 at) {
+    tap.at = at;
+    tap.armed = true;
+    player.RunFrame();
+  }
+  const Engine::Vector2 centre{Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f};
+
   Engine::Scene* scene(const std::string& name) { return Engine::SceneManager::GetSceneByName(name); }
   Engine::GameObject* rootOf(const std::string& name) {
     for (Engine::GameObject* r : scene(name)->GetRootGameObjects())
@@ -257,19 +280,10 @@ TEST_F(SceneLogicTest, APausedLogicGetsNoUpdatesAndNoTimersUntilItRecovers) {
 
 TEST_F(SceneLogicTest, RayHitsReachTheScriptWhilePausedOnlyOnTheHitLayers) {
   load("A", "scene.a", "x");
-  journal();
-  auto* cameraObject = new Engine::GameObject("MainCamera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Engine::Camera>();
-  auto* box = new Engine::GameObject("Box");
-  box->transform()->SetPosition({0, 0, 10});
-  box->AddComponent<Engine::BoxCollider>();
-  box->SetLayer(3);
-  player.RunFrame();
+  placeBoxInView();
   SceneLogic* logic = logicOf("A");
   logic->Pause(true);
   journal();
-  const Engine::Vector2 centre{Engine::Screen::width() / 2.0f, Engine::Screen::height() / 2.0f};
   struct Case {
     int hitLayer;
     Engine::Vector2 at;
@@ -280,11 +294,27 @@ TEST_F(SceneLogicTest, RayHitsReachTheScriptWhilePausedOnlyOnTheHitLayers) {
                                          {1 << 4, centre, {}},
                                          {1 << 3, {1, 1}, {}}}) {
     logic->HitLayer = c.hitLayer;
-    tap.at = c.at;
-    tap.armed = true;
-    player.RunFrame();
+    tapAt(c.at);
     EXPECT_EQ(journal(), c.expected) << "layers " << c.hitLayer;
   }
+}
+
+TEST_F(SceneLogicTest, NoRayHitReachesTheScriptWhileThePointerIsOverTheUI) {
+  load("A", "scene.a", "x");
+  placeBoxInView();
+  logicOf("A")->HitLayer = 1 << 3;
+  journal();
+  auto* cover = UIKit::UIObjectFactory::New<UIKit::GGraph>();
+  cover->SetSize(10000, 10000);
+  UIKit::GRoot::inst().AddChild(cover);
+  TestSupport::LogCapture log;
+  tapAt(centre);
+  EXPECT_TRUE(journal().empty());
+  EXPECT_TRUE(log.Has(Engine::LogType::Log, "射线检测到的物体名称: Box")) << "the ray still hit: " << log.All();
+  cover->SetTouchable(false);
+  tapAt(centre);
+  EXPECT_THAT(journal(), ElementsAre("a:ray Box"));
+  UIKit::Stage::Shutdown();
 }
 
 TEST_F(SceneLogicTest, ALoadWithLoadCallbacksReportsProgressThenSuccessAndMakesNoLogic) {
