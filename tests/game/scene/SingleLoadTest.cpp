@@ -11,6 +11,7 @@
 #include "framework/event/EventComponent.h"
 #include "game/core/ClientApp.h"
 #include "game/script/LuaComponent.h"
+#include "reflect/Handle.h"
 #include "support/TempFolder.h"
 
 namespace Game::Runtime {
@@ -29,6 +30,7 @@ TEST(SingleLoadTest, AScriptsSingleLoadKeepsTheClientObjectsUnderIt) {
   root->AddComponent<ClientApp>();
   player.RunFrame();
   lua->InitLua();
+  const Reflect::Handle<Engine::GameObject> keptFramework(framework), keptRoot(root);
 
   TestSupport::TempFolder temp;
   const std::string file = (temp.Path() / "Next.unity").string();
@@ -40,9 +42,11 @@ TEST(SingleLoadTest, AScriptsSingleLoadKeepsTheClientObjectsUnderIt) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].AsString(), "Next");
   EXPECT_EQ(Engine::SceneManager::GetSceneByName("Start"), nullptr);
+  ASSERT_FALSE(keptFramework.IsNull());
+  ASSERT_FALSE(keptRoot.IsNull());
   EXPECT_EQ(Framework::GameEntry::GetComponent<LuaComponent>(), lua);
   EXPECT_EQ(framework->scene(), Engine::SceneManager::dontDestroyOnLoadScene());
-  EXPECT_EQ(root->GetComponent<ClientApp>() != nullptr, true);
+  EXPECT_NE(root->GetComponent<ClientApp>(), nullptr);
   player.RunFrame();
   EXPECT_EQ(lua->Env()->DoString("return 1 + 1", "test")[0].AsInt(), 2);
 }
