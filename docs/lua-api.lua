@@ -1065,6 +1065,7 @@ Engine.TimelineAsset = {}
 ---@field Evaluate fun(self: Engine.PlayableDirector)
 ---@field SetGenericBinding fun(self: Engine.PlayableDirector, key: Engine.Object, value: Engine.Object)
 ---@field GetGenericBinding fun(self: Engine.PlayableDirector, key: Engine.Object): Engine.Object
+---@field SetBindValue fun(self: Engine.PlayableDirector, key: string, value: Engine.Object)
 Engine.PlayableDirector = {}
 
 ---@enum Engine.QueryTriggerInteraction

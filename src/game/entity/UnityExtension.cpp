@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 
 namespace Game::Runtime {
 namespace {
@@ -63,6 +66,17 @@ bool UnityExtension::isPlayAnimation(Engine::GameObject* go, const std::string& 
   return animator->GetCurrentAnimatorStateInfo(0).IsName(aniname);
 }
 
+void UnityExtension::SetBindValue(Engine::PlayableDirector* pr, const std::string& key, Engine::Object* value) {
+  Engine::TimelineAsset* timeline = pr != nullptr ? pr->playableAsset() : nullptr;
+  if (timeline != nullptr)
+    for (const auto& output : timeline->outputs())
+      if (output->streamName() == key) {
+        pr->SetGenericBinding(output->sourceObject(), value);
+        return;
+      }
+  Engine::Debug::LogError("没找到: " + key);
+}
+
 void UnityExtension::Bind(Reflect::ClassBuilder<UnityExtension>& b) {
   using Engine::GameObject;
   using Self = UnityExtension;
@@ -71,6 +85,7 @@ void UnityExtension::Bind(Reflect::ClassBuilder<UnityExtension>& b) {
       .Extension<GameObject>("FindName", &Self::FindName, {"name"})
       .Extension<GameObject>("PlayAnimation", &Self::PlayAnimation, {"aniname"})
       .Extension<GameObject>("isPlayAnimation", &Self::isPlayAnimation, {"aniname"})
+      .Extension<Engine::PlayableDirector>("SetBindValue", &Self::SetBindValue, {"key", "value"})
       .StaticMethod("IsNull", static_cast<bool (*)(const GameObject*)>(&Self::IsNull), {"go"});
 }
 

@@ -7,6 +7,8 @@
 
 namespace Engine {
 class GameObject;
+class Object;
+class PlayableDirector;
 class Transform;
 }  // namespace Engine
 
@@ -26,6 +28,9 @@ class UnityExtension {
   // `aniname`; the answer is always false.
   static bool PlayAnimation(Engine::GameObject* go, const std::string& aniname);
   static bool isPlayAnimation(Engine::GameObject* go, const std::string& aniname);
+  // Binds `value` to the first output of the director's timeline whose stream
+  // name is `key`; logs "没找到: " + key when none is.
+  static void SetBindValue(Engine::PlayableDirector* pr, const std::string& key, Engine::Object* value);
 
   static void Bind(Reflect::ClassBuilder<UnityExtension>& b);
 };

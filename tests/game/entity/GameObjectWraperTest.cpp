@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/player/Player.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "game/entity/GameObjectWraper.h"
 #include "game/entity/UnityExtension.h"
 #include "reflect/Registry.h"
@@ -78,6 +80,19 @@ TEST_F(GameObjectWraperTest, PoseLayersAndComponents) {
   TestSupport::LogCapture log;
   wraper->AddOnlyComponent("");
   EXPECT_TRUE(log.Has(Engine::LogType::Error, "不存在组件")) << log.All();
+}
+
+TEST_F(GameObjectWraperTest, SetBindValueBindsTheFirstOutputOfThatStreamNameOrSaysWhatItMissed) {
+  auto timeline = Engine::TimelineAsset::Parse(
+      R"({"name": "Cut", "tracks": [{"name": "Shake", "clips": []}, {"name": "Roar", "clips": []}]})", "Cut.playable");
+  auto* director = root->AddComponent<Engine::PlayableDirector>();
+  director->SetPlayableAsset(timeline.get());
+  UnityExtension::SetBindValue(director, "Roar", a);
+  EXPECT_EQ(director->GetGenericBinding(timeline->tracks()[1].get()), a);
+  EXPECT_EQ(director->GetGenericBinding(timeline->tracks()[0].get()), nullptr);
+  TestSupport::LogCapture log;
+  UnityExtension::SetBindValue(director, "Sing", a);
+  EXPECT_TRUE(log.Has(Engine::LogType::Error, "没找到: Sing")) << log.All();
 }
 
 }  // namespace
