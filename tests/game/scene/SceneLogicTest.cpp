@@ -55,7 +55,10 @@ std::string sceneScript(const std::string& name) {
          "function C:OnInActive() note('inactive') end\n"
          "function C:OnPause() note('pause') end\n"
          "function C:OnRecover() note('recover') end\n"
-         "function C:OnUpdate(e, r) self.updates = (self.updates or 0) + 1 end\n"
+         "function C:OnUpdate(e, r)\n"
+         "  self.updates = (self.updates or 0) + 1\n"
+         "  if selfAction and self.updates == 2 then selfAction(self); note('went on') end\n"
+         "end\n"
          "function C:OnQuit(d) note('quit ' .. tostring(d)) end\n"
          "function C:OnRayHit(o, p) note('ray ' .. o.name) end\n"
          "return C\n";
@@ -103,7 +106,7 @@ class SceneLogicTest : public testing::Test {
     Engine::Input::AddSource(tap);
     player.RunFrame();
     lua->InitLua();
-    for (const char* name : {"a", "b"}) {
+    for (const char* name : {"a", "b", "self"}) {
       std::string text = sceneScript(name);
       lua->AddScripts(AssetUtility::GetLuaScriptsPath(std::string("scene/") + name), Reflect::Bytes(text.begin(), text.end()));
     }
@@ -245,6 +248,30 @@ TEST_F(SceneLogicTest, RestartQuitsTheOldScriptInitsTheNewAtOnceAndEntersItAfter
   TestSupport::PlayerFrames::Run(player, 4);
   EXPECT_THAT(journal(), ElementsAre("b:enter again"));
   EXPECT_TRUE(logicOf("A")->IsEnter);
+}
+
+// The scene's own script asks, from its update, for its scene to go or its logic to restart.
+TEST_F(SceneLogicTest, AScriptMayUnloadOrRestartItsOwnSceneFromItsUpdate) {
+  struct Case {
+    const char* action;
+    std::vector<std::string> expected;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"function(self) Game.Runtime.ClientApp.Scene:SafeUnloadScene(self.SceneName) end",
+            {"self:quit nil", "self:went on"}},
+           {"function(self) Game.Runtime.ClientApp.Scene:Restart(self.SceneName, Game.Runtime.SceneLuaData('scene.b', 'r')) end",
+            {"self:quit nil", "b:init r", "self:went on"}}}) {
+    SCOPED_TRACE(c.action);
+    load("A", "scene.self", "x");
+    journal();
+    run(std::string("selfAction = ") + c.action);
+    TestSupport::PlayerFrames::Run(player, 2);
+    EXPECT_EQ(journal(), c.expected);
+    run("selfAction = nil");
+    if (scene("A") != nullptr) SceneExtension::SafeUnloadScene(scenes, "A", {});
+    player.RunFrame();
+    EXPECT_EQ(scene("A"), nullptr);
+  }
 }
 
 TEST_F(SceneLogicTest, EnteringWithTheSameScriptKeepsTheClassObject) {
