@@ -80,10 +80,13 @@ void SceneExtension::Restart(Framework::SceneComponent* scene, const std::string
   if (object == nullptr) return;
   Reflect::Handle<Engine::GameObject> keep(object);
   SceneLogic* old = object->GetComponent<SceneLogic>();
+  // The new logic drives the same scene file.
+  const std::string assetName = old->SceneAssetName;
   old->OnQuit({});
   if (keep.IsNull()) return;
   Engine::Object::DestroyImmediate(old);
   auto* logic = object->AddComponent<SceneLogic>();
+  logic->SceneAssetName = assetName;
   const Reflect::Ref<SceneLuaData> hold = held(data);
   logic->OnInit(std::any(hold));
   TimerComponent* timer = ClientApp::Timer();

@@ -248,6 +248,7 @@ TEST_F(SceneLogicTest, RestartQuitsTheOldScriptInitsTheNewAtOnceAndEntersItAfter
   TestSupport::PlayerFrames::Run(player, 4);
   EXPECT_THAT(journal(), ElementsAre("b:enter again"));
   EXPECT_TRUE(logicOf("A")->IsEnter);
+  EXPECT_EQ(logicOf("A")->SceneAssetName, AssetUtility::GetScenePath("A"));
 }
 
 // The scene's own script asks, from its update, for its scene to go or its logic to restart.
