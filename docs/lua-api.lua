@@ -550,6 +550,11 @@ Engine.Object = {}
 ---@field GetComponent fun(self: Engine.GameObject, typeName: string): Engine.Component
 ---@field Find fun(name: string): Engine.GameObject
 ---@field AddComponent fun(self: Engine.GameObject, typeName: string): Engine.Component
+---@field Release fun(self: Engine.GameObject, IsImmediate: boolean)
+---@field ChangeLayer fun(self: Engine.GameObject, LayerName: string, isAll: boolean)
+---@field FindName fun(self: Engine.GameObject, name: string): Engine.GameObject
+---@field PlayAnimation fun(self: Engine.GameObject, aniname: string): boolean
+---@field isPlayAnimation fun(self: Engine.GameObject, aniname: string): boolean
 ---@overload fun(name: string): Engine.GameObject
 Engine.GameObject = {}
 
@@ -1060,6 +1065,7 @@ Engine.TimelineAsset = {}
 ---@field Evaluate fun(self: Engine.PlayableDirector)
 ---@field SetGenericBinding fun(self: Engine.PlayableDirector, key: Engine.Object, value: Engine.Object)
 ---@field GetGenericBinding fun(self: Engine.PlayableDirector, key: Engine.Object): Engine.Object
+---@field SetBindValue fun(self: Engine.PlayableDirector, key: string, value: Engine.Object)
 Engine.PlayableDirector = {}
 
 ---@enum Engine.QueryTriggerInteraction
@@ -1720,6 +1726,27 @@ Framework.WebRequestSuccessEventArgs = {}
 ---@field UserData any
 Framework.WebRequestFailureEventArgs = {}
 
+---@class Framework.LoadSceneSuccessEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SceneAssetName string
+---@field Duration number
+---@field UserData any
+Framework.LoadSceneSuccessEventArgs = {}
+
+---@class Framework.LoadSceneUpdateEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SceneAssetName string
+---@field Progress number
+---@field UserData any
+Framework.LoadSceneUpdateEventArgs = {}
+
+---@class Framework.LoadSceneFailureEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SceneAssetName string
+---@field ErrorMessage string
+---@field UserData any
+Framework.LoadSceneFailureEventArgs = {}
+
 ---@class Framework.OpenUIFormSuccessEventArgs: Framework.GameEventArgs
 ---@field EventId integer
 ---@field UIForm Framework.UIForm
@@ -1923,6 +1950,55 @@ Framework.ResourceComponent = {}
 ---@field GetAllLoadingUIFormSerialIds fun(self: Framework.UIComponent): integer[]
 ---@field IsValidUIForm fun(self: Framework.UIComponent, uiForm: Framework.UIForm): boolean
 Framework.UIComponent = {}
+
+---@class Framework.SceneComponent: Framework.GameFrameworkComponent
+---@field GetSceneName fun(sceneAssetName: string): string
+---@field SceneIsLoaded fun(self: Framework.SceneComponent, sceneAssetName: string): boolean
+---@field SceneIsLoading fun(self: Framework.SceneComponent, sceneAssetName: string): boolean
+---@field SceneIsUnloading fun(self: Framework.SceneComponent, sceneAssetName: string): boolean
+---@field GetLoadedSceneAssetNames fun(self: Framework.SceneComponent): string[]
+---@field GetLoadingSceneAssetNames fun(self: Framework.SceneComponent): string[]
+---@field LoadScene fun(self: Framework.SceneComponent, sceneAssetName: string, priority?: integer, userData?: any) # priority = 0, userData = nil
+---@field UnloadScene fun(self: Framework.SceneComponent, sceneAssetName: string, userData?: any) # userData = nil
+---@field LoadSceneAddLogic fun(self: Framework.SceneComponent, SceneName: string, data: Game.Runtime.SceneLuaData)
+---@field SetActiveScene fun(self: Framework.SceneComponent, SceneName: string)
+---@field SafeUnloadScene fun(self: Framework.SceneComponent, SceneName: string, UserData?: any) # UserData = nil
+---@field Restart fun(self: Framework.SceneComponent, SceneName: string, data: Game.Runtime.SceneLuaData)
+Framework.SceneComponent = {}
+
+---@class Framework.PlaySoundParams: Framework.IReference
+---@field Time number
+---@field MuteInSoundGroup boolean
+---@field Loop boolean
+---@field Priority integer
+---@field VolumeInSoundGroup number
+---@field Pitch number
+---@field SpatialBlend number
+---@field MaxDistance number
+---@overload fun(): Framework.PlaySoundParams
+Framework.PlaySoundParams = {}
+
+---@class Framework.SoundGroup: Reflect.Object
+---@field Name string
+---@field AvoidBeingReplacedBySamePriority boolean
+---@field Mute boolean
+---@field Volume number
+---@field SoundAgentCount integer
+---@field PlayingCount integer
+Framework.SoundGroup = {}
+
+---@class Framework.SoundComponent: Framework.GameFrameworkComponent
+---@field SoundGroupCount integer
+---@field AddSoundGroup fun(self: Framework.SoundComponent, soundGroupName: string, avoidBeingReplacedBySamePriority?: boolean, mute?: boolean, volume?: number, soundAgentHelperCount?: integer): boolean # avoidBeingReplacedBySamePriority = false, mute = false, volume = 1, soundAgentHelperCount = 1
+---@field HasSoundGroup fun(self: Framework.SoundComponent, soundGroupName: string): boolean
+---@field GetSoundGroup fun(self: Framework.SoundComponent, soundGroupName: string): Framework.SoundGroup
+---@field PlaySound fun(self: Framework.SoundComponent, soundAssetName: string, soundGroupName: string, priority?: integer, playSoundParams?: Framework.PlaySoundParams, worldPosition?: Engine.Vector3): integer # priority = 0, playSoundParams = nil, worldPosition = Engine.Vector3(0, 0, 0)
+---@field StopSound fun(self: Framework.SoundComponent, serialId: integer): boolean
+---@field StopAllLoadedSounds fun(self: Framework.SoundComponent)
+---@field IsLoadingSound fun(self: Framework.SoundComponent, serialId: integer): boolean
+---@field IsPlayingSound fun(self: Framework.SoundComponent, serialId: integer): boolean
+---@field PlayBindSound fun(self: Framework.SoundComponent, assetName: string, groupName: string, priority: integer, SoundParams: Framework.PlaySoundParams, bindEntity: Engine.GameObject): integer
+Framework.SoundComponent = {}
 
 ---@enum UIKit.AutoSizeType
 UIKit.AutoSizeType = {
@@ -2427,9 +2503,9 @@ Game.Runtime.JsonHelper = {}
 ---@field ObjectPool Framework.GameFrameworkComponent
 ---@field Procedure Framework.ProcedureComponent
 ---@field Resource Framework.ResourceComponent
----@field Scene Framework.GameFrameworkComponent
+---@field Scene Framework.SceneComponent
 ---@field Setting Framework.SettingComponent
----@field Sound Framework.GameFrameworkComponent
+---@field Sound Framework.SoundComponent
 ---@field UI Framework.GameFrameworkComponent
 ---@field WebRequest Framework.WebRequestComponent
 ---@field Lua Game.Runtime.LuaComponent
@@ -2556,6 +2632,55 @@ Game.Runtime.WebRequestEvent = {}
 ---@class Game.Runtime.WebRequestEventRegister: Engine.MonoBehaviour
 Game.Runtime.WebRequestEventRegister = {}
 
+---@class Game.Runtime.BaseWraper: Engine.MonoBehaviour
+Game.Runtime.BaseWraper = {}
+
+---@class Game.Runtime.GameObjectWraper: Game.Runtime.BaseWraper
+---@field Position Engine.Vector3
+---@field LocalPosition Engine.Vector3
+---@field LocalScale Engine.Vector3
+---@field Rotation Engine.Quaternion
+---@field LocalRotation Engine.Quaternion
+---@field ActiveInHierarchy boolean
+---@field ActiveSelf boolean
+---@field Name string
+---@field Tag string
+---@field ChildCount integer
+---@field Parent Game.Runtime.GameObjectWraper
+---@field SetActive fun(self: Game.Runtime.GameObjectWraper, isactive: boolean)
+---@field ChangeLayer fun(self: Game.Runtime.GameObjectWraper, layer: integer, IsAll: boolean)
+---@field GetLayerName fun(self: Game.Runtime.GameObjectWraper): string
+---@field GetChild fun(self: Game.Runtime.GameObjectWraper, index: integer): Game.Runtime.GameObjectWraper
+---@field Find fun(self: Game.Runtime.GameObjectWraper, name: string): Game.Runtime.GameObjectWraper
+---@field SetParent fun(self: Game.Runtime.GameObjectWraper, Parent: Game.Runtime.GameObjectWraper, worldPositionStays: boolean)
+---@field AddChild fun(self: Game.Runtime.GameObjectWraper, wraper: Game.Runtime.GameObjectWraper)
+---@field LookAt fun(self: Game.Runtime.GameObjectWraper, target_pos: Engine.Vector3)
+---@field Destroy fun(self: Game.Runtime.GameObjectWraper)
+---@field DestroyImmediate fun(self: Game.Runtime.GameObjectWraper)
+---@field SendMessage fun(self: Game.Runtime.GameObjectWraper, funcname: string)
+---@field AddOnlyComponent fun(self: Game.Runtime.GameObjectWraper, type?: string) # type = ""
+---@field GetWraper fun(self: Game.Runtime.GameObjectWraper, go: Engine.GameObject): Game.Runtime.GameObjectWraper
+---@field FindName fun(type: string, name: string): Game.Runtime.GameObjectWraper
+Game.Runtime.GameObjectWraper = {}
+
+---@class Game.Runtime.UnityExtension
+---@field IsNull fun(go: Engine.GameObject): boolean
+Game.Runtime.UnityExtension = {}
+
+---@class Game.Runtime.AnimationCallBack: Engine.MonoBehaviour
+---@field animStartCallback fun(p1: Engine.GameObject, p2: string)
+---@field OnAnimStart fun(self: Game.Runtime.AnimationCallBack, anim: string)
+---@field AnimeCallBack fun(self: Game.Runtime.AnimationCallBack, state: string)
+---@field AniemCallBack fun(self: Game.Runtime.AnimationCallBack, state: string)
+Game.Runtime.AnimationCallBack = {}
+
+---@class Game.Runtime.ActiveRePlayAnim: Engine.MonoBehaviour
+---@field first_animationName string
+Game.Runtime.ActiveRePlayAnim = {}
+
+---@class Game.Runtime.SoundExtension
+Game.Runtime.SoundExtension = {}
+
 ---@class Game.Runtime.TimerComponent: Framework.GameFrameworkComponent
 ---@field tiemrCount integer
 ---@field Add fun(self: Game.Runtime.TimerComponent, delay: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
@@ -2564,8 +2689,45 @@ Game.Runtime.WebRequestEventRegister = {}
 ---@field DeleteUnscaled fun(self: Game.Runtime.TimerComponent, id: integer)
 Game.Runtime.TimerComponent = {}
 
+---@class Game.Runtime.SceneLuaData: Reflect.RefCounted
+---@field fn string
+---@field userData any
+---@overload fun(): Game.Runtime.SceneLuaData
+---@overload fun(fn: string): Game.Runtime.SceneLuaData
+---@overload fun(fn: string, userData: any): Game.Runtime.SceneLuaData
+Game.Runtime.SceneLuaData = {}
+
+---@class Game.Runtime.SceneLoadEvent: Reflect.RefCounted
+---@field userData any
+---@field Success fun(p1: string, p2: number, p3: any)
+---@field Update fun(p1: string, p2: number, p3: any)
+---@field Failure fun(p1: string, p2: string, p3: any)
+---@overload fun(): Game.Runtime.SceneLoadEvent
+Game.Runtime.SceneLoadEvent = {}
+
+---@class Game.Runtime.SceneLogic: Engine.MonoBehaviour
+---@field IsEnter boolean
+---@field HitLayer integer
+---@field UserData any
+---@field SceneAssetName string
+---@field SceneLuaData Game.Runtime.SceneLuaData
+---@field Scene Engine.Scene
+---@field SceneName string
+---@field IsActive boolean
+---@field IsPause boolean
+---@field Pause fun(self: Game.Runtime.SceneLogic, pause: boolean)
+---@field CreateTimer fun(self: Game.Runtime.SceneLogic, deley: integer, cycle: integer, callback: fun(p1: integer): boolean): integer
+---@field DeleteTimer fun(self: Game.Runtime.SceneLogic, id: integer)
+---@field FindName fun(self: Game.Runtime.SceneLogic, name: string): Engine.GameObject
+---@field FindTag fun(self: Game.Runtime.SceneLogic, TagName: string, includeInactive: boolean): Engine.GameObject[]
+Game.Runtime.SceneLogic = {}
+
+---@class Game.Runtime.SceneLoadEventRegister: Engine.MonoBehaviour
+Game.Runtime.SceneLoadEventRegister = {}
+
 ---@class Game.Runtime.SceneExtension
 ---@field ActiveScenePath string
+---@field activeSceneChanged fun(current: Engine.Scene, next: Engine.Scene)
 Game.Runtime.SceneExtension = {}
 
 ---@class Game.Runtime.BehaviorData: Reflect.RefCounted

@@ -36,6 +36,13 @@
 #include "framework/resource/ResourceUpdateFailureEventArgs.h"
 #include "framework/resource/ResourceUpdateStartEventArgs.h"
 #include "framework/resource/ResourceUpdateSuccessEventArgs.h"
+#include "framework/scene/LoadSceneFailureEventArgs.h"
+#include "framework/scene/LoadSceneSuccessEventArgs.h"
+#include "framework/scene/LoadSceneUpdateEventArgs.h"
+#include "framework/scene/SceneComponent.h"
+#include "framework/sound/PlaySoundParams.h"
+#include "framework/sound/SoundComponent.h"
+#include "framework/sound/SoundGroup.h"
 #include "framework/webrequest/DownloadComponent.h"
 #include "framework/webrequest/WebRequestComponent.h"
 #include "framework/webrequest/WebRequestFailureEventArgs.h"
@@ -109,6 +116,9 @@ void RegisterTypes() {
   Registry::Register<WebRequestStartEventArgs>(ns, "WebRequestStartEventArgs");
   Registry::Register<WebRequestSuccessEventArgs>(ns, "WebRequestSuccessEventArgs");
   Registry::Register<WebRequestFailureEventArgs>(ns, "WebRequestFailureEventArgs");
+  Registry::Register<LoadSceneSuccessEventArgs>(ns, "LoadSceneSuccessEventArgs");
+  Registry::Register<LoadSceneUpdateEventArgs>(ns, "LoadSceneUpdateEventArgs");
+  Registry::Register<LoadSceneFailureEventArgs>(ns, "LoadSceneFailureEventArgs");
   Registry::Register<OpenUIFormSuccessEventArgs>(ns, "OpenUIFormSuccessEventArgs");
   Registry::Register<OpenUIFormFailureEventArgs>(ns, "OpenUIFormFailureEventArgs");
   Registry::Register<CloseUIFormCompleteEventArgs>(ns, "CloseUIFormCompleteEventArgs");
@@ -131,6 +141,10 @@ void RegisterTypes() {
   Registry::Register<DownloadComponent>(ns, "DownloadComponent");
   Registry::Register<ResourceComponent>(ns, "ResourceComponent");
   Registry::Register<UIComponent>(ns, "UIComponent");
+  Registry::Register<SceneComponent>(ns, "SceneComponent");
+  Registry::Register<PlaySoundParams>(ns, "PlaySoundParams");
+  Registry::Register<SoundGroup>(ns, "SoundGroup");
+  Registry::Register<SoundComponent>(ns, "SoundComponent");
 }
 
 }  // namespace Framework

@@ -50,4 +50,9 @@ inline constexpr int AudioMix = 850;
 inline constexpr int TemporaryRenderTextures = 900;
 inline constexpr int WindowPresent = 950;
 
+// Destroy steps, after the deferred destroys (the engine's work there): the
+// framework unloads the scenes asked to go this frame, so no script that
+// asked runs on inside an object that went.
+inline constexpr int SceneUnloads = 100;
+
 }  // namespace Engine::FrameStepOrder

@@ -81,6 +81,10 @@ Scene* SceneManager::LoadScene(std::string_view path, LoadSceneMode mode) {
   return Load(*readScene(path), path, mode);
 }
 
+Scene* SceneManager::LoadScene(const SceneAsset& asset, std::string_view path, LoadSceneMode mode) {
+  return Load(asset, path, mode);
+}
+
 Scene* SceneManager::LoadSceneFromText(std::string_view text, std::string_view path, LoadSceneMode mode) {
   return Load(*SceneAsset::Parse(text, std::string(path)), path, mode);
 }

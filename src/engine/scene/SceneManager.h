@@ -28,6 +28,8 @@ class SceneManager {
   static Scene* LoadScene(std::string_view path, LoadSceneMode mode = LoadSceneMode::Single);
   static Scene* LoadSceneFromText(std::string_view text, std::string_view path,
                                   LoadSceneMode mode = LoadSceneMode::Single);
+  // A scene file read elsewhere (through the framework's resources), loaded at once.
+  static Scene* LoadScene(const SceneAsset& asset, std::string_view path, LoadSceneMode mode);
   // The file is read now (a corrupt one throws here); the scene is loaded at
   // the start of a later frame, when the operation becomes done.
   static Reflect::Ref<AsyncOperation> LoadSceneAsync(std::string_view path, LoadSceneMode mode = LoadSceneMode::Single);

@@ -8,6 +8,9 @@
 
 #include "engine/android/AndroidJavaClass.h"
 #include "engine/android/AndroidJavaObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HideFlags.h"
+#include "engine/core/Scene.h"
 #include "engine/device/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/device/Screen.h"
@@ -55,6 +58,15 @@ Framework::GameFrameworkComponent* componentAt() {
 template <std::size_t... I>
 void bindComponentProperties(Reflect::ClassBuilder<ClientApp>& b, std::index_sequence<I...>) {
   (b.StaticProperty(ClientApp::SlotProperties()[I], &componentAt<static_cast<ClientApp::Slot>(I)>), ...);
+}
+
+// The start scene's objects carry the framework, the script host and this
+// root; a single-mode load from a script would otherwise destroy them under
+// the very script that asked for it.
+void keepStartSceneObjects(Engine::Scene* scene) {
+  if (scene == nullptr) return;
+  for (Engine::GameObject* root : scene->GetRootGameObjects())
+    root->SetHideFlags(root->hideFlags() | Engine::HideFlags::DontSave);
 }
 
 }  // namespace
@@ -143,6 +155,7 @@ Framework::WebRequestComponent* ClientApp::WebRequest() {
 
 void ClientApp::Awake() {
   for (auto hook : awakeHooks()) hook();
+  keepStartSceneObjects(gameObject()->scene());
   runPlatform = Engine::Application::platform();
   DefaultFontName = "FANGZHENG";
   UIKit::UIConfig::defaultFont = DefaultFontName;
