@@ -13,7 +13,6 @@
 #include "framework/event/EventComponent.h"
 #include "framework/reference/ReferencePool.h"
 #include "framework/resource/ResourceComponent.h"
-#include "reflect/Registry.h"
 
 namespace Framework {
 
@@ -77,15 +76,6 @@ EntityGroup* EntityComponent::RequireGroup(const std::string& entityGroupName) c
 }
 
 ResourceComponent* EntityComponent::Resources() const { return GameEntry::GetComponent<ResourceComponent>(); }
-
-void EntityComponent::ShowEntity(int entityId, const std::string& entityLogicTypeName,
-                                 const std::string& entityAssetName, const std::string& entityGroupName, int priority,
-                                 const std::any& userData) {
-  const Reflect::TypeInfo* logicType = Reflect::Registry::Find(entityLogicTypeName);
-  if (logicType == nullptr)
-    throw std::invalid_argument("Entity logic type '" + entityLogicTypeName + "' is not registered.");
-  ShowEntity(entityId, *logicType, entityAssetName, entityGroupName, priority, userData);
-}
 
 void EntityComponent::ShowEntity(int entityId, const Reflect::TypeInfo& entityLogicType,
                                  const std::string& entityAssetName, const std::string& entityGroupName, int priority,
@@ -454,11 +444,6 @@ void EntityComponent::Bind(Reflect::ClassBuilder<EntityComponent>& b) {
       .Method("HasEntityGroup", &Self::HasEntityGroup, {"entityGroupName"})
       .Method("GetEntityGroup", &Self::GetEntityGroup, {"entityGroupName"})
       .Method("GetAllEntityGroups", &Self::GetAllEntityGroups)
-      .Method("ShowEntity",
-              static_cast<void (Self::*)(int, const std::string&, const std::string&, const std::string&, int,
-                                         const std::any&)>(&Self::ShowEntity),
-              {"entityId", "entityLogicType", "entityAssetName", "entityGroupName", {"priority", 0},
-               {"userData", nullptr}})
       .Method("HideEntity", static_cast<void (Self::*)(int, const std::any&)>(&Self::HideEntity),
               {"entityId", {"userData", nullptr}})
       .Method("HideEntity", static_cast<void (Self::*)(Entity*, const std::any&)>(&Self::HideEntity),

@@ -13,7 +13,8 @@
 // loading cancels its show. Events go through the event component's queued
 // Fire. Shown entities get their update from the component's Update.
 //
-// Scene field: "m_EntityHelperTypeName" ("Framework.DefaultEntityHelper").
+// ShowEntity is not bound for scripts, a logic type being no script value:
+// layers above add the script-facing shows. Scene field: "m_EntityHelperTypeName" ("Framework.DefaultEntityHelper").
 #include <any>
 #include <memory>
 #include <string>
@@ -55,9 +56,6 @@ class EntityComponent : public GameFrameworkComponent {
   // logic type that is no EntityLogic is refused (std::invalid_argument).
   // `priority` is the instance's priority in its group's pool.
   void ShowEntity(int entityId, const Reflect::TypeInfo& entityLogicType, const std::string& entityAssetName,
-                  const std::string& entityGroupName, int priority, const std::any& userData);
-  // The same with the logic type's registered full name ("Game.Runtime.EntityLogic").
-  void ShowEntity(int entityId, const std::string& entityLogicTypeName, const std::string& entityAssetName,
                   const std::string& entityGroupName, int priority, const std::any& userData);
   // An id neither shown nor loading is refused (std::invalid_argument).
   void HideEntity(int entityId, const std::any& userData);

@@ -215,8 +215,6 @@ TEST_F(EntityComponentTest, ABadShowIsRefusedInTheCall) {
   EXPECT_THROW(entities->ShowEntity(3, RecordingEntityLogic::StaticType(), "", "Role", 0, {}), std::invalid_argument);
   EXPECT_THROW(entities->ShowEntity(3, Framework::EntityComponent::StaticType(), kEntityPath + "Fx.prefab", "Role", 0, {}),
                std::invalid_argument);
-  EXPECT_THROW(entities->ShowEntity(3, "FrameworkTest.Nothing", kEntityPath + "Fx.prefab", "Role", 0, {}),
-               std::invalid_argument);
   EXPECT_THROW(entities->HideEntity(9, {}), std::invalid_argument);
   EXPECT_THROW(entities->AttachEntity(1, 1, "", {}), std::invalid_argument);
   EXPECT_THROW(entities->AttachEntity(1, 9, "", {}), std::invalid_argument);
@@ -225,7 +223,7 @@ TEST_F(EntityComponentTest, ABadShowIsRefusedInTheCall) {
 TEST_F(EntityComponentTest, AMissingOrBrokenAssetFiresTheFailureEventWithTheUserData) {
   for (const char* asset : {"Missing", "Broken"}) {
     SCOPED_TRACE(asset);
-    entities->ShowEntity(5, "FrameworkTest.RecordingEntityLogic", kEntityPath + asset + ".prefab", "Effect", 0,
+    entities->ShowEntity(5, RecordingEntityLogic::StaticType(), kEntityPath + asset + ".prefab", "Effect", 0,
                          std::string("mine"));
     ASSERT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return !entities->IsLoadingEntity(5); }));
     player.RunFrame();
