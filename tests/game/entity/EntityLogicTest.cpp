@@ -384,5 +384,30 @@ TEST_F(EntityLogicTest, AMissingAssetFailsWithTheShowsUserData) {
   EXPECT_EQ(carried, data.Get());
 }
 
+TEST_F(EntityLogicTest, ScriptsShowThroughClientAppEntityAndDriveTheirLogic) {
+  auto run = [&](const std::string& code) { return lua->Env()->DoString(code, "test"); };
+  const auto id = run(R"(
+    local E = Game.Runtime.ClientApp.Entity
+    return E:ShowEntity(")" + kEntityAssets + R"(Hero.prefab", "Role", Game.Runtime.EntityLuaData("entity.hero", "s")))");
+  ASSERT_EQ(id.at(0).AsInt(), -3);
+  ASSERT_NE(await(-3), nullptr);
+  EXPECT_THAT(seen(), testing::ElementsAre("init s", "show s -3"));
+  const auto answers = run(R"(
+    local E = Game.Runtime.ClientApp.Entity
+    local logic = E:GetEntity(-3).Logic
+    logic:SetCustomData("k", "v")
+    logic.DrawDis = 2.5
+    return logic:FireEvent("Ask", "answer"), logic:GetCustomData("k"), logic.DrawDis, logic.IsBecameVisible,
+           E:GetEntity(-3):GetEffectTimes(), E:HasEntity(-3))");
+  EXPECT_EQ(answers.at(0).AsInt(), 42);
+  EXPECT_EQ(answers.at(1).AsString(), "v");
+  EXPECT_DOUBLE_EQ(answers.at(2).AsFloat(), 2.5);
+  EXPECT_TRUE(answers.at(3).AsBool()) << "a fresh tracker on the skinned renderer's object";
+  EXPECT_EQ(answers.at(4).AsInt(), 0);
+  EXPECT_TRUE(answers.at(5).AsBool());
+  run("Game.Runtime.ClientApp.Entity:SafeHideEntity(-3)");
+  EXPECT_FALSE(entities->HasEntity(-3));
+}
+
 }  // namespace
 }  // namespace Game::Runtime
