@@ -94,6 +94,7 @@ TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
   const std::pair<Slot, const char*> filled[] = {
       {Slot::Base, "Framework.BaseComponent"},
       {Slot::Download, "Framework.DownloadComponent"},
+      {Slot::Entity, "Framework.EntityComponent"},
       {Slot::Event, "Framework.EventComponent"},
       {Slot::Fsm, "Framework.FsmComponent"},
       {Slot::Localization, "Framework.LocalizationComponent"},
