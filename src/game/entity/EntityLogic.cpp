@@ -129,7 +129,8 @@ void EntityLogic::OnShow(const std::any& userData) {
   NameObject("");
   gameObject()->SetActive(true);
   SetParticle(true);
-  if (luaOnShow) luaOnShow(scriptEnv, entityLuaData ? entityLuaData->userData : std::any());
+  static const std::any kNone;
+  if (luaOnShow) luaOnShow(scriptEnv, entityLuaData ? entityLuaData->userData : kNone);
 }
 
 void EntityLogic::OnHide(bool isShutdown, const std::any& userData) {

@@ -97,14 +97,14 @@ class EntityLogic : public Framework::EntityLogic {
   void NameObject(const char* suffix);
 
   std::vector<std::pair<Reflect::Handle<Engine::Transform>, int>> m_OriginalLayerDic;
-  Lua::Function<void(Lua::LuaTable, std::any)> luaOnInit, luaOnShow, luaOnHide;
-  Lua::Function<void(Lua::LuaTable, Framework::EntityLogic*, Engine::Transform*, std::any)> luaOnAttached,
+  Lua::Function<void(const Lua::LuaTable&, const std::any&)> luaOnInit, luaOnShow, luaOnHide;
+  Lua::Function<void(const Lua::LuaTable&, Framework::EntityLogic*, Engine::Transform*, const std::any&)> luaOnAttached,
       luaOnAttachTo;
-  Lua::Function<void(Lua::LuaTable, Framework::EntityLogic*, std::any)> luaOnDetached, luaOnDetachFrom;
-  Lua::Function<void(Lua::LuaTable, float, float)> luaOnUpdate;
-  Lua::Function<void(Lua::LuaTable)> luaLateUpdate, luaFixedUpdate;
-  Lua::Function<void(Lua::LuaTable, std::string)> luaOnClick, luaOnAnimtionStart, luaOnAnimtionComplete;
-  Lua::Function<void(Lua::LuaTable, int, int)> luaOnAnimatorChangeState;
+  Lua::Function<void(const Lua::LuaTable&, Framework::EntityLogic*, const std::any&)> luaOnDetached, luaOnDetachFrom;
+  Lua::Function<void(const Lua::LuaTable&, float, float)> luaOnUpdate;
+  Lua::Function<void(const Lua::LuaTable&)> luaLateUpdate, luaFixedUpdate;
+  Lua::Function<void(const Lua::LuaTable&, const std::string&)> luaOnClick, luaOnAnimtionStart, luaOnAnimtionComplete;
+  Lua::Function<void(const Lua::LuaTable&, int, int)> luaOnAnimatorChangeState;
   Lua::LuaFunction luaOnEvent;
   Lua::LuaTable scriptEnv;
   std::unordered_map<std::string, std::any> customData;
