@@ -1,8 +1,12 @@
 #include "game/effects/EffectsTypes.h"
 
+#include "game/effects/ColorUtility.h"
 #include "game/effects/HurtBone.h"
 #include "game/effects/MaterialPropertyToShader.h"
+#include "game/effects/ParticleBornControl.h"
+#include "game/effects/ParticleUtility.h"
 #include "game/effects/ShaderParms.h"
+#include "game/effects/TweenUtility.h"
 #include "reflect/Registry.h"
 
 namespace Game::Runtime {
@@ -13,6 +17,10 @@ void RegisterEffectsTypes() {
   Registry::Register<ShaderParms>(ns, "ShaderParms");
   Registry::Register<MaterialPropertyToShader>(ns, "MaterialPropertyToShader");
   Registry::Register<HurtBone>(ns, "HurtBone");
+  Registry::Register<ColorUtility>(ns, "ColorUtility");
+  Registry::Register<ParticleUtility>(ns, "ParticleUtility");
+  Registry::Register<ParticleBornControl>(ns, "ParticleBornControl");
+  Registry::Register<TweenUtility>(ns, "TweenUtility");
 }
 
 }  // namespace Game::Runtime
