@@ -2440,7 +2440,7 @@ Game.Runtime.JsonHelper = {}
 ---@field QualitySetting Framework.GameFrameworkComponent
 ---@field BehaviorAsset Game.Runtime.BehaviorAsset
 ---@field SDK Framework.GameFrameworkComponent
----@field GEffect Framework.GameFrameworkComponent
+---@field GEffect Game.Runtime.GlobalEffect
 ---@field setDesignContentScale fun()
 ---@field Quit fun()
 ---@field SetApplicationBrightnessTo fun(self: Game.Runtime.ClientApp, Brightness: number)
@@ -2545,6 +2545,104 @@ Game.Runtime.NetworkChannelHelper = {}
 ---@class Game.Runtime.NetworkChannelExtension
 ---@field SendMessage fun(channel: Framework.NetworkChannel, jsonStr: string)
 Game.Runtime.NetworkChannelExtension = {}
+
+---@class Game.Runtime.ShaderParms
+---@field BLOOM_OFFSETS integer
+---@field BLOOM_TEX integer
+---@field MOVIE_BORDER_MIN integer
+---@field MOVIE_BORDER_MAX integer
+---@field MOVIE_BORDER_CENTER integer
+---@field BLOOM_STRENGTH integer
+---@field TOON_MAPPING_INTENSITY integer
+---@field TOON_MAPPING_AVGINTENSITY integer
+---@field DARK_POWER integer
+---@field DARK_BLEND_TEX integer
+---@field BLOOM_MIX integer
+---@field OUT_LINE_COLOR integer
+---@field HOME_ALPHA integer
+---@field HOME_THRESHOLD integer
+---@field TOON_PERCENT integer
+---@field TOON_SOURCE_TEXTURE integer
+---@field TOON_UP_OFFSET integer
+---@field TOON_DOWN_OFFSET integer
+---@field ROLE_DARK_COLOR integer
+---@field ROLE_DARK_CONTRAST integer
+Game.Runtime.ShaderParms = {}
+
+---@class Game.Runtime.MaterialPropertyToShader: Reflect.RefCounted
+---@field CheckRender fun(self: Game.Runtime.MaterialPropertyToShader): boolean
+---@field HasProperty fun(self: Game.Runtime.MaterialPropertyToShader, name: string): boolean
+---@field SetFloat fun(self: Game.Runtime.MaterialPropertyToShader, name: string, value: number)
+---@field SetColor (fun(self: Game.Runtime.MaterialPropertyToShader, name: string, colour: Engine.Color))|(fun(self: Game.Runtime.MaterialPropertyToShader, name: string, r: number, g: number, b: number, a?: number)) # a = 1
+---@field Clear fun(self: Game.Runtime.MaterialPropertyToShader)
+---@overload fun(render: Engine.Renderer): Game.Runtime.MaterialPropertyToShader
+Game.Runtime.MaterialPropertyToShader = {}
+
+---@class Game.Runtime.HurtBone: Engine.MonoBehaviour
+---@field baseTransform Engine.Transform
+---@field m_LastRot Engine.Quaternion
+---@field speed number
+---@field angelDrag number
+---@field angelMax number
+---@field Hurt fun(self: Game.Runtime.HurtBone)
+---@field Reset fun(self: Game.Runtime.HurtBone)
+Game.Runtime.HurtBone = {}
+
+---@class Game.Runtime.ColorUtility
+---@field HexToColor fun(hex: string): Engine.Color
+---@field ParticleColor fun(go: Engine.GameObject, hex: string)
+Game.Runtime.ColorUtility = {}
+
+---@class Game.Runtime.ParticleUtility
+---@field ParticleSystemLength fun(from: Engine.Transform): number
+Game.Runtime.ParticleUtility = {}
+
+---@class Game.Runtime.ParticleBornControl: Engine.MonoBehaviour
+---@field material Engine.Material
+---@field duraction number
+---@field delay number
+---@field time number
+---@field time_delay number
+---@field ID integer
+Game.Runtime.ParticleBornControl = {}
+
+---@class Game.Runtime.TweenUtility
+---@field TweenFloatValue fun(startValue: number, update: fun(p1: any), EndValue: number, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenVector3Value fun(startValue: Engine.Vector3, update: fun(p1: any), EndValue: Engine.Vector3, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenIntValue fun(startValue: integer, update: fun(p1: any), EndValue: integer, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenMove fun(transform: Engine.Transform, update: fun(p1: any), TargetPos: Engine.Vector3, duration: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field ChangeTweenMove fun(tween: Tween.Tweener, TargetPos: Engine.Vector3, duration: number)
+Game.Runtime.TweenUtility = {}
+
+---@class Game.Runtime.HurtText: Engine.MonoBehaviour
+---@field start Engine.Vector3
+---@field end Engine.Vector3
+---@field flySpeed number
+---@field flySpeed2 number
+---@field fSize integer
+---@field camera Engine.Camera
+---@field tMesh Engine.TextMesh
+Game.Runtime.HurtText = {}
+
+---@class Game.Runtime.EmitComponent: UIKit.GComponent
+---@field SetHurt fun(self: Game.Runtime.EmitComponent, owner: Engine.Transform, type: integer, hurt: string, critical?: boolean) # critical = false
+Game.Runtime.EmitComponent = {}
+
+---@class Game.Runtime.EmitManager: Framework.GameFrameworkComponent
+---@field inst Game.Runtime.EmitManager
+---@field fontDic table<string, any>
+---@field view UIKit.GComponent
+---@field FontSize integer
+---@field SetFont fun(type: integer, FontName: string)
+---@field Emit fun(self: Game.Runtime.EmitManager, owner: Engine.Transform, type: integer, hurt: string, critical?: boolean) # critical = false
+---@field ReturnComponent fun(self: Game.Runtime.EmitManager, com: Game.Runtime.EmitComponent)
+Game.Runtime.EmitManager = {}
+
+---@class Game.Runtime.GlobalEffect: Framework.GameFrameworkComponent
+---@field poolCount integer
+---@field instance Engine.ObjectTemplate
+---@field PlayEffect fun(self: Game.Runtime.GlobalEffect, worldPos: Engine.Vector3)
+Game.Runtime.GlobalEffect = {}
 
 ---@class Game.Runtime.WebRequestEvent: Reflect.RefCounted
 ---@field OnStart fun(p1: integer)
