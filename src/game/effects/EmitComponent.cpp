@@ -46,7 +46,7 @@ void EmitComponent::SetHurt(Engine::Transform* owner, int type, const std::strin
     throw;
   }
   UIKit::GTextField* text = _numberText.Get();
-  text->SetUBBEnabled(true);
+  if (!text->UBBEnabled()) text->SetUBBEnabled(true);
   text->SetText(hurt);
   SetAlpha(1);
   manager->view()->AddChild(this);
@@ -78,7 +78,10 @@ bool EmitComponent::ApplyFont(int type) {
     format.strokeWidth = 2;
     format.strokeColor = ColorUtility::HexToColor("#0E0E7B");
   }
-  _numberText->SetTextFormat(format);
+  // Each change lays the text out again: a reused number of the same type skips it.
+  const UIKit::TextFormat& now = _numberText->textFormat();
+  if (format.font != now.font || format.strokeWidth != now.strokeWidth || !(format.strokeColor == now.strokeColor))
+    _numberText->SetTextFormat(format);
   return true;
 }
 
