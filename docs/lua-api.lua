@@ -2529,7 +2529,7 @@ Game.Runtime.JsonHelper = {}
 ---@field QualitySetting Framework.GameFrameworkComponent
 ---@field BehaviorAsset Game.Runtime.BehaviorAsset
 ---@field SDK Framework.GameFrameworkComponent
----@field GEffect Framework.GameFrameworkComponent
+---@field GEffect Game.Runtime.GlobalEffect
 ---@field setDesignContentScale fun()
 ---@field Quit fun()
 ---@field SetApplicationBrightnessTo fun(self: Game.Runtime.ClientApp, Brightness: number)
@@ -2676,6 +2676,62 @@ Game.Runtime.MaterialPropertyToShader = {}
 ---@field Hurt fun(self: Game.Runtime.HurtBone)
 ---@field Reset fun(self: Game.Runtime.HurtBone)
 Game.Runtime.HurtBone = {}
+
+---@class Game.Runtime.ColorUtility
+---@field HexToColor fun(hex: string): Engine.Color
+---@field ParticleColor fun(go: Engine.GameObject, hex: string)
+Game.Runtime.ColorUtility = {}
+
+---@class Game.Runtime.ParticleUtility
+---@field ParticleSystemLength fun(from: Engine.Transform): number
+Game.Runtime.ParticleUtility = {}
+
+---@class Game.Runtime.ParticleBornControl: Engine.MonoBehaviour
+---@field material Engine.Material
+---@field duraction number
+---@field delay number
+---@field time number
+---@field time_delay number
+---@field ID integer
+Game.Runtime.ParticleBornControl = {}
+
+---@class Game.Runtime.TweenUtility
+---@field TweenFloatValue fun(startValue: number, update: fun(p1: any), EndValue: number, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenVector3Value fun(startValue: Engine.Vector3, update: fun(p1: any), EndValue: Engine.Vector3, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenIntValue fun(startValue: integer, update: fun(p1: any), EndValue: integer, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenMove fun(transform: Engine.Transform, update: fun(p1: any), TargetPos: Engine.Vector3, duration: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field ChangeTweenMove fun(tween: Tween.Tweener, TargetPos: Engine.Vector3, duration: number)
+Game.Runtime.TweenUtility = {}
+
+---@class Game.Runtime.HurtText: Engine.MonoBehaviour
+---@field start Engine.Vector3
+---@field end Engine.Vector3
+---@field flySpeed number
+---@field flySpeed2 number
+---@field fSize integer
+---@field camera Engine.Camera
+---@field tMesh Engine.TextMesh
+Game.Runtime.HurtText = {}
+
+---@class Game.Runtime.EmitComponent: UIKit.GComponent
+---@field SetHurt fun(self: Game.Runtime.EmitComponent, owner: Engine.Transform, type: integer, hurt: string, critical?: boolean) # critical = false
+Game.Runtime.EmitComponent = {}
+
+---@class Game.Runtime.EmitManager: Framework.GameFrameworkComponent
+---@field inst Game.Runtime.EmitManager
+---@field fontDic table<string, any>
+---@field view UIKit.GComponent
+---@field FontSize integer
+---@field SetFont fun(type: integer, FontName: string)
+---@field Emit fun(self: Game.Runtime.EmitManager, owner: Engine.Transform, type: integer, hurt: string, critical?: boolean) # critical = false
+---@field ReturnComponent fun(self: Game.Runtime.EmitManager, com: Game.Runtime.EmitComponent)
+Game.Runtime.EmitManager = {}
+
+---@class Game.Runtime.GlobalEffect: Framework.GameFrameworkComponent
+---@field poolCount integer
+---@field instance Engine.ObjectTemplate
+---@field PlayEffect fun(self: Game.Runtime.GlobalEffect, worldPos: Engine.Vector3)
+Game.Runtime.GlobalEffect = {}
 
 ---@class Game.Runtime.WebRequestEvent: Reflect.RefCounted
 ---@field OnStart fun(p1: integer)

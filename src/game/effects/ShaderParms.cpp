@@ -5,30 +5,30 @@
 namespace Game::Runtime {
 
 namespace {
-int Id(const char* name) { return Engine::Shader::PropertyToID(name); }
+int PropertyId(const char* name) { return Engine::Shader::PropertyToID(name); }
 }  // namespace
 
 ShaderParms::ShaderParms()
-    : BLOOM_OFFSETS(Id("_offsets")),
-      BLOOM_TEX(Id("_BlurTex")),
-      MOVIE_BORDER_MIN(Id("_Min")),
-      MOVIE_BORDER_MAX(Id("_Max")),
-      MOVIE_BORDER_CENTER(Id("_Center")),
-      BLOOM_STRENGTH(Id("_Strength")),
-      TOON_MAPPING_INTENSITY(Id("_Intensity")),
-      TOON_MAPPING_AVGINTENSITY(Id("_AverageIntensity")),
-      DARK_POWER(Id("_DarkPower")),
-      DARK_BLEND_TEX(Id("_BlendTex")),
-      BLOOM_MIX(Id("_Mix")),
-      OUT_LINE_COLOR(Id("_OutLineColor")),
-      HOME_ALPHA(Id("_Alpha")),
-      HOME_THRESHOLD(Id("_Threshold")),
-      TOON_PERCENT(Id("_Percent")),
-      TOON_SOURCE_TEXTURE(Id("_SourceTex")),
-      TOON_UP_OFFSET(Id("_UpOffset")),
-      TOON_DOWN_OFFSET(Id("_DownOffset")),
-      ROLE_DARK_COLOR(Id("_MainColor")),
-      ROLE_DARK_CONTRAST(Id("_Contrast")) {}
+    : BLOOM_OFFSETS(PropertyId("_offsets")),
+      BLOOM_TEX(PropertyId("_BlurTex")),
+      MOVIE_BORDER_MIN(PropertyId("_Min")),
+      MOVIE_BORDER_MAX(PropertyId("_Max")),
+      MOVIE_BORDER_CENTER(PropertyId("_Center")),
+      BLOOM_STRENGTH(PropertyId("_Strength")),
+      TOON_MAPPING_INTENSITY(PropertyId("_Intensity")),
+      TOON_MAPPING_AVGINTENSITY(PropertyId("_AverageIntensity")),
+      DARK_POWER(PropertyId("_DarkPower")),
+      DARK_BLEND_TEX(PropertyId("_BlendTex")),
+      BLOOM_MIX(PropertyId("_Mix")),
+      OUT_LINE_COLOR(PropertyId("_OutLineColor")),
+      HOME_ALPHA(PropertyId("_Alpha")),
+      HOME_THRESHOLD(PropertyId("_Threshold")),
+      TOON_PERCENT(PropertyId("_Percent")),
+      TOON_SOURCE_TEXTURE(PropertyId("_SourceTex")),
+      TOON_UP_OFFSET(PropertyId("_UpOffset")),
+      TOON_DOWN_OFFSET(PropertyId("_DownOffset")),
+      ROLE_DARK_COLOR(PropertyId("_MainColor")),
+      ROLE_DARK_CONTRAST(PropertyId("_Contrast")) {}
 
 const ShaderParms& ShaderParms::Get() {
   static const ShaderParms table;
