@@ -272,6 +272,19 @@ TEST_F(EntityLogicTest, ADissolveEndsWithTheEntityInactiveAndTheActionCalledOnce
   EXPECT_FLOAT_EQ((*logic->MaterialPropertys())[0]->material()->GetFloat("_BurnAmount"), 0);
 }
 
+TEST_F(EntityLogicTest, AnEntityWithoutSkinnedRenderersDissolvesNothingAndNeverCallsTheAction) {
+  const int id = EntityExtension::ShowEntity(entities, kEntityAssets + "Fx.prefab", "Role", luaData("entity.hero", ""));
+  auto* logic = static_cast<EntityLogic*>(await(id)->Logic());
+  ASSERT_NE(logic->MaterialPropertys(), nullptr);
+  EXPECT_TRUE(logic->MaterialPropertys()->empty());
+  int calls = 0;
+  logic->PlayFadeAway([&] { ++calls; });
+  TestSupport::PlayerFrames::Run(player, 110);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(entities->GetEntity(id)->gameObject()->activeSelf());
+  EXPECT_EQ(logic->GetCurrentAnimState(), "") << "no animator";
+}
+
 TEST_F(EntityLogicTest, AClickNeedsPressAndReleaseOnOneColliderLessThanTenPixelsApart) {
   showHero("entity.hero", "");
   seen();
