@@ -1803,6 +1803,64 @@ Framework.UIForm = {}
 ---@field Available boolean
 Framework.UIFormLogic = {}
 
+---@class Framework.ShowEntitySuccessEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Entity Framework.Entity
+---@field Duration number
+---@field UserData any
+Framework.ShowEntitySuccessEventArgs = {}
+
+---@class Framework.ShowEntityFailureEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field EntityId integer
+---@field EntityLogicType string
+---@field EntityAssetName string
+---@field EntityGroupName string
+---@field ErrorMessage string
+---@field UserData any
+Framework.ShowEntityFailureEventArgs = {}
+
+---@class Framework.HideEntityCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field EntityId integer
+---@field EntityAssetName string
+---@field EntityGroup Framework.EntityGroup
+---@field UserData any
+Framework.HideEntityCompleteEventArgs = {}
+
+---@class Framework.IEntityHelper: Reflect.Object
+Framework.IEntityHelper = {}
+
+---@class Framework.DefaultEntityHelper: Framework.IEntityHelper
+Framework.DefaultEntityHelper = {}
+
+---@class Framework.EntityGroup: Reflect.Object
+---@field Name string
+---@field InstanceAutoReleaseInterval number
+---@field InstanceCapacity integer
+---@field InstanceExpireTime number
+---@field InstancePriority integer
+---@field EntityCount integer
+---@field PooledInstanceCount integer
+---@field HasEntity (fun(self: Framework.EntityGroup, entityId: integer): boolean)|(fun(self: Framework.EntityGroup, entityAssetName: string): boolean)
+---@field GetEntity (fun(self: Framework.EntityGroup, entityId: integer): Framework.Entity)|(fun(self: Framework.EntityGroup, entityAssetName: string): Framework.Entity)
+---@field GetEntities fun(self: Framework.EntityGroup, entityAssetName: string): Framework.Entity[]
+---@field GetAllEntities fun(self: Framework.EntityGroup): Framework.Entity[]
+Framework.EntityGroup = {}
+
+---@class Framework.Entity: Engine.MonoBehaviour
+---@field Id integer
+---@field EntityAssetName string
+---@field EntityGroup Framework.EntityGroup
+---@field Logic Framework.EntityLogic
+---@field GetEffectTimes fun(self: Framework.Entity): integer
+Framework.Entity = {}
+
+---@class Framework.EntityLogic: Engine.MonoBehaviour
+---@field Entity Framework.Entity
+---@field Available boolean
+Framework.EntityLogic = {}
+
 ---@class Framework.GameFrameworkComponent: Engine.MonoBehaviour
 Framework.GameFrameworkComponent = {}
 
@@ -1999,6 +2057,37 @@ Framework.SoundGroup = {}
 ---@field IsPlayingSound fun(self: Framework.SoundComponent, serialId: integer): boolean
 ---@field PlayBindSound fun(self: Framework.SoundComponent, assetName: string, groupName: string, priority: integer, SoundParams: Framework.PlaySoundParams, bindEntity: Engine.GameObject): integer
 Framework.SoundComponent = {}
+
+---@class Framework.EntityComponent: Framework.GameFrameworkComponent
+---@field m_EntityHelperTypeName string
+---@field EntityCount integer
+---@field EntityGroupCount integer
+---@field AddEntityGroup fun(self: Framework.EntityComponent, entityGroupName: string, instanceAutoReleaseInterval: number, instanceCapacity: integer, instanceExpireTime: number, instancePriority?: integer): boolean # instancePriority = 0
+---@field HasEntityGroup fun(self: Framework.EntityComponent, entityGroupName: string): boolean
+---@field GetEntityGroup fun(self: Framework.EntityComponent, entityGroupName: string): Framework.EntityGroup
+---@field GetAllEntityGroups fun(self: Framework.EntityComponent): Framework.EntityGroup[]
+---@field HideEntity (fun(self: Framework.EntityComponent, entityId: integer, userData?: any))|(fun(self: Framework.EntityComponent, entity: Framework.Entity, userData?: any)) # userData = nil, userData = nil
+---@field HideAllLoadedEntities fun(self: Framework.EntityComponent, userData?: any) # userData = nil
+---@field HideAllLoadingEntities fun(self: Framework.EntityComponent)
+---@field HasEntity (fun(self: Framework.EntityComponent, entityId: integer): boolean)|(fun(self: Framework.EntityComponent, entityAssetName: string): boolean)
+---@field GetEntity (fun(self: Framework.EntityComponent, entityId: integer): Framework.Entity)|(fun(self: Framework.EntityComponent, entityAssetName: string): Framework.Entity)
+---@field GetEntities fun(self: Framework.EntityComponent, entityAssetName: string): Framework.Entity[]
+---@field GetAllLoadedEntities fun(self: Framework.EntityComponent): Framework.Entity[]
+---@field IsLoadingEntity fun(self: Framework.EntityComponent, entityId: integer): boolean
+---@field GetAllLoadingEntityIds fun(self: Framework.EntityComponent): integer[]
+---@field IsValidEntity fun(self: Framework.EntityComponent, entity: Framework.Entity): boolean
+---@field AttachEntity fun(self: Framework.EntityComponent, childEntityId: integer, parentEntityId: integer, parentTransformPath?: string, userData?: any) # parentTransformPath = "", userData = nil
+---@field DetachEntity fun(self: Framework.EntityComponent, childEntityId: integer, userData?: any) # userData = nil
+---@field DetachChildEntities fun(self: Framework.EntityComponent, parentEntityId: integer, userData?: any) # userData = nil
+---@field GetParentEntity fun(self: Framework.EntityComponent, childEntityId: integer): Framework.Entity
+---@field GetChildEntities fun(self: Framework.EntityComponent, parentEntityId: integer): Framework.Entity[]
+---@field ShowEntity (fun(self: Framework.EntityComponent, assetName: string, group: string, entityLuaData: Game.Runtime.EntityLuaData): integer)|(fun(self: Framework.EntityComponent, id: integer, assetName: string, group: string, entityLuaData: Game.Runtime.EntityLuaData): integer)
+---@field ShowEmptyEntity fun(self: Framework.EntityComponent, assetName: string, group: string, userData?: any): integer # userData = nil
+---@field SafeHideEntity fun(self: Framework.EntityComponent, id: integer)
+---@field GetGroupEntitys fun(self: Framework.EntityComponent, group: string): Framework.Entity[]
+---@field HideGroupEntitys fun(self: Framework.EntityComponent, group: string)
+---@field PauseGroupEntitys fun(self: Framework.EntityComponent, group: string, IsPause: boolean)
+Framework.EntityComponent = {}
 
 ---@enum UIKit.AutoSizeType
 UIKit.AutoSizeType = {
@@ -2516,7 +2605,7 @@ Game.Runtime.JsonHelper = {}
 ---@field QualitySetting Framework.GameFrameworkComponent
 ---@field BehaviorAsset Game.Runtime.BehaviorAsset
 ---@field SDK Framework.GameFrameworkComponent
----@field GEffect Framework.GameFrameworkComponent
+---@field GEffect Game.Runtime.GlobalEffect
 ---@field setDesignContentScale fun()
 ---@field Quit fun()
 ---@field SetApplicationBrightnessTo fun(self: Game.Runtime.ClientApp, Brightness: number)
@@ -2622,6 +2711,104 @@ Game.Runtime.NetworkChannelHelper = {}
 ---@field SendMessage fun(channel: Framework.NetworkChannel, jsonStr: string)
 Game.Runtime.NetworkChannelExtension = {}
 
+---@class Game.Runtime.ShaderParms
+---@field BLOOM_OFFSETS integer
+---@field BLOOM_TEX integer
+---@field MOVIE_BORDER_MIN integer
+---@field MOVIE_BORDER_MAX integer
+---@field MOVIE_BORDER_CENTER integer
+---@field BLOOM_STRENGTH integer
+---@field TOON_MAPPING_INTENSITY integer
+---@field TOON_MAPPING_AVGINTENSITY integer
+---@field DARK_POWER integer
+---@field DARK_BLEND_TEX integer
+---@field BLOOM_MIX integer
+---@field OUT_LINE_COLOR integer
+---@field HOME_ALPHA integer
+---@field HOME_THRESHOLD integer
+---@field TOON_PERCENT integer
+---@field TOON_SOURCE_TEXTURE integer
+---@field TOON_UP_OFFSET integer
+---@field TOON_DOWN_OFFSET integer
+---@field ROLE_DARK_COLOR integer
+---@field ROLE_DARK_CONTRAST integer
+Game.Runtime.ShaderParms = {}
+
+---@class Game.Runtime.MaterialPropertyToShader: Reflect.RefCounted
+---@field CheckRender fun(self: Game.Runtime.MaterialPropertyToShader): boolean
+---@field HasProperty fun(self: Game.Runtime.MaterialPropertyToShader, name: string): boolean
+---@field SetFloat fun(self: Game.Runtime.MaterialPropertyToShader, name: string, value: number)
+---@field SetColor (fun(self: Game.Runtime.MaterialPropertyToShader, name: string, colour: Engine.Color))|(fun(self: Game.Runtime.MaterialPropertyToShader, name: string, r: number, g: number, b: number, a?: number)) # a = 1
+---@field Clear fun(self: Game.Runtime.MaterialPropertyToShader)
+---@overload fun(render: Engine.Renderer): Game.Runtime.MaterialPropertyToShader
+Game.Runtime.MaterialPropertyToShader = {}
+
+---@class Game.Runtime.HurtBone: Engine.MonoBehaviour
+---@field baseTransform Engine.Transform
+---@field m_LastRot Engine.Quaternion
+---@field speed number
+---@field angelDrag number
+---@field angelMax number
+---@field Hurt fun(self: Game.Runtime.HurtBone)
+---@field Reset fun(self: Game.Runtime.HurtBone)
+Game.Runtime.HurtBone = {}
+
+---@class Game.Runtime.ColorUtility
+---@field HexToColor fun(hex: string): Engine.Color
+---@field ParticleColor fun(go: Engine.GameObject, hex: string)
+Game.Runtime.ColorUtility = {}
+
+---@class Game.Runtime.ParticleUtility
+---@field ParticleSystemLength fun(from: Engine.Transform): number
+Game.Runtime.ParticleUtility = {}
+
+---@class Game.Runtime.ParticleBornControl: Engine.MonoBehaviour
+---@field material Engine.Material
+---@field duraction number
+---@field delay number
+---@field time number
+---@field time_delay number
+---@field ID integer
+Game.Runtime.ParticleBornControl = {}
+
+---@class Game.Runtime.TweenUtility
+---@field TweenFloatValue fun(startValue: number, update: fun(p1: any), EndValue: number, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenVector3Value fun(startValue: Engine.Vector3, update: fun(p1: any), EndValue: Engine.Vector3, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenIntValue fun(startValue: integer, update: fun(p1: any), EndValue: integer, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenMove fun(transform: Engine.Transform, update: fun(p1: any), TargetPos: Engine.Vector3, duration: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field ChangeTweenMove fun(tween: Tween.Tweener, TargetPos: Engine.Vector3, duration: number)
+Game.Runtime.TweenUtility = {}
+
+---@class Game.Runtime.HurtText: Engine.MonoBehaviour
+---@field start Engine.Vector3
+---@field end Engine.Vector3
+---@field flySpeed number
+---@field flySpeed2 number
+---@field fSize integer
+---@field camera Engine.Camera
+---@field tMesh Engine.TextMesh
+Game.Runtime.HurtText = {}
+
+---@class Game.Runtime.EmitComponent: UIKit.GComponent
+---@field SetHurt fun(self: Game.Runtime.EmitComponent, owner: Engine.Transform, type: integer, hurt: string, critical?: boolean) # critical = false
+Game.Runtime.EmitComponent = {}
+
+---@class Game.Runtime.EmitManager: Framework.GameFrameworkComponent
+---@field inst Game.Runtime.EmitManager
+---@field fontDic table<string, any>
+---@field view UIKit.GComponent
+---@field FontSize integer
+---@field SetFont fun(type: integer, FontName: string)
+---@field Emit fun(self: Game.Runtime.EmitManager, owner: Engine.Transform, type: integer, hurt: string, critical?: boolean) # critical = false
+---@field ReturnComponent fun(self: Game.Runtime.EmitManager, com: Game.Runtime.EmitComponent)
+Game.Runtime.EmitManager = {}
+
+---@class Game.Runtime.GlobalEffect: Framework.GameFrameworkComponent
+---@field poolCount integer
+---@field instance Engine.ObjectTemplate
+---@field PlayEffect fun(self: Game.Runtime.GlobalEffect, worldPos: Engine.Vector3)
+Game.Runtime.GlobalEffect = {}
+
 ---@class Game.Runtime.WebRequestEvent: Reflect.RefCounted
 ---@field OnStart fun(p1: integer)
 ---@field OnSuccess fun(p1: integer, p2: string)
@@ -2680,6 +2867,41 @@ Game.Runtime.ActiveRePlayAnim = {}
 
 ---@class Game.Runtime.SoundExtension
 Game.Runtime.SoundExtension = {}
+
+---@class Game.Runtime.EntityLuaData: Reflect.RefCounted
+---@field fn string
+---@field userData any
+---@overload fun(fn: string): Game.Runtime.EntityLuaData
+---@overload fun(fn: string, userData: any): Game.Runtime.EntityLuaData
+Game.Runtime.EntityLuaData = {}
+
+---@class Game.Runtime.BecameEvent: Engine.MonoBehaviour
+---@field IsBecameVisible boolean
+Game.Runtime.BecameEvent = {}
+
+---@class Game.Runtime.EntityLogic: Framework.EntityLogic
+---@field IsBecameVisible boolean
+---@field DrawDis number
+---@field FireEvent fun(self: Game.Runtime.EntityLogic, eventName: string, args?: any): any # args = nil
+---@field CreateTimer fun(self: Game.Runtime.EntityLogic, deley: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
+---@field DeleteTimer fun(self: Game.Runtime.EntityLogic, id: integer)
+---@field SetCustomData fun(self: Game.Runtime.EntityLogic, key: string, data: any)
+---@field GetCustomData fun(self: Game.Runtime.EntityLogic, key: string): any
+---@field PlayFadeAway fun(self: Game.Runtime.EntityLogic, action?: fun()) # action = nil
+---@field ResetFadeAway fun(self: Game.Runtime.EntityLogic)
+---@field PlayhurtBones fun(self: Game.Runtime.EntityLogic)
+---@field ResethurtBones fun(self: Game.Runtime.EntityLogic)
+---@field GetCurrentAnimState fun(self: Game.Runtime.EntityLogic): string
+Game.Runtime.EntityLogic = {}
+
+---@class Game.Runtime.DefaultEntityLogic: Framework.EntityLogic
+---@field AttachEntity (fun(self: Game.Runtime.DefaultEntityLogic, EffectAssetName: string, group: string, childName: string): integer)|(fun(self: Game.Runtime.DefaultEntityLogic, EffectAssetName: string, group: string, childName: string, Layer: integer): integer)
+Game.Runtime.DefaultEntityLogic = {}
+
+---@class Game.Runtime.EntityExtension: Reflect.Object
+---@field ComparisonID fun(id: integer, toid: integer): boolean
+---@field GetID fun(id: integer): integer
+Game.Runtime.EntityExtension = {}
 
 ---@class Game.Runtime.TimerComponent: Framework.GameFrameworkComponent
 ---@field tiemrCount integer

@@ -2,6 +2,15 @@
 
 #include "framework/core/BaseComponent.h"
 #include "framework/localization/DefaultLocalizationHelper.h"
+#include "framework/entity/DefaultEntityHelper.h"
+#include "framework/entity/Entity.h"
+#include "framework/entity/EntityComponent.h"
+#include "framework/entity/EntityGroup.h"
+#include "framework/entity/EntityLogic.h"
+#include "framework/entity/HideEntityCompleteEventArgs.h"
+#include "framework/entity/IEntityHelper.h"
+#include "framework/entity/ShowEntityFailureEventArgs.h"
+#include "framework/entity/ShowEntitySuccessEventArgs.h"
 #include "framework/event/EventComponent.h"
 #include "framework/fsm/FsmComponent.h"
 #include "framework/fsm/FsmStateBase.h"
@@ -127,6 +136,14 @@ void RegisterTypes() {
   Registry::Register<UIGroup>(ns, "UIGroup");
   Registry::Register<UIForm>(ns, "UIForm");
   Registry::Register<UIFormLogic>(ns, "UIFormLogic");
+  Registry::Register<ShowEntitySuccessEventArgs>(ns, "ShowEntitySuccessEventArgs");
+  Registry::Register<ShowEntityFailureEventArgs>(ns, "ShowEntityFailureEventArgs");
+  Registry::Register<HideEntityCompleteEventArgs>(ns, "HideEntityCompleteEventArgs");
+  Registry::Register<IEntityHelper>(ns, "IEntityHelper");
+  Registry::Register<DefaultEntityHelper>(ns, "DefaultEntityHelper");
+  Registry::Register<EntityGroup>(ns, "EntityGroup");
+  Registry::Register<Entity>(ns, "Entity");
+  Registry::Register<EntityLogic>(ns, "EntityLogic");
 
   Registry::Register<GameFrameworkComponent>(ns, "GameFrameworkComponent");
   Registry::Register<GameEntry>(ns, "GameEntry");
@@ -145,6 +162,7 @@ void RegisterTypes() {
   Registry::Register<PlaySoundParams>(ns, "PlaySoundParams");
   Registry::Register<SoundGroup>(ns, "SoundGroup");
   Registry::Register<SoundComponent>(ns, "SoundComponent");
+  Registry::Register<EntityComponent>(ns, "EntityComponent");
 }
 
 }  // namespace Framework

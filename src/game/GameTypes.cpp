@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/effects/EffectsTypes.h"
 #include "game/entity/EntityTypes.h"
 #include "game/net/NetTypes.h"
 #include "game/scene/SceneTypes.h"
@@ -14,6 +15,7 @@ void RegisterTypes() {
   RegisterCoreTypes();
   RegisterScriptTypes();
   RegisterNetTypes();
+  RegisterEffectsTypes();
   RegisterEntityTypes();
   RegisterTimerTypes();
   RegisterSceneTypes();

@@ -26,6 +26,8 @@ class Font : public Object {
 
   // The size glyphs are made at when a style gives none.
   int fontSize() const { return fontSize_; }
+  // Changes it for every text drawn with this font.
+  void SetFontSize(int size) { fontSize_ = size; }
   // From the top of a line down to its baseline, and from one baseline to the next.
   virtual float Ascent(int size) = 0;
   virtual float LineHeight(int size) = 0;

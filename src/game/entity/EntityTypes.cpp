@@ -1,10 +1,16 @@
 #include "game/entity/EntityTypes.h"
 
+#include "framework/entity/EntityComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/core/ClientApp.h"
 #include "game/entity/ActiveRePlayAnim.h"
 #include "game/entity/AnimationCallBack.h"
 #include "game/entity/BaseWraper.h"
+#include "game/entity/BecameEvent.h"
+#include "game/entity/DefaultEntityLogic.h"
+#include "game/entity/EntityExtension.h"
+#include "game/entity/EntityLogic.h"
+#include "game/entity/EntityLuaData.h"
 #include "game/entity/GameObjectWraper.h"
 #include "game/entity/SoundExtension.h"
 #include "game/entity/UnityExtension.h"
@@ -26,6 +32,12 @@ void RegisterEntityTypes() {
   Registry::Register<ActiveRePlayAnim>(ns, "ActiveRePlayAnim");
   Registry::Register<SoundExtension>(ns, "SoundExtension");
   ClientApp::RegisterSlot<ClientApp::Slot::Sound, Framework::SoundComponent>();
+  Registry::Register<EntityLuaData>(ns, "EntityLuaData");
+  Registry::Register<BecameEvent>(ns, "BecameEvent");
+  Registry::Register<EntityLogic>(ns, "EntityLogic");
+  Registry::Register<DefaultEntityLogic>(ns, "DefaultEntityLogic");
+  Registry::Register<EntityExtension>(ns, "EntityExtension");
+  ClientApp::RegisterSlot(ClientApp::Slot::Entity, Framework::EntityComponent::StaticType());
 }
 
 }  // namespace Game::Runtime

@@ -20,16 +20,16 @@ namespace {
 
 using Chunks = std::vector<std::vector<std::uint8_t>>;
 
-struct Outcome {
+struct PacketOutcome {
   std::vector<std::string> texts;
   std::vector<std::string> errors;
   std::vector<std::string> customErrors;
   bool goesOn = true;
 };
 
-Outcome feed(TestChannelHelper& helper, const Chunks& chunks, int maxPacketLength = 1 << 20) {
+PacketOutcome feed(TestChannelHelper& helper, const Chunks& chunks, int maxPacketLength = 1 << 20) {
   PacketReader reader(helper, helper.PacketHeaderLength(), maxPacketLength);
-  Outcome outcome;
+  PacketOutcome outcome;
   std::vector<ChannelNotice> notices;
   for (const auto& chunk : chunks) {
     std::span<std::uint8_t> space = reader.Space();
@@ -80,7 +80,7 @@ TEST_F(PacketReaderTest, EveryWayTheBytesArriveDecodesTheSameFramesFromExactSlic
   for (std::size_t i = 0; i < ways.size(); ++i) {
     SCOPED_TRACE("way " + std::to_string(i) + " of " + std::to_string(ways.size()));
     auto h = Reflect::MakeRef<TestChannelHelper>();
-    Outcome outcome = feed(*h, ways[i]);
+    PacketOutcome outcome = feed(*h, ways[i]);
     EXPECT_EQ(outcome.texts, texts);
     EXPECT_TRUE(outcome.errors.empty());
     EXPECT_EQ(h->HandedSizes(), slices);
@@ -111,17 +111,17 @@ TEST_F(PacketReaderTest, AnnouncedLengthOutsideTheLimitIsAnErrorNamingItAndEndsD
 }
 
 TEST_F(PacketReaderTest, HelperFailuresAreErrorsWhileCustomErrorDataLetsDecodingGoOn) {
-  Outcome custom = feed(*helper, {joined({Frame("one", 0x7E), Frame("two")})});
+  PacketOutcome custom = feed(*helper, {joined({Frame("one", 0x7E), Frame("two")})});
   EXPECT_EQ(custom.customErrors, std::vector<std::string>{"custom"});
   EXPECT_EQ(custom.texts, (std::vector<std::string>{"one", "two"}));
   EXPECT_TRUE(custom.goesOn);
 
-  Outcome badHeader = feed(*helper, {joined({Frame("x", 0x7F), Frame("never")})});
+  PacketOutcome badHeader = feed(*helper, {joined({Frame("x", 0x7F), Frame("never")})});
   EXPECT_EQ(badHeader.errors, std::vector<std::string>{"Can not deserialize packet header: header refused"});
   EXPECT_TRUE(badHeader.texts.empty());
   EXPECT_FALSE(badHeader.goesOn);
 
-  Outcome badBody = feed(*helper, {joined({Frame("before"), Frame("throw"), Frame("never")})});
+  PacketOutcome badBody = feed(*helper, {joined({Frame("before"), Frame("throw"), Frame("never")})});
   EXPECT_EQ(badBody.texts, std::vector<std::string>{"before"});
   EXPECT_EQ(badBody.errors, std::vector<std::string>{"Can not deserialize packet: body refused"});
   EXPECT_FALSE(badBody.goesOn);

@@ -94,6 +94,7 @@ TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
   const std::pair<Slot, const char*> filled[] = {
       {Slot::Base, "Framework.BaseComponent"},
       {Slot::Download, "Framework.DownloadComponent"},
+      {Slot::Entity, "Framework.EntityComponent"},
       {Slot::Event, "Framework.EventComponent"},
       {Slot::Fsm, "Framework.FsmComponent"},
       {Slot::Localization, "Framework.LocalizationComponent"},
@@ -107,6 +108,7 @@ TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
       {Slot::Lua, "Game.Runtime.LuaComponent"},
       {Slot::Timer, "Game.Runtime.TimerComponent"},
       {Slot::BehaviorAsset, "Game.Runtime.BehaviorAsset"},
+      {Slot::GEffect, "Game.Runtime.GlobalEffect"},
   };
   std::set<Slot> seen;
   for (const auto& [slot, typeName] : filled) {
