@@ -105,6 +105,7 @@ TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
       {Slot::Lua, "Game.Runtime.LuaComponent"},
       {Slot::Timer, "Game.Runtime.TimerComponent"},
       {Slot::BehaviorAsset, "Game.Runtime.BehaviorAsset"},
+      {Slot::GEffect, "Game.Runtime.GlobalEffect"},
   };
   std::set<Slot> seen;
   for (const auto& [slot, typeName] : filled) {
