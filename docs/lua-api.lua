@@ -6,6 +6,7 @@ Engine = {}
 Framework = {}
 Game = {}
 Game.Runtime = {}
+OrvoSDK = {}
 Reflect = {}
 Tween = {}
 UIKit = {}
@@ -1901,6 +1902,11 @@ Framework.DownloadComponent = {}
 ---@field UpdateWaitingCount integer
 ---@field UnloadAsset fun(self: Framework.ResourceComponent, asset: Engine.Object)
 ---@field LoadAsset fun(self: Framework.ResourceComponent, assetName: string, loadAssetSuccessCallback: fun(p1: string, p2: Engine.Object, p3: any), loadAssetFailureCallback: fun(p1: string, p2: string, p3: any), userData?: any) # userData = nil
+---@field RequestVersion fun(self: Framework.ResourceComponent, successCallback: fun(p1: Game.Runtime.ResourceVersionInfo, p2: Game.Runtime.ResourceVersionInfo), errorCallback: fun(p1: string))
+---@field GetVersionInfo fun(self: Framework.ResourceComponent): Game.Runtime.ResourceVersionInfo
+---@field SetIsUsedWhiteList fun(self: Framework.ResourceComponent, used_whitelist: boolean)
+---@field SetMyid fun(self: Framework.ResourceComponent, myid: string)
+---@field ResetMyid fun(self: Framework.ResourceComponent)
 Framework.ResourceComponent = {}
 
 ---@class Framework.UIComponent: Framework.GameFrameworkComponent
@@ -2439,7 +2445,7 @@ Game.Runtime.JsonHelper = {}
 ---@field PreLoad Framework.GameFrameworkComponent
 ---@field QualitySetting Framework.GameFrameworkComponent
 ---@field BehaviorAsset Game.Runtime.BehaviorAsset
----@field SDK Framework.GameFrameworkComponent
+---@field SDK Game.Runtime.SDKComponent
 ---@field GEffect Framework.GameFrameworkComponent
 ---@field setDesignContentScale fun()
 ---@field Quit fun()
@@ -2452,6 +2458,70 @@ Game.Runtime.ProcedureBase = {}
 
 ---@class Game.Runtime.ProcedureTest: Game.Runtime.ProcedureBase
 Game.Runtime.ProcedureTest = {}
+
+---@class Game.Runtime.SDKHelperBase: Engine.MonoBehaviour
+---@field SDKName string
+---@field Initialized fun(self: Game.Runtime.SDKHelperBase, onSuccess: fun(p1: any), onFail: fun(p1: any))
+---@field SetCallBack fun(self: Game.Runtime.SDKHelperBase, eventName: string, callback: fun(p1: any)): boolean
+---@field RemoveCallBack fun(self: Game.Runtime.SDKHelperBase, eventName: string): boolean
+---@field GetCallBack fun(self: Game.Runtime.SDKHelperBase, eventName: string): fun(p1: any)
+---@field IsInitialized fun(self: Game.Runtime.SDKHelperBase): boolean
+---@field Call fun(self: Game.Runtime.SDKHelperBase, funcName: string, json: string): any
+---@field getFreeDiskSpace fun(self: Game.Runtime.SDKHelperBase): integer
+---@field getIPv6 fun(self: Game.Runtime.SDKHelperBase, host: string, port: string): string
+---@field Exit fun(self: Game.Runtime.SDKHelperBase)
+Game.Runtime.SDKHelperBase = {}
+
+---@class Game.Runtime.DefaultSDKHelper: Game.Runtime.SDKHelperBase
+Game.Runtime.DefaultSDKHelper = {}
+
+---@class Game.Runtime.SDKComponent: Framework.GameFrameworkComponent
+---@field m_SDKHelperTypeName string
+---@field SDKName string
+---@field Initialized fun(self: Game.Runtime.SDKComponent, onSuccess: fun(p1: any), onFail: fun(p1: any))
+---@field Call fun(self: Game.Runtime.SDKComponent, funname: string, json: string): any
+---@field GetFreeDiskSpace fun(self: Game.Runtime.SDKComponent): integer
+---@field GetIPv6 fun(self: Game.Runtime.SDKComponent, ip: string, port: string): string
+---@field SetCallBack fun(self: Game.Runtime.SDKComponent, eventName: string, callback: fun(p1: any)): boolean
+---@field RemoveCallBack fun(self: Game.Runtime.SDKComponent, eventName: string): boolean
+---@field Exit fun(self: Game.Runtime.SDKComponent)
+Game.Runtime.SDKComponent = {}
+
+---@enum OrvoSDK.RequestCode
+OrvoSDK.RequestCode = {
+  Init = 0,
+  Login = 1,
+  TrackingData = 3,
+  Exit = 4,
+  Execute = 5,
+  LogOut = 6,
+}
+
+---@class OrvoSDK.OrvoResultMsg: Reflect.RefCounted
+---@field requestCode integer
+---@field ResultCode integer
+---@field data string
+---@overload fun(): OrvoSDK.OrvoResultMsg
+OrvoSDK.OrvoResultMsg = {}
+
+---@class OrvoSDK.OrvoAccountInfo: Reflect.RefCounted
+---@field uid string
+---@field token string
+---@overload fun(): OrvoSDK.OrvoAccountInfo
+OrvoSDK.OrvoAccountInfo = {}
+
+---@class OrvoSDK.OrvoSdkHelper: Engine.MonoBehaviour
+---@field GetInstance fun(): OrvoSDK.OrvoSdkHelper
+---@field Init fun(self: OrvoSDK.OrvoSdkHelper, appid: string, appkey: string, action: fun(p1: integer))
+---@field Login fun(self: OrvoSDK.OrvoSdkHelper, action: fun(p1: integer, p2: OrvoSDK.OrvoAccountInfo))
+---@field Logout fun(self: OrvoSDK.OrvoSdkHelper, action: fun(p1: integer))
+---@field SetUserData fun(self: OrvoSDK.OrvoSdkHelper, data: string)
+---@field SetUserProperty fun(self: OrvoSDK.OrvoSdkHelper, key: string, value: string)
+---@field TrackingData fun(self: OrvoSDK.OrvoSdkHelper, value: string)
+---@field Execute fun(self: OrvoSDK.OrvoSdkHelper, value: string, action: fun(p1: integer, p2: string))
+---@field Exit fun(self: OrvoSDK.OrvoSdkHelper, action: fun(p1: integer))
+---@field handleResult fun(self: OrvoSDK.OrvoSdkHelper, json: string)
+OrvoSDK.OrvoSdkHelper = {}
 
 ---@class Game.Runtime.CryptUtility
 ---@field NetMsgPassWord string
@@ -2742,3 +2812,37 @@ Game.Runtime.LoadBehaviorCompleteEventArgs = {}
 ---@field Acquire fun(): Game.Runtime.LoadBehaviorAllCompleteEventArgs
 ---@field Fill fun(self: Game.Runtime.LoadBehaviorAllCompleteEventArgs): Game.Runtime.LoadBehaviorAllCompleteEventArgs
 Game.Runtime.LoadBehaviorAllCompleteEventArgs = {}
+
+---@class Game.Runtime.ResourceVersionInfoMessage: Reflect.RefCounted
+---@field code integer
+---@field message string
+---@field data string
+---@overload fun(): Game.Runtime.ResourceVersionInfoMessage
+Game.Runtime.ResourceVersionInfoMessage = {}
+
+---@class Game.Runtime.ResourceVersionInfo: Reflect.RefCounted
+---@field id integer
+---@field version string
+---@field patchNo integer
+---@field loginIp string
+---@field gatewayIp string
+---@field payIp string
+---@field serverGroup string
+---@field platform integer
+---@field whiteList integer
+---@field versionListZipLength integer
+---@field versionListLength integer
+---@field versionListHashCode integer
+---@field versionListZipHashCode integer
+---@field updateUrl string
+---@field forceUpdatePatcher integer
+---@field forceUpdateApp integer
+---@field appUpdateUrl string
+---@field updateUrlList string[]
+---@field udd string
+---@overload fun(): Game.Runtime.ResourceVersionInfo
+Game.Runtime.ResourceVersionInfo = {}
+
+---@class Game.Runtime.ResourceExtension
+---@field patchServerUrl string
+Game.Runtime.ResourceExtension = {}
