@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/player/Player.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GameTypes.h"
 #include "lua/LuaEnv.h"
 #include "support/LogCapture.h"
@@ -53,6 +54,11 @@ TEST_F(OrvoSdkHelperTest, OneInstanceOnAnObjectThatSurvivesSceneChanges) {
   EXPECT_EQ(first->gameObject()->name(), "[OrvoSDK]");
   EXPECT_EQ(Engine::GameObject::Find("[OrvoSDK]"), first->gameObject());
   EXPECT_EQ(Engine::GameObject::Find("[OrvoSDK]")->GetComponents<OrvoSdkHelper>().size(), 1u);
+
+  Engine::SceneManager::LoadSceneFromText(R"({"name": "Next", "objects": []})", "Assets/Next.unity");
+  player.RunFrame();
+  EXPECT_EQ(OrvoSdkHelper::GetInstance(), first);
+  EXPECT_EQ(Engine::GameObject::Find("[OrvoSDK]"), first->gameObject());
 }
 
 TEST_F(OrvoSdkHelperTest, TheActivityAnswersEachRequestOnTheNextFrame) {
