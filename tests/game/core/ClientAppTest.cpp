@@ -105,6 +105,7 @@ TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
       {Slot::Lua, "Game.Runtime.LuaComponent"},
       {Slot::Timer, "Game.Runtime.TimerComponent"},
       {Slot::BehaviorAsset, "Game.Runtime.BehaviorAsset"},
+      {Slot::SDK, "Game.Runtime.SDKComponent"},
   };
   std::set<Slot> seen;
   for (const auto& [slot, typeName] : filled) {
