@@ -56,7 +56,7 @@ std::string freeSpace() {
 
 std::string accountData() {
   State& s = state();
-  if (s.uid.empty()) s.uid = "u" + SystemInfo::deviceUniqueIdentifier().substr(0, 12);
+  if (s.uid.empty()) s.uid = std::string("u").append(SystemInfo::deviceUniqueIdentifier().substr(0, 12));
   if (s.token.empty()) s.token = randomToken();
   return Reflect::Json::Write(Reflect::Variant(Reflect::VariantMap{{"uid", s.uid}, {"token", s.token}}));
 }
@@ -73,7 +73,7 @@ void define(JavaObject& activity, std::string name, std::size_t arity, std::opti
             std::function<void(std::span<const Reflect::Variant>)> respond) {
   activity.DefineMethod(name, [name, arity, requestCode, respond](JavaObject&, std::span<const Reflect::Variant> args) {
     std::string call = name;
-    for (std::size_t i = 0; i < arity; ++i) call += " " + text(args, i, name);
+    for (std::size_t i = 0; i < arity; ++i) call.append(" ").append(text(args, i, name));
     state().calls.push_back(std::move(call));
     if (int failure = failureOf(name); failure != 0 && requestCode)
       answer(*requestCode, failure, "");
