@@ -84,6 +84,11 @@ fs::path idFile() { return fs::path(Engine::Application::persistentDataPath()) /
 
 }  // namespace
 
+Reflect::Ref<ResourceVersionInfo>& ResourceExtension::_resourceVersionInfo() {
+  static auto* record = new Reflect::Ref<ResourceVersionInfo>();
+  return *record;
+}
+
 std::string ResourceExtension::patchServerUrl() {
   const BuildConfig& config = BuildConfig::Current();
   return "http://" + config.VersionServerHost() + ":" + std::to_string(config.VersionServerPort()) +
@@ -158,7 +163,7 @@ void ResourceExtension::RequestVersion(Framework::ResourceComponent*, SuccessCal
         fail(e.what());
         return;
       }
-      Reflect::Ref<ResourceVersionInfo> previous = std::exchange(_resourceVersionInfo, info);
+      Reflect::Ref<ResourceVersionInfo> previous = std::exchange(_resourceVersionInfo(), info);
       if (successCallback) successCallback(info, previous);
     };
     relay->OnFailure = [fail](int, const std::string& error) { fail(error); };
@@ -170,7 +175,7 @@ void ResourceExtension::RequestVersion(Framework::ResourceComponent*, SuccessCal
 }
 
 Reflect::Ref<ResourceVersionInfo> ResourceExtension::GetVersionInfo(Framework::ResourceComponent*) {
-  return _resourceVersionInfo;
+  return _resourceVersionInfo();
 }
 
 void ResourceExtension::SetIsUsedWhiteList(Framework::ResourceComponent*, bool used_whitelist) {

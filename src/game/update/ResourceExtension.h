@@ -59,7 +59,8 @@ class ResourceExtension {
   // The id to send, making the id file first where it is missing or empty.
   static std::string ReadMyid();
 
-  static inline Reflect::Ref<ResourceVersionInfo> _resourceVersionInfo;
+  // The last record; it outlives static destruction, which may have taken the registry's object table first.
+  static Reflect::Ref<ResourceVersionInfo>& _resourceVersionInfo();
   static inline bool is_used_whitelist = true;
 };
 
