@@ -1,113 +1,54 @@
-// The version server's reply as the client reads it: the envelope text mapped
-// to its record with JsonHelper.ToObject, and the record inside it: bytes
-// decrypted under the version reply key, then mapped the same way. The input
-// is the envelope text, a NUL byte, then the record. The record travels both
-// as given (ciphertext from a hostile server) and as plain text encrypted
-// first, so the mapping sees every text.
+// The version server's reply as the client decodes it
+// (ResourceExtension::DecodeVersionReply): the envelope, its Base64 "data",
+// the ciphertext under the version reply key and the version record inside.
+// The input is a reply, a NUL byte, then a record: the reply is decoded as it
+// comes (from a hostile server), and the record inside a well-formed
+// envelope, so the record's mapping sees every text.
+#include <openssl/evp.h>
+
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "game/ClientLayers.h"
 #include "game/core/BuildConfig.h"
-#include "game/core/JsonHelper.h"
 #include "game/script/CryptUtility.h"
-#include "reflect/ConversionError.h"
-#include "reflect/FieldError.h"
-#include "reflect/JsonError.h"
-#include "reflect/Registry.h"
+#include "game/update/ResourceExtension.h"
+#include "game/update/VersionReplyError.h"
 
 namespace {
 
-struct VersionReplyEnvelope : Reflect::RefCounted {
-  REFLECT_CLASS(VersionReplyEnvelope, Reflect::RefCounted)
+std::string base64(const Reflect::Bytes& bytes) {
+  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+  text.resize(static_cast<std::size_t>(n));
+  return text;
+}
 
- public:
-  int code = 0;
-  std::string message;
-  std::string data;
-  static void Bind(Reflect::ClassBuilder<VersionReplyEnvelope>& b) {
-    b.Field("code", &VersionReplyEnvelope::code)
-        .Field("message", &VersionReplyEnvelope::message)
-        .Field("data", &VersionReplyEnvelope::data);
-  }
-};
-
-struct VersionRecord : Reflect::RefCounted {
-  REFLECT_CLASS(VersionRecord, Reflect::RefCounted)
-
- public:
-  int id = 0;
-  std::string version;
-  int patchNo = 0;
-  std::string loginIp;
-  int whiteList = 0;
-  std::int64_t versionListLength = 0;
-  int versionListHashCode = 0;
-  std::int64_t versionListZipLength = 0;
-  int versionListZipHashCode = 0;
-  bool forceUpdateApp = false;
-  double forceUpdatePatcher = 0;
-  std::vector<std::string> updateUrlList;
-  std::string udd;
-  static void Bind(Reflect::ClassBuilder<VersionRecord>& b) {
-    b.Field("id", &VersionRecord::id)
-        .Field("version", &VersionRecord::version)
-        .Field("patchNo", &VersionRecord::patchNo)
-        .Field("loginIp", &VersionRecord::loginIp)
-        .Field("whiteList", &VersionRecord::whiteList)
-        .Field("versionListLength", &VersionRecord::versionListLength)
-        .Field("versionListHashCode", &VersionRecord::versionListHashCode)
-        .Field("versionListZipLength", &VersionRecord::versionListZipLength)
-        .Field("versionListZipHashCode", &VersionRecord::versionListZipHashCode)
-        .Field("forceUpdateApp", &VersionRecord::forceUpdateApp)
-        .Field("forceUpdatePatcher", &VersionRecord::forceUpdatePatcher)
-        .Field("updateUrlList", &VersionRecord::updateUrlList)
-        .Field("udd", &VersionRecord::udd);
-  }
-};
-
-// The errors ToObject names a bad text with.
-template <class Fn>
-void mapped(Fn&& fn) {
+void decode(std::string_view reply) {
   try {
-    fn();
-  } catch (const Reflect::JsonError&) {
-  } catch (const Reflect::FieldError&) {
-  } catch (const Reflect::ConversionError&) {
-  } catch (const std::invalid_argument&) {
+    auto info = Game::Runtime::ResourceExtension::DecodeVersionReply(Reflect::Bytes(reply.begin(), reply.end()));
+    if (!info) std::abort();  // a success always carries its record
+  } catch (const Game::Runtime::VersionReplyError&) {
   }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace Game::Runtime;
   static const bool registered = [] {
     Game::Runtime::RegisterClientLayers();
-    Reflect::Registry::Register<VersionReplyEnvelope>("Fuzz", "VersionReplyEnvelope");
-    Reflect::Registry::Register<VersionRecord>("Fuzz", "VersionRecord");
     return true;
   }();
   (void)registered;
-  JsonHelper helper;
-  const std::string& key = BuildConfig::Current().VersionReplyKey();
   std::string_view all(reinterpret_cast<const char*>(data), size);
   std::size_t nul = all.find('\0');
-  std::string_view envelope = all.substr(0, nul);
-  std::string_view record = nul == std::string_view::npos ? std::string_view() : all.substr(nul + 1);
-
-  mapped([&] { helper.ToObject(VersionReplyEnvelope::StaticType(), envelope); });
-  try {
-    Reflect::Bytes plain = CryptUtility::AESDecrypt(Reflect::Bytes(record.begin(), record.end()), key);
-    std::string_view text(reinterpret_cast<const char*>(plain.data()), plain.size());
-    mapped([&] { helper.ToObject(VersionRecord::StaticType(), text); });
-  } catch (const CryptError&) {
-  }
-  Reflect::Bytes cipher = CryptUtility::AESEncrypt(Reflect::Bytes(record.begin(), record.end()), key);
-  Reflect::Bytes plain = CryptUtility::AESDecrypt(cipher, key);
-  if (plain != Reflect::Bytes(record.begin(), record.end())) std::abort();
-  mapped([&] { helper.ToObject(VersionRecord::StaticType(), record); });
+  decode(all.substr(0, nul));
+  if (nul == std::string_view::npos) return 0;
+  std::string_view record = all.substr(nul + 1);
+  Reflect::Bytes cipher = Game::Runtime::CryptUtility::AESEncrypt(
+      Reflect::Bytes(record.begin(), record.end()), Game::Runtime::BuildConfig::Current().VersionReplyKey());
+  decode(R"({"code":0,"message":"","data":")" + base64(cipher) + "\"}");
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,11 @@ int serve(ServeOptions o) {
   ResourceServer resources(o.resource);
   resources.Start();
   o.version.updateUrl = resources.Url();
+  std::mutex printing;
+  o.version.onRequest = [&printing](const std::string& body) {
+    std::lock_guard<std::mutex> lock(printing);
+    std::cout << "version request: " << body << std::endl;
+  };
   VersionServer version(o.version);
   version.Start();
   std::cout << "version server: " << version.Url() << "\nresource server: " << resources.Url() << '\n';
@@ -89,6 +95,7 @@ void AddServeCommand(CLI::App& app, Action& action) {
   CLI::Option_group* faults = serve->add_option_group("faults", "failures for the client to meet");
   faults->add_option("--refuse", o->refuse, "the version server refuses with \"code\" 1 and this message");
   faults->add_flag("--garbage", o->version.garbage, "the version server answers garbage");
+  faults->add_flag("--fail-version", o->version.fail, "the version server answers HTTP status 500");
   faults->add_option("--slow", o->version.slowMs, "both servers wait this many milliseconds before answering");
   faults->add_option("--fail-resource", o->fail, "answer 500 for this resource (repeatable)");
   faults->add_option("--truncate-resource", o->truncate, "send half of this resource (repeatable)");

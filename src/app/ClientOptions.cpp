@@ -44,6 +44,7 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   ClientOptions options;
   CLI::App app("game-client: runs the game client", "game-client");
   long frames = 0;
+  std::int64_t sdkFreeSpace = 0;
   std::string screen;
   auto* framesOption = app.add_option("--frames", frames, "run N frames, then exit")->check(CLI::PositiveNumber);
   app.add_option("--fixed-dt", options.fixedDt, "advance time by exactly S seconds per frame")
@@ -64,6 +65,9 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   app.add_option("--capture", options.capture, "write the screen into DIR as frame-NNNNNN.png");
   app.add_option("--capture-every", options.captureEvery, "with --capture: only every Nth frame")
       ->check(CLI::PositiveNumber);
+  auto* freeSpaceOption =
+      app.add_option("--sdk-free-space", sdkFreeSpace, "with --platform Android: the free bytes the SDK reports")
+          ->check(CLI::NonNegativeNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -73,6 +77,7 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
     throw std::invalid_argument(e.what());
   }
   if (framesOption->count() > 0) options.frames = frames;
+  if (freeSpaceOption->count() > 0) options.sdkFreeSpace = sdkFreeSpace;
   if (!screen.empty()) parseScreen(screen, options);
   if (!options.capture.empty() && options.noRender)
     throw std::invalid_argument("--capture: pictures need rendering, which --no-render turns off");

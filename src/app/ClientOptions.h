@@ -1,5 +1,6 @@
 #pragma once
 // The command line of game-client.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct ClientOptions {
   bool window = false;  // draw into a window, with its input
   std::string capture;  // a folder for pictures of the screen
   int captureEvery = 1;
+  // What the simulated platform SDK reports as free storage; none: the persistent folder's free bytes.
+  std::optional<std::int64_t> sdkFreeSpace;
 
   // Throws std::invalid_argument with the option and the reason; returns
   // nullopt when only help was asked for (the help text is in `help`).

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/android/SdkActivity.h"
 #include "engine/device/Application.h"
 #include "engine/camera/ScreenCapture.h"
 #include "engine/player/Player.h"
@@ -31,6 +32,7 @@ void configureEngine(const ClientOptions& options) {
   using Game::Runtime::BuildConfig;
   if (!options.platform.empty()) Engine::Application::SetPlatform(options.platform);
   if (!options.persistent.empty()) Engine::Application::SetPersistentDataPath(options.persistent);
+  if (options.sdkFreeSpace) Engine::SdkActivity::SetFreeSpace(*options.sdkFreeSpace);
   Engine::Application::SetVersion(BuildConfig::Current().AppVersion());
   Engine::Application::SetTargetFrameRate(options.fps);
   Engine::Screen::SetSize(options.screenWidth, options.screenHeight);

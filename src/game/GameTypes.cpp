@@ -6,13 +6,16 @@
 #include "game/entity/EntityTypes.h"
 #include "game/net/NetTypes.h"
 #include "game/scene/SceneTypes.h"
+#include "game/sdk/SdkTypes.h"
 #include "game/script/ScriptTypes.h"
 #include "game/timer/TimerTypes.h"
+#include "game/update/UpdateTypes.h"
 
 namespace Game::Runtime {
 
 void RegisterTypes() {
   RegisterCoreTypes();
+  RegisterSdkTypes();
   RegisterScriptTypes();
   RegisterNetTypes();
   RegisterEffectsTypes();
@@ -20,6 +23,7 @@ void RegisterTypes() {
   RegisterTimerTypes();
   RegisterSceneTypes();
   RegisterBattleTypes();
+  RegisterUpdateTypes();
 }
 
 }  // namespace Game::Runtime

@@ -1,6 +1,7 @@
 // A whole run, game-client against game-tool serve: a version request, a game
-// channel and a login message. No configured key, SDK app key or login token
-// may appear in anything either program writes.
+// channel and a login message, and on Android the platform SDK's init with the
+// app key and its login. No configured key, SDK app key or login token may
+// appear in anything either program writes.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -48,7 +49,8 @@ std::vector<std::string> configuredSecrets() {
 
 // game-client's standard output and errors together.
 std::string runClient(const fs::path& workdir, int& exitCode) {
-  const std::string command = (fs::path(GAME_RUNTIME_DIR) / "game-client").string() + " --entry pc --workdir " +
+  const std::string command = (fs::path(GAME_RUNTIME_DIR) / "game-client").string() +
+                              " --platform Android --entry pc --workdir " +
                               workdir.string() + " --persistent " + (workdir / "persistent").string() +
                               " --fixed-dt 0.02 --frames 150 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -75,6 +77,8 @@ TEST(SecretsInLogs, NoKeyOrTokenAppearsInTheLogsOfAWholeRun) {
   const std::string gameHost = game.substr(0, game.find(':'));
   const std::string gamePort = game.substr(game.find(':') + 1);
 
+  Reflect::Variant config = Reflect::Json::Parse(readText(fs::path(GAME_RUNTIME_DIR) / "config" / "client.json"));
+  const std::string appKey = config.Get("keys").Get("sdkApp").AsString();
   const fs::path workdir = temp.Path() / "client";
   writeText(workdir / "LuaScripts" / "prefileList.bytes", "main.lua.bytes\n");
   writeText(workdir / "LuaScripts" / "main.lua.bytes", R"(
@@ -83,6 +87,12 @@ local relay = Game.Runtime.WebRequestEvent()
 relay.OnSuccess = function(id, bytes) print('version reply of ' .. #bytes .. ' bytes') end
 relay.OnFailure = function(id, message) print('version request failed: ' .. message) end
 app.WebRequest:AddWebRequest(')" + version + R"(', { version = app.GenericVersion, mac = 'e2e' }, relay)
+local sdk = OrvoSDK.OrvoSdkHelper.GetInstance()
+sdk:Init('2', ')" + appKey + R"(', function(code) print('sdk init ' .. code) end)
+sdk:Login(function(code, account)
+  Game.Runtime.AssetUtility.SaveFile('login-token', account.token)
+  print('sdk login ' .. code .. ' with a token of ' .. #account.token .. ' characters')
+end)
 function NetMsg(json) print('game server says ' .. #json .. ' bytes') end
 local ch = app.Network:CreateNetworkChannel('main', Game.Runtime.NetworkChannelHelper())
 ch:Connect(')" + gameHost + "', " + gamePort + R"()
@@ -101,6 +111,11 @@ end)
   EXPECT_THAT(client, HasSubstr("version reply of ")) << client;
   EXPECT_THAT(client, HasSubstr("connected\ttrue")) << client;
   EXPECT_THAT(client, HasSubstr("game server says ")) << client;
+  EXPECT_THAT(client, HasSubstr("sdk init 0")) << client;
+  EXPECT_THAT(client, HasSubstr("sdk login 0 with a token of ")) << client;
+  const std::string sdkToken = readText(workdir / "persistent" / "login-token");
+  ASSERT_GE(sdkToken.size(), 16u);
+  EXPECT_THAT(client, testing::Not(HasSubstr(sdkToken))) << "the SDK's login token in the client's log";
   for (const std::string& secret : configuredSecrets()) {
     EXPECT_THAT(client, testing::Not(HasSubstr(secret))) << "a configured key in the client's log";
     EXPECT_THAT(serverLogs, testing::Not(HasSubstr(secret))) << "a configured key in the servers' log";

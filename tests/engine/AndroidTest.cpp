@@ -73,10 +73,10 @@ TEST(EngineAndroid, LaterCodeAddsMethodsAndClassesByName) {
   EXPECT_EQ(made.Get("key").AsString(), "abc");
   EXPECT_EQ(made.className(), "com.example.Sdk");
   try {
-    activity.Call("Logout");
+    activity.Call("OpenStore");
     ADD_FAILURE() << "no error for a missing method";
   } catch (const Engine::AndroidJavaException& e) {
-    EXPECT_THAT(e.what(), HasSubstr("no method 'Logout'"));
+    EXPECT_THAT(e.what(), HasSubstr("no method 'OpenStore'"));
   }
   EXPECT_THROW(activity.Get("noSuchField"), Engine::AndroidJavaException);
   EXPECT_THROW(Engine::AndroidJavaObject().Call("x"), Engine::AndroidJavaException);

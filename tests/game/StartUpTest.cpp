@@ -40,6 +40,7 @@ TEST(StartUp, TheLayersComeInOrderInTheRegistry) {
   std::vector<std::string> namespaces;
   for (const Reflect::TypeInfo* type : Reflect::Registry::Types()) {
     std::string ns = type->Namespace().substr(0, type->Namespace().find('.'));
+    if (ns == "OrvoSDK") ns = "Game";  // the program's Android bridge keeps the SDK's namespace
     if (namespaces.empty() || namespaces.back() != ns) namespaces.push_back(ns);
   }
   EXPECT_EQ(namespaces, (std::vector<std::string>{"Reflect", "Engine", "Tween", "Framework", "UIKit", "Behavior", "Game"}));

@@ -64,8 +64,14 @@ struct VersionServer::State {
   HttpServerThread loop{server};
   int port = 0;
 
-  void Answer(const httplib::Request&, httplib::Response& res) {
+  void Answer(const httplib::Request& req, httplib::Response& res) {
+    if (options.onRequest) options.onRequest(req.body);
     if (options.slowMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options.slowMs));
+    if (options.fail) {
+      res.status = 500;
+      res.set_content("version server failure", "text/plain");
+      return;
+    }
     if (options.garbage) {
       res.set_content("<html><body>502 Bad Gateway</body></html>\x01{", "text/html");
       return;

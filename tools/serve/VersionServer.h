@@ -6,7 +6,8 @@
 // version reply key of the configuration. A record without update servers
 // gets `updateUrl` as its only one, so a client finds the resource server
 // beside this one. For the client's failure paths it can refuse ("code" 1 and
-// a message), answer garbage, or answer slowly.
+// a message), answer garbage, fail with HTTP status 500, or answer slowly.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ struct VersionServerOptions {
   std::string updateUrl;
   std::optional<std::string> refuse;  // the message of a refusal
   bool garbage = false;
+  bool fail = false;  // HTTP status 500
+  // Called with each request's body, on a server thread.
+  std::function<void(const std::string& body)> onRequest;
   int slowMs = 0;  // waited before each answer
 };
 

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/android/AndroidJavaException.h"
+#include "engine/android/SdkActivity.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
+#include "engine/log/Debug.h"
 #include "engine/log/Guard.h"
 #include "reflect/Callable.h"
 
@@ -13,9 +16,14 @@ namespace {
 
 constexpr std::string_view kPlayerClass = "com.unity3d.player.UnityPlayer";
 
+struct Message {
+  std::string objectName, method, text;
+};
+
 struct Runtime {
   std::map<std::string, Reflect::Ref<JavaObject>, std::less<>> classes;
   std::vector<std::function<void()>> uiTasks;
+  std::vector<Message> messages;
   Reflect::Ref<JavaObject> window;
   float appliedBrightness = -1;
 };
@@ -62,7 +70,15 @@ Reflect::Ref<JavaObject> makeActivity() {
     AndroidRuntime::PostToUiThread([runnable] { runnable->Call({}); });
     return Reflect::Variant();
   });
+  SdkActivity::Install(*activity);
   return activity;
+}
+
+std::string textArgument(std::span<const Reflect::Variant> args, std::size_t i) {
+  if (args[i].Kind() != Reflect::VariantKind::String)
+    throw AndroidJavaException("UnitySendMessage takes three texts, argument " + std::to_string(i + 1) + " is " +
+                               args[i].KindName());
+  return args[i].AsString();
 }
 
 }  // namespace
@@ -81,6 +97,11 @@ JavaObject* AndroidRuntime::FindClass(std::string_view className) {
   if (className != kPlayerClass || Application::platform() != "Android") return nullptr;
   auto player = Reflect::MakeRef<JavaObject>(std::string(kPlayerClass));
   player->SetField("currentActivity", Reflect::Variant::FromObject(makeActivity().Get()));
+  player->DefineMethod("UnitySendMessage", [](JavaObject&, std::span<const Reflect::Variant> args) {
+    if (args.size() != 3) throw AndroidJavaException("UnitySendMessage takes an object name, a method and a message");
+    AndroidRuntime::UnitySendMessage(textArgument(args, 0), textArgument(args, 1), textArgument(args, 2));
+    return Reflect::Variant();
+  });
   JavaObject* found = player.Get();
   r.classes.emplace(std::string(kPlayerClass), std::move(player));
   return found;
@@ -107,6 +128,23 @@ void AndroidRuntime::RunUiThreadTasks() {
   auto tasks = std::move(runtime().uiTasks);
   runtime().uiTasks.clear();
   for (auto& task : tasks) Guard(task);
+}
+
+void AndroidRuntime::UnitySendMessage(std::string_view objectName, std::string_view method, std::string_view message) {
+  runtime().messages.push_back({std::string(objectName), std::string(method), std::string(message)});
+}
+
+void AndroidRuntime::DeliverMessages() {
+  auto messages = std::move(runtime().messages);
+  runtime().messages.clear();
+  for (const Message& m : messages) {
+    GameObject* target = GameObject::Find(m.objectName);
+    if (target == nullptr) {
+      Debug::LogWarning("UnitySendMessage: object " + m.objectName + " not found for " + m.method);
+      continue;
+    }
+    target->SendMessage(m.method, Reflect::Variant(m.text));
+  }
 }
 
 float AndroidRuntime::windowBrightness() { return runtime().appliedBrightness; }

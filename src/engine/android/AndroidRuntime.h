@@ -4,8 +4,10 @@
 // When the platform is "Android" it holds the player class
 // "com.unity3d.player.UnityPlayer" with its "currentActivity" (see
 // AndroidRuntime.cpp); tests and higher layers define more (the SDK's
-// activity methods). Work posted to the Android UI thread runs on the main
-// thread at the start of the next frame.
+// activity methods; SdkActivity gives the activity the platform SDK's). Work
+// posted to the Android UI thread, and messages sent to engine objects through
+// the message bridge, are handled on the main thread at the start of the next
+// frame.
 #include <functional>
 #include <span>
 #include <string>
@@ -31,6 +33,13 @@ class AndroidRuntime {
 
   static void PostToUiThread(std::function<void()> task);
   static void RunUiThreadTasks();
+
+  // The message bridge from the Java side to the engine (also the player
+  // class's static method "UnitySendMessage"): `method` of the active object
+  // named `objectName` receives `message` at the start of the next frame.
+  static void UnitySendMessage(std::string_view objectName, std::string_view method, std::string_view message);
+  // Hands the messages sent so far to their objects; the player calls it.
+  static void DeliverMessages();
 
   // The brightness the activity's window applies (-1: the system's).
   static float windowBrightness();

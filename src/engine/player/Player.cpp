@@ -71,6 +71,7 @@ void Player::RunFrame() {
     BehaviourList::BeginFrame();
     Debug::DeliverQueued();
     AndroidRuntime::RunUiThreadTasks();
+    AndroidRuntime::DeliverMessages();
     SceneManager::CompletePendingLoads();
   });
   PlayerLoop::RunPhase(FramePhase::Input, [] { Input::ReadFrame(); });

@@ -34,6 +34,7 @@ class GObject;
 namespace Game::Runtime {
 
 class LuaComponent;
+class SDKComponent;
 class TimerComponent;
 
 class ClientApp : public Engine::MonoBehaviour {
@@ -98,6 +99,7 @@ class ClientApp : public Engine::MonoBehaviour {
   // Defined by the subsystems that own them.
   static LuaComponent* Lua();
   static TimerComponent* Timer();
+  static SDKComponent* SDK();
 
   // The UI root's touch target: the UI object under the touch, or null.
   static UIKit::GObject* touchTarget();

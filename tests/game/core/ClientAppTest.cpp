@@ -109,6 +109,7 @@ TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
       {Slot::Timer, "Game.Runtime.TimerComponent"},
       {Slot::BehaviorAsset, "Game.Runtime.BehaviorAsset"},
       {Slot::GEffect, "Game.Runtime.GlobalEffect"},
+      {Slot::SDK, "Game.Runtime.SDKComponent"},
   };
   std::set<Slot> seen;
   for (const auto& [slot, typeName] : filled) {
