@@ -2435,7 +2435,7 @@ Game.Runtime.JsonHelper = {}
 ---@field Lua Game.Runtime.LuaComponent
 ---@field UINative Framework.GameFrameworkComponent
 ---@field Timer Game.Runtime.TimerComponent
----@field UIPackage Framework.GameFrameworkComponent
+---@field UIPackage Game.Runtime.UIPackageManager
 ---@field PreLoad Framework.GameFrameworkComponent
 ---@field QualitySetting Framework.GameFrameworkComponent
 ---@field BehaviorAsset Game.Runtime.BehaviorAsset
@@ -2563,6 +2563,20 @@ Game.Runtime.WebRequestEventRegister = {}
 ---@field AddUnscaled fun(self: Game.Runtime.TimerComponent, delay: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
 ---@field DeleteUnscaled fun(self: Game.Runtime.TimerComponent, id: integer)
 Game.Runtime.TimerComponent = {}
+
+---@class Game.Runtime.UIPackageManager: Framework.GameFrameworkComponent
+---@field AddPackage fun(self: Game.Runtime.UIPackageManager, dese: string, PackageName: string, loadResource?: fun()): UIKit.UIPackage # loadResource = nil
+---@field RemovePackage fun(self: Game.Runtime.UIPackageManager, PackageName: string)
+---@field SetButtonSound fun(self: Game.Runtime.UIPackageManager, url: string)
+---@field RefCount fun(self: Game.Runtime.UIPackageManager, PackageName: string): integer
+Game.Runtime.UIPackageManager = {}
+
+---@class Game.Runtime.UIAssets: Engine.MonoBehaviour
+---@field PackageName string
+---@field Depends string[]
+---@field Package UIKit.UIPackage
+---@field GetAsset fun(self: Game.Runtime.UIAssets, type: any, AssetName: string): Engine.Object
+Game.Runtime.UIAssets = {}
 
 ---@class Game.Runtime.SceneExtension
 ---@field ActiveScenePath string

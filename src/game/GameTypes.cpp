@@ -7,6 +7,7 @@
 #include "game/scene/SceneTypes.h"
 #include "game/script/ScriptTypes.h"
 #include "game/timer/TimerTypes.h"
+#include "game/ui/UITypes.h"
 
 namespace Game::Runtime {
 
@@ -16,6 +17,7 @@ void RegisterTypes() {
   RegisterNetTypes();
   RegisterEntityTypes();
   RegisterTimerTypes();
+  RegisterUITypes();
   RegisterSceneTypes();
   RegisterBattleTypes();
 }

@@ -24,6 +24,7 @@ class NetworkComponent;
 class ProcedureComponent;
 class ResourceComponent;
 class SettingComponent;
+class UIComponent;
 class WebRequestComponent;
 }  // namespace Framework
 
@@ -35,6 +36,7 @@ namespace Game::Runtime {
 
 class LuaComponent;
 class TimerComponent;
+class UIPackageManager;
 
 class ClientApp : public Engine::MonoBehaviour {
   REFLECT_CLASS(ClientApp, Engine::MonoBehaviour)
@@ -98,6 +100,8 @@ class ClientApp : public Engine::MonoBehaviour {
   // Defined by the subsystems that own them.
   static LuaComponent* Lua();
   static TimerComponent* Timer();
+  static Framework::UIComponent* UI();
+  static UIPackageManager* UIPackage();
 
   // The UI root's touch target: the UI object under the touch, or null.
   static UIKit::GObject* touchTarget();
