@@ -7,7 +7,9 @@
 #include "game/scene/SceneTypes.h"
 #include "game/script/ScriptTypes.h"
 #include "game/timer/TimerTypes.h"
+#include "game/ui/UINativeComponent.h"
 #include "game/ui/UITypes.h"
+#include "game/update/UpdateTypes.h"
 
 namespace Game::Runtime {
 
@@ -18,6 +20,8 @@ void RegisterTypes() {
   RegisterEntityTypes();
   RegisterTimerTypes();
   RegisterUITypes();
+  RegisterNativeUITypes();
+  RegisterUpdateTypes();
   RegisterSceneTypes();
   RegisterBattleTypes();
 }
