@@ -2433,7 +2433,7 @@ Game.Runtime.JsonHelper = {}
 ---@field UI Framework.GameFrameworkComponent
 ---@field WebRequest Framework.WebRequestComponent
 ---@field Lua Game.Runtime.LuaComponent
----@field UINative Framework.GameFrameworkComponent
+---@field UINative Game.Runtime.UINativeComponent
 ---@field Timer Game.Runtime.TimerComponent
 ---@field UIPackage Game.Runtime.UIPackageManager
 ---@field PreLoad Framework.GameFrameworkComponent
@@ -2577,6 +2577,52 @@ Game.Runtime.UIPackageManager = {}
 ---@field Package UIKit.UIPackage
 ---@field GetAsset fun(self: Game.Runtime.UIAssets, type: any, AssetName: string): Engine.Object
 Game.Runtime.UIAssets = {}
+
+---@class Game.Runtime.Fps: Reflect.RefCounted
+---@field UpdateInterval number
+---@field CurrentFps number
+---@field Update fun(self: Game.Runtime.Fps, elapseSeconds: number, realElapseSeconds: number)
+---@field Reset fun(self: Game.Runtime.Fps)
+---@overload fun(updateInterval: number): Game.Runtime.Fps
+Game.Runtime.Fps = {}
+
+---@class Game.Runtime.FpsComponent: Engine.MonoBehaviour
+---@field m_ShowFps boolean
+---@field m_Skin Engine.GUISkin
+---@field m_Fps Game.Runtime.Fps
+Game.Runtime.FpsComponent = {}
+
+---@class Game.Runtime.UINativeComponent: Framework.GameFrameworkComponent
+---@field m_ID integer
+---@field OpenUIForm fun(self: Game.Runtime.UINativeComponent, uiAssetName: string): integer
+---@field CloseUIForm fun(self: Game.Runtime.UINativeComponent, id: integer)
+Game.Runtime.UINativeComponent = {}
+
+---@class Game.Runtime.UINativeLogic: Engine.MonoBehaviour
+---@field Id integer
+---@field m_Assets Game.Runtime.UIAssets
+---@field UIName string
+---@field MainWin UIKit.GObject
+Game.Runtime.UINativeLogic = {}
+
+---@class Game.Runtime.DebugUILogic: Game.Runtime.UINativeLogic
+Game.Runtime.DebugUILogic = {}
+
+---@class Game.Runtime.Lang
+---@field GetLang fun(id: integer, args?: string[]): string # args = nil
+Game.Runtime.Lang = {}
+
+---@class Game.Runtime.LoadingUILogic: Game.Runtime.UINativeLogic
+---@field Instance Game.Runtime.LoadingUILogic
+---@field mb number
+---@field kb number
+---@field IsShowSpeed boolean
+---@field SetProgress fun(self: Game.Runtime.LoadingUILogic, tilte: string, value: integer, max: integer)
+---@field SetVer fun(self: Game.Runtime.LoadingUILogic, ver: string)
+---@field ShowWait fun(self: Game.Runtime.LoadingUILogic, isShow: boolean)
+---@field YesNOBox fun(self: Game.Runtime.LoadingUILogic, title: string, callback: fun(p1: boolean))
+---@field OKBox fun(self: Game.Runtime.LoadingUILogic, title: string, callback: fun())
+Game.Runtime.LoadingUILogic = {}
 
 ---@class Game.Runtime.SceneExtension
 ---@field ActiveScenePath string

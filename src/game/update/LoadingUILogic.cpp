@@ -178,8 +178,8 @@ void LoadingUILogic::OKBox(const std::string& title, std::function<void()> callb
 void LoadingUILogic::Bind(Reflect::ClassBuilder<LoadingUILogic>& b) {
   using Self = LoadingUILogic;
   b.StaticProperty("Instance", &Self::Instance)
-      .StaticField("mb", &Self::mb)
-      .StaticField("kb", &Self::kb)
+      .StaticProperty("mb", +[] { return mb; })
+      .StaticProperty("kb", +[] { return kb; })
       .Field("IsShowSpeed", &Self::IsShowSpeed)
       .Method("SetProgress", &Self::SetProgress, {"tilte", "value", "max"})
       .Method("SetVer", &Self::SetVer, {"ver"})
