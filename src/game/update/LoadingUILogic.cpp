@@ -91,7 +91,8 @@ bool LoadingUILogic::FindElements() {
 
 void LoadingUILogic::Start() {
   UINativeLogic::Start();
-  if (!FindElements()) return;
+  elementsFound_ = FindElements();
+  if (!elementsFound_) return;
   controller->SetSelectedIndex(0);
   verLable->SetText("");
   speedLable->SetText("");
@@ -104,7 +105,7 @@ void LoadingUILogic::Start() {
 }
 
 void LoadingUILogic::Update() {
-  if (!speedLable) return;
+  if (!elementsFound_) return;
   if (!IsShowSpeed) {
     speedLable->SetText("");
     return;
@@ -135,18 +136,18 @@ void LoadingUILogic::OnOpenUIFormSuccess(Reflect::Object*, Framework::GameEventA
 }
 
 void LoadingUILogic::SetProgress(const std::string& title, std::int64_t value, std::int64_t max) {
-  if (!loadProgress) return;
+  if (!elementsFound_) return;
   tilte->SetText(ProgressTitle(title, value, max));
   loadProgress->SetValue(static_cast<double>(value));
   loadProgress->SetMax(static_cast<double>(max));
 }
 
 void LoadingUILogic::SetVer(const std::string& ver) {
-  if (verLable) verLable->SetText(ver);
+  if (elementsFound_) verLable->SetText(ver);
 }
 
 void LoadingUILogic::ShowWait(bool isShow) {
-  if (m_WaitUI) m_WaitUI->SetVisible(isShow);
+  if (elementsFound_) m_WaitUI->SetVisible(isShow);
 }
 
 void LoadingUILogic::ShowBox(const std::string& title, int buttons) {
@@ -156,7 +157,7 @@ void LoadingUILogic::ShowBox(const std::string& title, int buttons) {
 }
 
 void LoadingUILogic::YesNOBox(const std::string& title, std::function<void(bool)> callback) {
-  if (!Boxcontroller) return;
+  if (!elementsFound_) return;
   ShowBox(title, 0);
   auto answer = [this, callback = std::move(callback)](bool yes) {
     controller->SetSelectedIndex(0);
@@ -167,7 +168,7 @@ void LoadingUILogic::YesNOBox(const std::string& title, std::function<void(bool)
 }
 
 void LoadingUILogic::OKBox(const std::string& title, std::function<void()> callback) {
-  if (!Boxcontroller) return;
+  if (!elementsFound_) return;
   ShowBox(title, 1);
   OKBtn->onClick().Set([this, callback = std::move(callback)](UIKit::EventContext&) {
     controller->SetSelectedIndex(0);

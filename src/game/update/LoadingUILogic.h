@@ -54,6 +54,7 @@ class LoadingUILogic : public UINativeLogic {
 
  private:
   void OnOpenUIFormSuccess(Reflect::Object* sender, Framework::GameEventArgs& e);
+  // Logs an error naming the elements looked for when one is missing.
   bool FindElements();
   void ShowBox(const std::string& title, int buttons);
 
@@ -71,6 +72,8 @@ class LoadingUILogic : public UINativeLogic {
   Reflect::Handle<UIKit::GProgressBar> loadProgress;
   Reflect::Handle<UIKit::GLoader> image;
   Reflect::Handle<UIKit::GObject> m_WaitUI;
+  // Every operation waits for the elements, and does nothing on a form that lacks one.
+  bool elementsFound_ = false;
   bool subscribed_ = false;
 };
 

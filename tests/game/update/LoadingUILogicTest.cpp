@@ -32,6 +32,7 @@
 #include "game/update/Lang.h"
 #include "lua/LuaEnv.h"
 #include "support/LocalHttpServer.h"
+#include "support/LogCapture.h"
 #include "support/PlayerFrames.h"
 #include "support/TempFolder.h"
 #include "uikit/Controller.h"
@@ -289,4 +290,42 @@ TEST_F(LoadingScreenPicture, FortyPercentWithTheSpeedAndABox) {
   const Reflect::Bytes png = screen.EncodeToPNG();
   std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                  static_cast<std::streamsize>(png.size()));
+}
+
+// A loading form whose layout lacks the named elements: the error names what is looked for, and
+// the operations of the start-up procedures do nothing instead of failing.
+TEST(LoadingUILogicLayout, AFormWithoutTheElementsIsReportedAndLeftAlone) {
+  Game::Runtime::RegisterTypes();
+  TestSupport::TempFolder resources;
+  resources.Write("UI/bare_fui.bytes",
+                  R"({"package": "bare", "id": "bare", "items": [{"id": "m", "name": "Main", "type": "component",
+                      "size": [100, 100]}]})");
+  resources.Write("UI/Prefabs/bare.prefab", R"({"name": "bare", "components": [
+    {"type": "Game.Runtime.UIAssets", "fields": {"PackageName": "bare", "Depends": ["UI/bare_fui"]}},
+    {"type": "Game.Runtime.LoadingUILogic"}]})");
+  Engine::Resources::SetRoot(resources.Path().string());
+  auto* framework = new Engine::GameObject("GameFramework");
+  framework->AddComponent<Game::Runtime::UIPackageManager>();
+  auto* native = framework->AddComponent<Game::Runtime::UINativeComponent>();
+  ClientApp::InitGameComponents();
+  TestSupport::LogCapture log;
+  native->OpenUIForm("UI/Prefabs/bare");
+  LoadingUILogic* loading = LoadingUILogic::Instance();
+  ASSERT_NE(loading, nullptr);
+  Engine::Player player{{.fixedDt = 0.02, .unpaced = true}};
+  player.RunFrame();
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error, "the loading form lacks an element (n10 with controller c1"));
+  int answers = 0;
+  loading->SetProgress("Updating", 1, 2048);
+  loading->SetVer("1.0");
+  loading->ShowWait(true);
+  loading->YesNOBox("?", [&](bool) { ++answers; });
+  loading->OKBox("!", [&] { ++answers; });
+  loading->IsShowSpeed = true;
+  player.RunFrame();
+  EXPECT_EQ(answers, 0);
+  EXPECT_TRUE(loading->MainWin);
+  Engine::Object::DestroyImmediate(framework);
+  Engine::Resources::UnloadAll();
+  UIKit::Stage::Shutdown();
 }
