@@ -1,5 +1,7 @@
 #include "UIFormFixture.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/SceneManager.h"
@@ -71,7 +73,9 @@ void UIFormFixture::WriteForm(const std::string& form, const std::string& packag
 }
 
 void UIFormFixture::AddScript(const std::string& fn, const std::string& code) {
-  lua->AddScripts(AssetUtility::GetLuaScriptsPath(fn), Reflect::Bytes(code.begin(), code.end()));
+  std::string path = fn;
+  std::replace(path.begin(), path.end(), '.', '/');
+  lua->AddScripts(AssetUtility::GetLuaScriptsPath(path), Reflect::Bytes(code.begin(), code.end()));
 }
 
 void UIFormFixture::Settle() {
