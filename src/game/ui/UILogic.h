@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/ui/UIFormLogic.h"
+#include "game/ui/UIAssets.h"
 #include "lua/LuaFunction.h"
 #include "lua/LuaTable.h"
 #include "reflect/Handle.h"
