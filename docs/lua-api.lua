@@ -1922,6 +1922,11 @@ Framework.ResourceComponent = {}
 ---@field IsLoadingUIForm (fun(self: Framework.UIComponent, serialId: integer): boolean)|(fun(self: Framework.UIComponent, uiFormAssetName: string): boolean)
 ---@field GetAllLoadingUIFormSerialIds fun(self: Framework.UIComponent): integer[]
 ---@field IsValidUIForm fun(self: Framework.UIComponent, uiForm: Framework.UIForm): boolean
+---@field OpenUI fun(self: Framework.UIComponent, assetName: string, groupName: string, luaData: Game.Runtime.UILuaData): integer
+---@field SafeCloseUIForm fun(self: Framework.UIComponent, id: integer)
+---@field CloseAllUI fun(self: Framework.UIComponent)
+---@field CloseGroupUI fun(self: Framework.UIComponent, groupName: string)
+---@field CloseGroupUIEx fun(self: Framework.UIComponent, groupName: string, args: any[])
 Framework.UIComponent = {}
 
 ---@enum UIKit.AutoSizeType
@@ -2021,10 +2026,11 @@ UIKit.UIPackage = {}
 ---@field StopDrag fun(self: UIKit.GObject)
 ---@field RemoveFromParent fun(self: UIKit.GObject)
 ---@field Dispose fun(self: UIKit.GObject)
----@field TweenMove fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number): UIKit.GTweener
+---@field TweenMove (fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number): UIKit.GTweener)|(fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number, OnComplete?: fun()): UIKit.GTweener) # OnComplete = nil
 ---@field TweenMoveY fun(self: UIKit.GObject, endValue: number, duration: number): UIKit.GTweener
 ---@field TweenScale fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number): UIKit.GTweener
 ---@field TweenFade fun(self: UIKit.GObject, endValue: number, duration: number): UIKit.GTweener
+---@field StopTransition fun(self: UIKit.GObject, tname: string, isAll?: boolean) # isAll = false
 UIKit.GObject = {}
 
 ---@class UIKit.GComponent: UIKit.GObject
@@ -2045,6 +2051,9 @@ UIKit.GObject = {}
 ---@field GetControllerAt fun(self: UIKit.GComponent, index: integer): UIKit.Controller
 ---@field GetTransition fun(self: UIKit.GComponent, name: string): UIKit.Transition
 ---@field GetTransitionAt fun(self: UIKit.GComponent, index: integer): UIKit.Transition
+---@field FindChild fun(self: UIKit.GComponent, childName: string): UIKit.GObject
+---@field RemoveDisplayObject fun(self: UIKit.GComponent)
+---@field SetDisplayObjectAnimation fun(self: UIKit.GComponent, aniname: string)
 ---@overload fun(): UIKit.GComponent
 UIKit.GComponent = {}
 
@@ -2057,6 +2066,8 @@ UIKit.GImage = {}
 ---@field color Engine.Color
 ---@field displayObject UIKit.GoWrapper
 ---@field SetNativeObject fun(self: UIKit.GGraph, wrapper: UIKit.GoWrapper)
+---@field SetNativeObjectEx fun(self: UIKit.GGraph, displayObject: UIKit.GoWrapper)
+---@field SetGoWrapperTarget fun(self: UIKit.GGraph, obj: Engine.GameObject): UIKit.GoWrapper
 ---@overload fun(): UIKit.GGraph
 UIKit.GGraph = {}
 
@@ -2107,6 +2118,7 @@ UIKit.GProgressBar = {}
 ---@field RemoveChildToPoolAt fun(self: UIKit.GList, index: integer)
 ---@field RemoveChildrenToPool fun(self: UIKit.GList)
 ---@field SetItemRenderer fun(self: UIKit.GList, renderer: fun())
+---@field AddItemFromPoolAt fun(self: UIKit.GList, index: integer): UIKit.GObject
 ---@overload fun(): UIKit.GList
 UIKit.GList = {}
 
@@ -2564,6 +2576,24 @@ Game.Runtime.WebRequestEventRegister = {}
 ---@field DeleteUnscaled fun(self: Game.Runtime.TimerComponent, id: integer)
 Game.Runtime.TimerComponent = {}
 
+---@enum Game.Runtime.LuaType
+Game.Runtime.LuaType = {
+  Scripts = 0,
+  ClassObj = 1,
+}
+
+---@class Game.Runtime.UILuaData: Reflect.RefCounted
+---@field LastLuaData Game.Runtime.UILuaData
+---@field fn string
+---@field userData any
+---@field UIFormAssetName string
+---@field GroupName string
+---@field luaType Game.Runtime.LuaType
+---@overload fun(fn: string): Game.Runtime.UILuaData
+---@overload fun(fn: string, userData: any): Game.Runtime.UILuaData
+---@overload fun(fn: string, userData: any, luaType: Game.Runtime.LuaType): Game.Runtime.UILuaData
+Game.Runtime.UILuaData = {}
+
 ---@class Game.Runtime.UIPackageManager: Framework.GameFrameworkComponent
 ---@field AddPackage fun(self: Game.Runtime.UIPackageManager, dese: string, PackageName: string, loadResource?: fun()): UIKit.UIPackage # loadResource = nil
 ---@field RemovePackage fun(self: Game.Runtime.UIPackageManager, PackageName: string)
@@ -2577,6 +2607,79 @@ Game.Runtime.UIPackageManager = {}
 ---@field Package UIKit.UIPackage
 ---@field GetAsset fun(self: Game.Runtime.UIAssets, type: any, AssetName: string): Engine.Object
 Game.Runtime.UIAssets = {}
+
+---@class Game.Runtime.OpenUIFormStartEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field UIAssetName string
+---@field UserData any
+Game.Runtime.OpenUIFormStartEventArgs = {}
+
+---@class Game.Runtime.CloseUIFormEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field GroupName string
+---@field UIAssetName string
+---@field UserData any
+Game.Runtime.CloseUIFormEventArgs = {}
+
+---@class Game.Runtime.GetOrCreateWindowEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field GroupName string
+---@field UIAssetName string
+---@field WindowName string
+---@field Window UIKit.GObject
+---@field UserData any
+Game.Runtime.GetOrCreateWindowEventArgs = {}
+
+---@class Game.Runtime.UIExtension
+---@field OpenUI fun(ui: Framework.UIComponent, assetName: string, groupName: string, luaData: Game.Runtime.UILuaData): integer
+---@field SafeCloseUIForm fun(ui: Framework.UIComponent, id: integer)
+---@field CloseAllUI fun(ui: Framework.UIComponent)
+---@field CloseGroupUI fun(ui: Framework.UIComponent, groupName: string)
+---@field CloseGroupUIEx fun(ui: Framework.UIComponent, groupName: string, args: any[])
+Game.Runtime.UIExtension = {}
+
+---@class Game.Runtime.UIViewExtension
+---@field SetOnClick fun(object: UIKit.GObject, callback: fun())
+---@field FindChild fun(component: UIKit.GComponent, childName: string): UIKit.GObject
+---@field RemoveDisplayObject fun(component: UIKit.GComponent)
+---@field SetNativeObjectEx fun(graph: UIKit.GGraph, displayObject: UIKit.GoWrapper)
+---@field SetGoWrapperTarget fun(graph: UIKit.GGraph, obj: Engine.GameObject): UIKit.GoWrapper
+---@field SetDisplayObjectAnimation fun(component: UIKit.GComponent, aniname: string)
+---@field AddItemFromPoolAt fun(list: UIKit.GList, index: integer): UIKit.GObject
+---@field TweenMove fun(object: UIKit.GObject, endValue: Engine.Vector2, duration: number, OnComplete?: fun()): UIKit.GTweener # OnComplete = nil
+---@field StopTransition fun(object: UIKit.GObject, tname: string, isAll?: boolean) # isAll = false
+Game.Runtime.UIViewExtension = {}
+
+---@class Game.Runtime.GoWrapperDragDrop: Reflect.Object
+---@field inst Game.Runtime.GoWrapperDragDrop
+---@field dragAgent UIKit.GGraph
+---@field dragging boolean
+---@field StartDragEx fun(self: Game.Runtime.GoWrapperDragDrop, sourceData: any, touchPointID: integer)
+---@field Cancel fun(self: Game.Runtime.GoWrapperDragDrop)
+Game.Runtime.GoWrapperDragDrop = {}
+
+---@class Game.Runtime.UIPackageLogic: Framework.UIFormLogic
+Game.Runtime.UIPackageLogic = {}
+
+---@class Game.Runtime.UILogic: Framework.UIFormLogic
+---@field MainWindow UIKit.GObject
+---@field UserData any
+---@field luaData Game.Runtime.UILuaData
+---@field m_Assets Game.Runtime.UIAssets
+---@field timerList integer[]
+---@field GetPackageName fun(self: Game.Runtime.UILogic): string
+---@field CreateTimer fun(self: Game.Runtime.UILogic, deley: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
+---@field DeleteTimer fun(self: Game.Runtime.UILogic, id: integer)
+---@field Close (fun(self: Game.Runtime.UILogic))|(fun(self: Game.Runtime.UILogic, UseData: any))
+---@field ChangeUI fun(self: Game.Runtime.UILogic, assetName: string, groupName: string, luaData: Game.Runtime.UILuaData): integer
+---@field BackUI fun(self: Game.Runtime.UILogic): integer
+---@field FireEvent fun(self: Game.Runtime.UILogic, eventName: string, args: any)
+---@field OnEvent fun(self: Game.Runtime.UILogic, eventName: string, args: any)
+---@field OnClickClose fun(self: Game.Runtime.UILogic)
+Game.Runtime.UILogic = {}
 
 ---@class Game.Runtime.SceneExtension
 ---@field ActiveScenePath string

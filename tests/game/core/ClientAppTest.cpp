@@ -101,9 +101,11 @@ TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
       {Slot::Procedure, "Framework.ProcedureComponent"},
       {Slot::Resource, "Framework.ResourceComponent"},
       {Slot::Setting, "Framework.SettingComponent"},
+      {Slot::UI, "Framework.UIComponent"},
       {Slot::WebRequest, "Framework.WebRequestComponent"},
       {Slot::Lua, "Game.Runtime.LuaComponent"},
       {Slot::Timer, "Game.Runtime.TimerComponent"},
+      {Slot::UIPackage, "Game.Runtime.UIPackageManager"},
       {Slot::BehaviorAsset, "Game.Runtime.BehaviorAsset"},
   };
   std::set<Slot> seen;
