@@ -25,14 +25,16 @@ bool isPng(const std::string& name) { return std::filesystem::path(name).extensi
 
 }  // namespace
 
-UIAssets::UIAssets() = default;
+UIAssets::UIAssets() : files_(std::make_shared<Files>()) {}
 UIAssets::~UIAssets() = default;
 
-Engine::Object* UIAssets::GetAsset(std::string_view AssetName) const {
-  for (const Entry& e : entries_)
-    if (Engine::Object* asset = e.asset.Get(); asset != nullptr && e.name == AssetName) return asset;
+Engine::Object* UIAssets::Files::Find(std::string_view name) const {
+  for (const Entry& e : entries)
+    if (Engine::Object* asset = e.asset.Get(); asset != nullptr && e.name == name) return asset;
   return nullptr;
 }
+
+Engine::Object* UIAssets::GetAsset(std::string_view AssetName) const { return files_->Find(AssetName); }
 
 void UIAssets::Awake() {
   LoadDepends();
@@ -47,8 +49,8 @@ void UIAssets::Awake() {
     Engine::Debug::LogError("UIAssets '" + PackageName + "': there is no UI package manager");
     return;
   }
-  // The files stay this component's: the toolkit only borrows them.
-  auto loader = [this](const std::string& name, const std::string&) { return GetAsset(name); };
+  // The toolkit borrows the files; its loader keeps them alive for the package.
+  auto loader = [files = files_](const std::string& name, const std::string&) { return files->Find(name); };
   try {
     m_package = manager->AddPackage(bytes->bytes(), PackageName, loader);
     registered_ = true;
@@ -70,7 +72,7 @@ void UIAssets::LoadDepends() {
   for (std::size_t i = 0; i < Depends.size(); ++i) {
     const std::string& name = Depends[i];
     try {
-      entries_.push_back({stemOf(name), Load(name)});
+      files_->entries.push_back({stemOf(name), Load(name)});
     } catch (const std::exception& e) {
       Engine::Debug::LogError("UIAssets '" + PackageName + "': Depends[" + std::to_string(i) + "] '" + name +
                               "': " + e.what());
@@ -103,13 +105,12 @@ Engine::Object* UIAssets::Load(const std::string& assetName) {
   auto texture = std::make_unique<Engine::Texture2D>();
   if (!texture->LoadImage(png)) throw std::runtime_error("not a PNG image");
   texture->SetName(stemOf(assetName));
-  textures_.push_back(std::move(texture));
-  return textures_.back().get();
+  files_->textures.push_back(std::move(texture));
+  return files_->textures.back().get();
 }
 
 void UIAssets::ReleaseDepends() {
-  entries_.clear();
-  textures_.clear();
+  files_ = std::make_shared<Files>();
   if (Framework::ResourceComponent* resources = ClientApp::Resource())
     for (const auto& asset : fromResources_)
       if (asset.Get() != nullptr) resources->UnloadAsset(asset.Get());

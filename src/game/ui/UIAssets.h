@@ -4,9 +4,10 @@
 // (PackageName + "_fui") and every file the description refers to. They are
 // loaded when the object is created — full asset paths ("Assets/Game/...")
 // through the resource component, other names from the built-in resources —
-// and stay owned by this component; PNG files become textures. On creation the
-// package is registered with ClientApp.UIPackage (shared by name), on
-// destruction released.
+// and stay owned by this component; PNG files become textures, which the
+// package keeps as long as it lives (forms sharing it may go first). On
+// creation the package is registered with ClientApp.UIPackage (shared by
+// name), on destruction released.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,17 +49,22 @@ class UIAssets : public Engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  struct Entry {
-    std::string name;
-    Reflect::Handle<Engine::Object> asset;
+  // The loaded files, shared with the package's loader.
+  struct Files {
+    struct Entry {
+      std::string name;
+      Reflect::Handle<Engine::Object> asset;
+    };
+    Engine::Object* Find(std::string_view name) const;
+    std::vector<Entry> entries;
+    std::vector<std::unique_ptr<Engine::Texture2D>> textures;
   };
 
   void LoadDepends();
   Engine::Object* Load(const std::string& assetName);
   void ReleaseDepends();
 
-  std::vector<Entry> entries_;
-  std::vector<std::unique_ptr<Engine::Texture2D>> textures_;
+  std::shared_ptr<Files> files_;
   std::vector<Reflect::Handle<Engine::Object>> fromResources_;  // each one load of the resource component
   UIKit::UIPackage* m_package = nullptr;
   bool registered_ = false;

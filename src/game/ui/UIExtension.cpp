@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "framework/event/EventComponent.h"
 #include "framework/reference/ReferencePool.h"
@@ -26,10 +27,17 @@ const std::string* textOf(const std::any& value) {
   return nullptr;
 }
 
+// Scripts may call the static forms with nil.
+Framework::UIComponent& required(Framework::UIComponent* ui, const char* operation) {
+  if (ui == nullptr) throw std::invalid_argument(std::string(operation) + ": ui is nil");
+  return *ui;
+}
+
 }  // namespace
 
 int UIExtension::OpenUI(Framework::UIComponent* ui, const std::string& assetName, const std::string& groupName,
                         Reflect::Ref<UILuaData> luaData) {
+  required(ui, "OpenUI");
   const std::string path = AssetUtility::GetUIPath(assetName);
   std::any userData = luaData ? luaData->AsUserData() : std::any();
   const int serialId = ui->OpenUIForm(path, groupName, 0, false, userData);
@@ -42,23 +50,25 @@ int UIExtension::OpenUI(Framework::UIComponent* ui, const std::string& assetName
 }
 
 void UIExtension::SafeCloseUIForm(Framework::UIComponent* ui, int id) {
+  required(ui, "SafeCloseUIForm");
   if (ui->HasUIForm(id) || ui->IsLoadingUIForm(id)) ui->CloseUIForm(id, {});
 }
 
 void UIExtension::CloseAllUI(Framework::UIComponent* ui) {
+  required(ui, "CloseAllUI");
   for (Framework::UIForm* form : ui->GetAllLoadedUIForms())
     if (form->GetUIGroup() == nullptr || form->GetUIGroup()->Name() != "Package") ui->CloseUIForm(form, {});
 }
 
 void UIExtension::CloseGroupUI(Framework::UIComponent* ui, const std::string& groupName) {
-  Framework::UIGroup* group = ui->GetUIGroup(groupName);
+  Framework::UIGroup* group = required(ui, "CloseGroupUI").GetUIGroup(groupName);
   if (group == nullptr) return;
   for (Framework::UIForm* form : group->GetAllUIForms()) ui->CloseUIForm(form, {});
 }
 
 void UIExtension::CloseGroupUIEx(Framework::UIComponent* ui, const std::string& groupName,
                                  const std::vector<std::any>& args) {
-  Framework::UIGroup* group = ui->GetUIGroup(groupName);
+  Framework::UIGroup* group = required(ui, "CloseGroupUIEx").GetUIGroup(groupName);
   if (group == nullptr) return;
   for (Framework::UIForm* form : group->GetAllUIForms()) {
     const std::string name = stemOf(form->UIFormAssetName());

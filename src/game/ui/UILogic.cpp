@@ -224,6 +224,8 @@ void UILogic::Clear() {
 
 // --- what scripts call ---
 
+UIAssets* UILogic::Assets() const { return m_Assets.Get(); }
+
 std::string UILogic::GetPackageName() const { return gameObject()->name(); }
 
 int UILogic::CreateTimer(int deley, int cycle, std::function<bool(int)> handler) {

@@ -100,7 +100,7 @@ class UILogic : public Framework::UIFormLogic {
 
   BaseMethod* Method() const { return Method_.get(); }
   UILuaData* LuaData() const { return luaData.Get(); }
-  UIAssets* Assets() const { return m_Assets.Get(); }
+  UIAssets* Assets() const;
   const std::vector<int>& TimerList() const { return timerList; }
 
   Reflect::Handle<UIKit::GObject> MainWindow;

@@ -1,5 +1,8 @@
 #include "game/ui/UIViewExtension.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -22,14 +25,21 @@ UIKit::GoWrapper* wrapperOf(UIKit::GObject* child) {
   return graph != nullptr ? graph->displayObject() : nullptr;
 }
 
+// Scripts may call the static forms with nil.
+template <class T>
+T& required(T* object, const char* operation) {
+  if (object == nullptr) throw std::invalid_argument(std::string(operation) + ": the object is nil");
+  return *object;
+}
+
 }  // namespace
 
 void UIViewExtension::SetOnClick(UIKit::GObject* object, std::shared_ptr<Reflect::Callable> callback) {
-  object->SetOnClick(std::move(callback));
+  required(object, "SetOnClick").SetOnClick(std::move(callback));
 }
 
 UIKit::GObject* UIViewExtension::FindChild(UIKit::GComponent* component, const std::string& childName) {
-  UIKit::GObject* current = component;
+  UIKit::GObject* current = &required(component, "FindChild");
   std::size_t start = 0;
   while (current != nullptr) {
     UIKit::GComponent* holder = current->asCom();
@@ -43,6 +53,7 @@ UIKit::GObject* UIViewExtension::FindChild(UIKit::GComponent* component, const s
 }
 
 void UIViewExtension::RemoveDisplayObject(UIKit::GComponent* component) {
+  required(component, "RemoveDisplayObject");
   for (int i = 0; i < component->numChildren(); ++i)
     if (UIKit::GoWrapper* wrapper = wrapperOf(component->GetChildAt(i))) wrapper->SetWrapTarget(nullptr);
 }
@@ -50,6 +61,7 @@ void UIViewExtension::RemoveDisplayObject(UIKit::GComponent* component) {
 void UIViewExtension::SetNativeObjectEx(UIKit::GGraph*, UIKit::GoWrapper*) { Engine::Debug::LogError("~~~~~~~"); }
 
 UIKit::GoWrapper* UIViewExtension::SetGoWrapperTarget(UIKit::GGraph* graph, Engine::GameObject* obj) {
+  required(graph, "SetGoWrapperTarget");
   if (UIKit::GoWrapper* wrapper = graph->displayObject()) {
     if (Engine::GameObject* shown = wrapper->wrapTarget()) {
       wrapper->SetWrapTarget(nullptr);
@@ -64,6 +76,7 @@ UIKit::GoWrapper* UIViewExtension::SetGoWrapperTarget(UIKit::GGraph* graph, Engi
 }
 
 void UIViewExtension::SetDisplayObjectAnimation(UIKit::GComponent* component, const std::string& aniname) {
+  required(component, "SetDisplayObjectAnimation");
   for (int i = 0; i < component->numChildren(); ++i) {
     UIKit::GoWrapper* wrapper = wrapperOf(component->GetChildAt(i));
     Engine::GameObject* target = wrapper != nullptr ? wrapper->wrapTarget() : nullptr;
@@ -74,7 +87,7 @@ void UIViewExtension::SetDisplayObjectAnimation(UIKit::GComponent* component, co
 }
 
 UIKit::GObject* UIViewExtension::AddItemFromPoolAt(UIKit::GList* list, int index) {
-  UIKit::GObject* item = list->GetFromPool();
+  UIKit::GObject* item = required(list, "AddItemFromPoolAt").GetFromPool();
   if (item == nullptr) return nullptr;
   list->AddChildAt(item, index);
   list->Arrange();
@@ -83,7 +96,7 @@ UIKit::GObject* UIViewExtension::AddItemFromPoolAt(UIKit::GList* list, int index
 
 UIKit::GTweener* UIViewExtension::TweenMove(UIKit::GObject* object, Engine::Vector2 endValue, float duration,
                                             std::shared_ptr<Reflect::Callable> OnComplete) {
-  UIKit::GTweener* tweener = UIKit::GTweener::TweenMove(object, endValue, duration);
+  UIKit::GTweener* tweener = UIKit::GTweener::TweenMove(&required(object, "TweenMove"), endValue, duration);
   if (OnComplete) tweener->OnCompleteScript(std::move(OnComplete));
   return tweener;
 }

@@ -53,6 +53,9 @@ TEST_F(UIPackageManagerTest, FormsOfOnePackageShareItAndTheLastDestroyedRemovesI
   player.RunFrame();
   EXPECT_EQ(packages->RefCount("Shop"), 1);
   EXPECT_EQ(UIKit::UIPackage::GetByName("Shop"), shop);
+  // The package still draws with the atlas the destroyed form brought.
+  ASSERT_NE(shop->GetItemByName("pic")->texture(), nullptr);
+  EXPECT_EQ(shop->GetItemByName("pic")->texture()->width(), 8);
   ui->CloseUIForm(b, {});
   player.RunFrame();
   EXPECT_EQ(packages->RefCount("Shop"), 0);

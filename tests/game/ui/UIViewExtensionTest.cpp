@@ -183,5 +183,24 @@ TEST_F(UIViewExtensionTest, TheDragAgentCarriesThePayloadToTheDropTargetAndIgnor
   EXPECT_EQ(Run("return table.concat(drops, ',')")[0].AsString(), "sword");
 }
 
+TEST_F(UIViewExtensionTest, StaticFormsCalledWithNilAreScriptErrorsNamingTheOperation) {
+  const char* cases[][2] = {
+      {"Game.Runtime.UIViewExtension.FindChild(nil, 'a')", "FindChild: the object is nil"},
+      {"Game.Runtime.UIViewExtension.SetGoWrapperTarget(nil, nil)", "SetGoWrapperTarget: the object is nil"},
+      {"Game.Runtime.UIViewExtension.StopTransition(nil, 't0', true)", ""},
+      {"Game.Runtime.UIExtension.OpenUI(nil, 'A', 'UI', nil)", "OpenUI: ui is nil"},
+      {"Game.Runtime.UIExtension.CloseAllUI(nil)", "CloseAllUI: ui is nil"},
+  };
+  for (const auto& [call, message] : cases) {
+    auto r = Run(std::string("local ok, e = pcall(function() ") + call + " end) return ok, tostring(e)");
+    if (*message == 0) {
+      EXPECT_TRUE(r[0].AsBool()) << call << ": " << r[1].AsString();
+      continue;
+    }
+    EXPECT_FALSE(r[0].AsBool()) << call;
+    EXPECT_NE(r[1].AsString().find(message), std::string::npos) << call << ": " << r[1].AsString();
+  }
+}
+
 }  // namespace
 }  // namespace Game::Runtime
