@@ -551,6 +551,11 @@ Engine.Object = {}
 ---@field GetComponent fun(self: Engine.GameObject, typeName: string): Engine.Component
 ---@field Find fun(name: string): Engine.GameObject
 ---@field AddComponent fun(self: Engine.GameObject, typeName: string): Engine.Component
+---@field Release fun(self: Engine.GameObject, IsImmediate: boolean)
+---@field ChangeLayer fun(self: Engine.GameObject, LayerName: string, isAll: boolean)
+---@field FindName fun(self: Engine.GameObject, name: string): Engine.GameObject
+---@field PlayAnimation fun(self: Engine.GameObject, aniname: string): boolean
+---@field isPlayAnimation fun(self: Engine.GameObject, aniname: string): boolean
 ---@overload fun(name: string): Engine.GameObject
 Engine.GameObject = {}
 
@@ -1061,6 +1066,7 @@ Engine.TimelineAsset = {}
 ---@field Evaluate fun(self: Engine.PlayableDirector)
 ---@field SetGenericBinding fun(self: Engine.PlayableDirector, key: Engine.Object, value: Engine.Object)
 ---@field GetGenericBinding fun(self: Engine.PlayableDirector, key: Engine.Object): Engine.Object
+---@field SetBindValue fun(self: Engine.PlayableDirector, key: string, value: Engine.Object)
 Engine.PlayableDirector = {}
 
 ---@enum Engine.QueryTriggerInteraction
@@ -1721,6 +1727,27 @@ Framework.WebRequestSuccessEventArgs = {}
 ---@field UserData any
 Framework.WebRequestFailureEventArgs = {}
 
+---@class Framework.LoadSceneSuccessEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SceneAssetName string
+---@field Duration number
+---@field UserData any
+Framework.LoadSceneSuccessEventArgs = {}
+
+---@class Framework.LoadSceneUpdateEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SceneAssetName string
+---@field Progress number
+---@field UserData any
+Framework.LoadSceneUpdateEventArgs = {}
+
+---@class Framework.LoadSceneFailureEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SceneAssetName string
+---@field ErrorMessage string
+---@field UserData any
+Framework.LoadSceneFailureEventArgs = {}
+
 ---@class Framework.OpenUIFormSuccessEventArgs: Framework.GameEventArgs
 ---@field EventId integer
 ---@field UIForm Framework.UIForm
@@ -1776,6 +1803,64 @@ Framework.UIForm = {}
 ---@field UIForm Framework.UIForm
 ---@field Available boolean
 Framework.UIFormLogic = {}
+
+---@class Framework.ShowEntitySuccessEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Entity Framework.Entity
+---@field Duration number
+---@field UserData any
+Framework.ShowEntitySuccessEventArgs = {}
+
+---@class Framework.ShowEntityFailureEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field EntityId integer
+---@field EntityLogicType string
+---@field EntityAssetName string
+---@field EntityGroupName string
+---@field ErrorMessage string
+---@field UserData any
+Framework.ShowEntityFailureEventArgs = {}
+
+---@class Framework.HideEntityCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field EntityId integer
+---@field EntityAssetName string
+---@field EntityGroup Framework.EntityGroup
+---@field UserData any
+Framework.HideEntityCompleteEventArgs = {}
+
+---@class Framework.IEntityHelper: Reflect.Object
+Framework.IEntityHelper = {}
+
+---@class Framework.DefaultEntityHelper: Framework.IEntityHelper
+Framework.DefaultEntityHelper = {}
+
+---@class Framework.EntityGroup: Reflect.Object
+---@field Name string
+---@field InstanceAutoReleaseInterval number
+---@field InstanceCapacity integer
+---@field InstanceExpireTime number
+---@field InstancePriority integer
+---@field EntityCount integer
+---@field PooledInstanceCount integer
+---@field HasEntity (fun(self: Framework.EntityGroup, entityId: integer): boolean)|(fun(self: Framework.EntityGroup, entityAssetName: string): boolean)
+---@field GetEntity (fun(self: Framework.EntityGroup, entityId: integer): Framework.Entity)|(fun(self: Framework.EntityGroup, entityAssetName: string): Framework.Entity)
+---@field GetEntities fun(self: Framework.EntityGroup, entityAssetName: string): Framework.Entity[]
+---@field GetAllEntities fun(self: Framework.EntityGroup): Framework.Entity[]
+Framework.EntityGroup = {}
+
+---@class Framework.Entity: Engine.MonoBehaviour
+---@field Id integer
+---@field EntityAssetName string
+---@field EntityGroup Framework.EntityGroup
+---@field Logic Framework.EntityLogic
+---@field GetEffectTimes fun(self: Framework.Entity): integer
+Framework.Entity = {}
+
+---@class Framework.EntityLogic: Engine.MonoBehaviour
+---@field Entity Framework.Entity
+---@field Available boolean
+Framework.EntityLogic = {}
 
 ---@class Framework.GameFrameworkComponent: Engine.MonoBehaviour
 Framework.GameFrameworkComponent = {}
@@ -1928,7 +2013,92 @@ Framework.ResourceComponent = {}
 ---@field IsLoadingUIForm (fun(self: Framework.UIComponent, serialId: integer): boolean)|(fun(self: Framework.UIComponent, uiFormAssetName: string): boolean)
 ---@field GetAllLoadingUIFormSerialIds fun(self: Framework.UIComponent): integer[]
 ---@field IsValidUIForm fun(self: Framework.UIComponent, uiForm: Framework.UIForm): boolean
+---@field OpenUI fun(self: Framework.UIComponent, assetName: string, groupName: string, luaData: Game.Runtime.UILuaData): integer
+---@field SafeCloseUIForm fun(self: Framework.UIComponent, id: integer)
+---@field CloseAllUI fun(self: Framework.UIComponent)
+---@field CloseGroupUI fun(self: Framework.UIComponent, groupName: string)
+---@field CloseGroupUIEx fun(self: Framework.UIComponent, groupName: string, args: any[])
 Framework.UIComponent = {}
+
+---@class Framework.SceneComponent: Framework.GameFrameworkComponent
+---@field GetSceneName fun(sceneAssetName: string): string
+---@field SceneIsLoaded fun(self: Framework.SceneComponent, sceneAssetName: string): boolean
+---@field SceneIsLoading fun(self: Framework.SceneComponent, sceneAssetName: string): boolean
+---@field SceneIsUnloading fun(self: Framework.SceneComponent, sceneAssetName: string): boolean
+---@field GetLoadedSceneAssetNames fun(self: Framework.SceneComponent): string[]
+---@field GetLoadingSceneAssetNames fun(self: Framework.SceneComponent): string[]
+---@field LoadScene fun(self: Framework.SceneComponent, sceneAssetName: string, priority?: integer, userData?: any) # priority = 0, userData = nil
+---@field UnloadScene fun(self: Framework.SceneComponent, sceneAssetName: string, userData?: any) # userData = nil
+---@field LoadSceneAddLogic fun(self: Framework.SceneComponent, SceneName: string, data: Game.Runtime.SceneLuaData)
+---@field SetActiveScene fun(self: Framework.SceneComponent, SceneName: string)
+---@field SafeUnloadScene fun(self: Framework.SceneComponent, SceneName: string, UserData?: any) # UserData = nil
+---@field Restart fun(self: Framework.SceneComponent, SceneName: string, data: Game.Runtime.SceneLuaData)
+Framework.SceneComponent = {}
+
+---@class Framework.PlaySoundParams: Framework.IReference
+---@field Time number
+---@field MuteInSoundGroup boolean
+---@field Loop boolean
+---@field Priority integer
+---@field VolumeInSoundGroup number
+---@field Pitch number
+---@field SpatialBlend number
+---@field MaxDistance number
+---@overload fun(): Framework.PlaySoundParams
+Framework.PlaySoundParams = {}
+
+---@class Framework.SoundGroup: Reflect.Object
+---@field Name string
+---@field AvoidBeingReplacedBySamePriority boolean
+---@field Mute boolean
+---@field Volume number
+---@field SoundAgentCount integer
+---@field PlayingCount integer
+Framework.SoundGroup = {}
+
+---@class Framework.SoundComponent: Framework.GameFrameworkComponent
+---@field SoundGroupCount integer
+---@field AddSoundGroup fun(self: Framework.SoundComponent, soundGroupName: string, avoidBeingReplacedBySamePriority?: boolean, mute?: boolean, volume?: number, soundAgentHelperCount?: integer): boolean # avoidBeingReplacedBySamePriority = false, mute = false, volume = 1, soundAgentHelperCount = 1
+---@field HasSoundGroup fun(self: Framework.SoundComponent, soundGroupName: string): boolean
+---@field GetSoundGroup fun(self: Framework.SoundComponent, soundGroupName: string): Framework.SoundGroup
+---@field PlaySound fun(self: Framework.SoundComponent, soundAssetName: string, soundGroupName: string, priority?: integer, playSoundParams?: Framework.PlaySoundParams, worldPosition?: Engine.Vector3): integer # priority = 0, playSoundParams = nil, worldPosition = Engine.Vector3(0, 0, 0)
+---@field StopSound fun(self: Framework.SoundComponent, serialId: integer): boolean
+---@field StopAllLoadedSounds fun(self: Framework.SoundComponent)
+---@field IsLoadingSound fun(self: Framework.SoundComponent, serialId: integer): boolean
+---@field IsPlayingSound fun(self: Framework.SoundComponent, serialId: integer): boolean
+---@field PlayBindSound fun(self: Framework.SoundComponent, assetName: string, groupName: string, priority: integer, SoundParams: Framework.PlaySoundParams, bindEntity: Engine.GameObject): integer
+Framework.SoundComponent = {}
+
+---@class Framework.EntityComponent: Framework.GameFrameworkComponent
+---@field m_EntityHelperTypeName string
+---@field EntityCount integer
+---@field EntityGroupCount integer
+---@field AddEntityGroup fun(self: Framework.EntityComponent, entityGroupName: string, instanceAutoReleaseInterval: number, instanceCapacity: integer, instanceExpireTime: number, instancePriority?: integer): boolean # instancePriority = 0
+---@field HasEntityGroup fun(self: Framework.EntityComponent, entityGroupName: string): boolean
+---@field GetEntityGroup fun(self: Framework.EntityComponent, entityGroupName: string): Framework.EntityGroup
+---@field GetAllEntityGroups fun(self: Framework.EntityComponent): Framework.EntityGroup[]
+---@field HideEntity (fun(self: Framework.EntityComponent, entityId: integer, userData?: any))|(fun(self: Framework.EntityComponent, entity: Framework.Entity, userData?: any)) # userData = nil, userData = nil
+---@field HideAllLoadedEntities fun(self: Framework.EntityComponent, userData?: any) # userData = nil
+---@field HideAllLoadingEntities fun(self: Framework.EntityComponent)
+---@field HasEntity (fun(self: Framework.EntityComponent, entityId: integer): boolean)|(fun(self: Framework.EntityComponent, entityAssetName: string): boolean)
+---@field GetEntity (fun(self: Framework.EntityComponent, entityId: integer): Framework.Entity)|(fun(self: Framework.EntityComponent, entityAssetName: string): Framework.Entity)
+---@field GetEntities fun(self: Framework.EntityComponent, entityAssetName: string): Framework.Entity[]
+---@field GetAllLoadedEntities fun(self: Framework.EntityComponent): Framework.Entity[]
+---@field IsLoadingEntity fun(self: Framework.EntityComponent, entityId: integer): boolean
+---@field GetAllLoadingEntityIds fun(self: Framework.EntityComponent): integer[]
+---@field IsValidEntity fun(self: Framework.EntityComponent, entity: Framework.Entity): boolean
+---@field AttachEntity fun(self: Framework.EntityComponent, childEntityId: integer, parentEntityId: integer, parentTransformPath?: string, userData?: any) # parentTransformPath = "", userData = nil
+---@field DetachEntity fun(self: Framework.EntityComponent, childEntityId: integer, userData?: any) # userData = nil
+---@field DetachChildEntities fun(self: Framework.EntityComponent, parentEntityId: integer, userData?: any) # userData = nil
+---@field GetParentEntity fun(self: Framework.EntityComponent, childEntityId: integer): Framework.Entity
+---@field GetChildEntities fun(self: Framework.EntityComponent, parentEntityId: integer): Framework.Entity[]
+---@field ShowEntity (fun(self: Framework.EntityComponent, assetName: string, group: string, entityLuaData: Game.Runtime.EntityLuaData): integer)|(fun(self: Framework.EntityComponent, id: integer, assetName: string, group: string, entityLuaData: Game.Runtime.EntityLuaData): integer)
+---@field ShowEmptyEntity fun(self: Framework.EntityComponent, assetName: string, group: string, userData?: any): integer # userData = nil
+---@field SafeHideEntity fun(self: Framework.EntityComponent, id: integer)
+---@field GetGroupEntitys fun(self: Framework.EntityComponent, group: string): Framework.Entity[]
+---@field HideGroupEntitys fun(self: Framework.EntityComponent, group: string)
+---@field PauseGroupEntitys fun(self: Framework.EntityComponent, group: string, IsPause: boolean)
+Framework.EntityComponent = {}
 
 ---@enum UIKit.AutoSizeType
 UIKit.AutoSizeType = {
@@ -2027,10 +2197,11 @@ UIKit.UIPackage = {}
 ---@field StopDrag fun(self: UIKit.GObject)
 ---@field RemoveFromParent fun(self: UIKit.GObject)
 ---@field Dispose fun(self: UIKit.GObject)
----@field TweenMove fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number): UIKit.GTweener
+---@field TweenMove (fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number): UIKit.GTweener)|(fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number, OnComplete?: fun()): UIKit.GTweener) # OnComplete = nil
 ---@field TweenMoveY fun(self: UIKit.GObject, endValue: number, duration: number): UIKit.GTweener
 ---@field TweenScale fun(self: UIKit.GObject, endValue: Engine.Vector2, duration: number): UIKit.GTweener
 ---@field TweenFade fun(self: UIKit.GObject, endValue: number, duration: number): UIKit.GTweener
+---@field StopTransition fun(self: UIKit.GObject, tname: string, isAll?: boolean) # isAll = false
 UIKit.GObject = {}
 
 ---@class UIKit.GComponent: UIKit.GObject
@@ -2051,6 +2222,9 @@ UIKit.GObject = {}
 ---@field GetControllerAt fun(self: UIKit.GComponent, index: integer): UIKit.Controller
 ---@field GetTransition fun(self: UIKit.GComponent, name: string): UIKit.Transition
 ---@field GetTransitionAt fun(self: UIKit.GComponent, index: integer): UIKit.Transition
+---@field FindChild fun(self: UIKit.GComponent, childName: string): UIKit.GObject
+---@field RemoveDisplayObject fun(self: UIKit.GComponent)
+---@field SetDisplayObjectAnimation fun(self: UIKit.GComponent, aniname: string)
 ---@overload fun(): UIKit.GComponent
 UIKit.GComponent = {}
 
@@ -2063,6 +2237,8 @@ UIKit.GImage = {}
 ---@field color Engine.Color
 ---@field displayObject UIKit.GoWrapper
 ---@field SetNativeObject fun(self: UIKit.GGraph, wrapper: UIKit.GoWrapper)
+---@field SetNativeObjectEx fun(self: UIKit.GGraph, displayObject: UIKit.GoWrapper)
+---@field SetGoWrapperTarget fun(self: UIKit.GGraph, obj: Engine.GameObject): UIKit.GoWrapper
 ---@overload fun(): UIKit.GGraph
 UIKit.GGraph = {}
 
@@ -2113,6 +2289,7 @@ UIKit.GProgressBar = {}
 ---@field RemoveChildToPoolAt fun(self: UIKit.GList, index: integer)
 ---@field RemoveChildrenToPool fun(self: UIKit.GList)
 ---@field SetItemRenderer fun(self: UIKit.GList, renderer: fun())
+---@field AddItemFromPoolAt fun(self: UIKit.GList, index: integer): UIKit.GObject
 ---@overload fun(): UIKit.GList
 UIKit.GList = {}
 
@@ -2433,20 +2610,20 @@ Game.Runtime.JsonHelper = {}
 ---@field ObjectPool Framework.GameFrameworkComponent
 ---@field Procedure Framework.ProcedureComponent
 ---@field Resource Framework.ResourceComponent
----@field Scene Framework.GameFrameworkComponent
+---@field Scene Framework.SceneComponent
 ---@field Setting Framework.SettingComponent
----@field Sound Framework.GameFrameworkComponent
+---@field Sound Framework.SoundComponent
 ---@field UI Framework.GameFrameworkComponent
 ---@field WebRequest Framework.WebRequestComponent
 ---@field Lua Game.Runtime.LuaComponent
----@field UINative Framework.GameFrameworkComponent
+---@field UINative Game.Runtime.UINativeComponent
 ---@field Timer Game.Runtime.TimerComponent
----@field UIPackage Framework.GameFrameworkComponent
+---@field UIPackage Game.Runtime.UIPackageManager
 ---@field PreLoad Framework.GameFrameworkComponent
 ---@field QualitySetting Framework.GameFrameworkComponent
 ---@field BehaviorAsset Game.Runtime.BehaviorAsset
 ---@field SDK Game.Runtime.SDKComponent
----@field GEffect Framework.GameFrameworkComponent
+---@field GEffect Game.Runtime.GlobalEffect
 ---@field setDesignContentScale fun()
 ---@field Quit fun()
 ---@field SetApplicationBrightnessTo fun(self: Game.Runtime.ClientApp, Brightness: number)
@@ -2616,6 +2793,104 @@ Game.Runtime.NetworkChannelHelper = {}
 ---@field SendMessage fun(channel: Framework.NetworkChannel, jsonStr: string)
 Game.Runtime.NetworkChannelExtension = {}
 
+---@class Game.Runtime.ShaderParms
+---@field BLOOM_OFFSETS integer
+---@field BLOOM_TEX integer
+---@field MOVIE_BORDER_MIN integer
+---@field MOVIE_BORDER_MAX integer
+---@field MOVIE_BORDER_CENTER integer
+---@field BLOOM_STRENGTH integer
+---@field TOON_MAPPING_INTENSITY integer
+---@field TOON_MAPPING_AVGINTENSITY integer
+---@field DARK_POWER integer
+---@field DARK_BLEND_TEX integer
+---@field BLOOM_MIX integer
+---@field OUT_LINE_COLOR integer
+---@field HOME_ALPHA integer
+---@field HOME_THRESHOLD integer
+---@field TOON_PERCENT integer
+---@field TOON_SOURCE_TEXTURE integer
+---@field TOON_UP_OFFSET integer
+---@field TOON_DOWN_OFFSET integer
+---@field ROLE_DARK_COLOR integer
+---@field ROLE_DARK_CONTRAST integer
+Game.Runtime.ShaderParms = {}
+
+---@class Game.Runtime.MaterialPropertyToShader: Reflect.RefCounted
+---@field CheckRender fun(self: Game.Runtime.MaterialPropertyToShader): boolean
+---@field HasProperty fun(self: Game.Runtime.MaterialPropertyToShader, name: string): boolean
+---@field SetFloat fun(self: Game.Runtime.MaterialPropertyToShader, name: string, value: number)
+---@field SetColor (fun(self: Game.Runtime.MaterialPropertyToShader, name: string, colour: Engine.Color))|(fun(self: Game.Runtime.MaterialPropertyToShader, name: string, r: number, g: number, b: number, a?: number)) # a = 1
+---@field Clear fun(self: Game.Runtime.MaterialPropertyToShader)
+---@overload fun(render: Engine.Renderer): Game.Runtime.MaterialPropertyToShader
+Game.Runtime.MaterialPropertyToShader = {}
+
+---@class Game.Runtime.HurtBone: Engine.MonoBehaviour
+---@field baseTransform Engine.Transform
+---@field m_LastRot Engine.Quaternion
+---@field speed number
+---@field angelDrag number
+---@field angelMax number
+---@field Hurt fun(self: Game.Runtime.HurtBone)
+---@field Reset fun(self: Game.Runtime.HurtBone)
+Game.Runtime.HurtBone = {}
+
+---@class Game.Runtime.ColorUtility
+---@field HexToColor fun(hex: string): Engine.Color
+---@field ParticleColor fun(go: Engine.GameObject, hex: string)
+Game.Runtime.ColorUtility = {}
+
+---@class Game.Runtime.ParticleUtility
+---@field ParticleSystemLength fun(from: Engine.Transform): number
+Game.Runtime.ParticleUtility = {}
+
+---@class Game.Runtime.ParticleBornControl: Engine.MonoBehaviour
+---@field material Engine.Material
+---@field duraction number
+---@field delay number
+---@field time number
+---@field time_delay number
+---@field ID integer
+Game.Runtime.ParticleBornControl = {}
+
+---@class Game.Runtime.TweenUtility
+---@field TweenFloatValue fun(startValue: number, update: fun(p1: any), EndValue: number, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenVector3Value fun(startValue: Engine.Vector3, update: fun(p1: any), EndValue: Engine.Vector3, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenIntValue fun(startValue: integer, update: fun(p1: any), EndValue: integer, time: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field TweenMove fun(transform: Engine.Transform, update: fun(p1: any), TargetPos: Engine.Vector3, duration: number, complete?: fun()): Tween.Tweener # complete = nil
+---@field ChangeTweenMove fun(tween: Tween.Tweener, TargetPos: Engine.Vector3, duration: number)
+Game.Runtime.TweenUtility = {}
+
+---@class Game.Runtime.HurtText: Engine.MonoBehaviour
+---@field start Engine.Vector3
+---@field end Engine.Vector3
+---@field flySpeed number
+---@field flySpeed2 number
+---@field fSize integer
+---@field camera Engine.Camera
+---@field tMesh Engine.TextMesh
+Game.Runtime.HurtText = {}
+
+---@class Game.Runtime.EmitComponent: UIKit.GComponent
+---@field SetHurt fun(self: Game.Runtime.EmitComponent, owner: Engine.Transform, type: integer, hurt: string, critical?: boolean) # critical = false
+Game.Runtime.EmitComponent = {}
+
+---@class Game.Runtime.EmitManager: Framework.GameFrameworkComponent
+---@field inst Game.Runtime.EmitManager
+---@field fontDic table<string, any>
+---@field view UIKit.GComponent
+---@field FontSize integer
+---@field SetFont fun(type: integer, FontName: string)
+---@field Emit fun(self: Game.Runtime.EmitManager, owner: Engine.Transform, type: integer, hurt: string, critical?: boolean) # critical = false
+---@field ReturnComponent fun(self: Game.Runtime.EmitManager, com: Game.Runtime.EmitComponent)
+Game.Runtime.EmitManager = {}
+
+---@class Game.Runtime.GlobalEffect: Framework.GameFrameworkComponent
+---@field poolCount integer
+---@field instance Engine.ObjectTemplate
+---@field PlayEffect fun(self: Game.Runtime.GlobalEffect, worldPos: Engine.Vector3)
+Game.Runtime.GlobalEffect = {}
+
 ---@class Game.Runtime.WebRequestEvent: Reflect.RefCounted
 ---@field OnStart fun(p1: integer)
 ---@field OnSuccess fun(p1: integer, p2: string)
@@ -2626,6 +2901,90 @@ Game.Runtime.WebRequestEvent = {}
 ---@class Game.Runtime.WebRequestEventRegister: Engine.MonoBehaviour
 Game.Runtime.WebRequestEventRegister = {}
 
+---@class Game.Runtime.BaseWraper: Engine.MonoBehaviour
+Game.Runtime.BaseWraper = {}
+
+---@class Game.Runtime.GameObjectWraper: Game.Runtime.BaseWraper
+---@field Position Engine.Vector3
+---@field LocalPosition Engine.Vector3
+---@field LocalScale Engine.Vector3
+---@field Rotation Engine.Quaternion
+---@field LocalRotation Engine.Quaternion
+---@field ActiveInHierarchy boolean
+---@field ActiveSelf boolean
+---@field Name string
+---@field Tag string
+---@field ChildCount integer
+---@field Parent Game.Runtime.GameObjectWraper
+---@field SetActive fun(self: Game.Runtime.GameObjectWraper, isactive: boolean)
+---@field ChangeLayer fun(self: Game.Runtime.GameObjectWraper, layer: integer, IsAll: boolean)
+---@field GetLayerName fun(self: Game.Runtime.GameObjectWraper): string
+---@field GetChild fun(self: Game.Runtime.GameObjectWraper, index: integer): Game.Runtime.GameObjectWraper
+---@field Find fun(self: Game.Runtime.GameObjectWraper, name: string): Game.Runtime.GameObjectWraper
+---@field SetParent fun(self: Game.Runtime.GameObjectWraper, Parent: Game.Runtime.GameObjectWraper, worldPositionStays: boolean)
+---@field AddChild fun(self: Game.Runtime.GameObjectWraper, wraper: Game.Runtime.GameObjectWraper)
+---@field LookAt fun(self: Game.Runtime.GameObjectWraper, target_pos: Engine.Vector3)
+---@field Destroy fun(self: Game.Runtime.GameObjectWraper)
+---@field DestroyImmediate fun(self: Game.Runtime.GameObjectWraper)
+---@field SendMessage fun(self: Game.Runtime.GameObjectWraper, funcname: string)
+---@field AddOnlyComponent fun(self: Game.Runtime.GameObjectWraper, type?: string) # type = ""
+---@field GetWraper fun(self: Game.Runtime.GameObjectWraper, go: Engine.GameObject): Game.Runtime.GameObjectWraper
+---@field FindName fun(type: string, name: string): Game.Runtime.GameObjectWraper
+Game.Runtime.GameObjectWraper = {}
+
+---@class Game.Runtime.UnityExtension
+---@field IsNull fun(go: Engine.GameObject): boolean
+Game.Runtime.UnityExtension = {}
+
+---@class Game.Runtime.AnimationCallBack: Engine.MonoBehaviour
+---@field animStartCallback fun(p1: Engine.GameObject, p2: string)
+---@field OnAnimStart fun(self: Game.Runtime.AnimationCallBack, anim: string)
+---@field AnimeCallBack fun(self: Game.Runtime.AnimationCallBack, state: string)
+---@field AniemCallBack fun(self: Game.Runtime.AnimationCallBack, state: string)
+Game.Runtime.AnimationCallBack = {}
+
+---@class Game.Runtime.ActiveRePlayAnim: Engine.MonoBehaviour
+---@field first_animationName string
+Game.Runtime.ActiveRePlayAnim = {}
+
+---@class Game.Runtime.SoundExtension
+Game.Runtime.SoundExtension = {}
+
+---@class Game.Runtime.EntityLuaData: Reflect.RefCounted
+---@field fn string
+---@field userData any
+---@overload fun(fn: string): Game.Runtime.EntityLuaData
+---@overload fun(fn: string, userData: any): Game.Runtime.EntityLuaData
+Game.Runtime.EntityLuaData = {}
+
+---@class Game.Runtime.BecameEvent: Engine.MonoBehaviour
+---@field IsBecameVisible boolean
+Game.Runtime.BecameEvent = {}
+
+---@class Game.Runtime.EntityLogic: Framework.EntityLogic
+---@field IsBecameVisible boolean
+---@field DrawDis number
+---@field FireEvent fun(self: Game.Runtime.EntityLogic, eventName: string, args?: any): any # args = nil
+---@field CreateTimer fun(self: Game.Runtime.EntityLogic, deley: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
+---@field DeleteTimer fun(self: Game.Runtime.EntityLogic, id: integer)
+---@field SetCustomData fun(self: Game.Runtime.EntityLogic, key: string, data: any)
+---@field GetCustomData fun(self: Game.Runtime.EntityLogic, key: string): any
+---@field PlayFadeAway fun(self: Game.Runtime.EntityLogic, action?: fun()) # action = nil
+---@field ResetFadeAway fun(self: Game.Runtime.EntityLogic)
+---@field PlayhurtBones fun(self: Game.Runtime.EntityLogic)
+---@field ResethurtBones fun(self: Game.Runtime.EntityLogic)
+---@field GetCurrentAnimState fun(self: Game.Runtime.EntityLogic): string
+Game.Runtime.EntityLogic = {}
+
+---@class Game.Runtime.DefaultEntityLogic: Framework.EntityLogic
+---@field AttachEntity (fun(self: Game.Runtime.DefaultEntityLogic, EffectAssetName: string, group: string, childName: string): integer)|(fun(self: Game.Runtime.DefaultEntityLogic, EffectAssetName: string, group: string, childName: string, Layer: integer): integer)
+Game.Runtime.DefaultEntityLogic = {}
+
+---@class Game.Runtime.EntityExtension: Reflect.Object
+---@field ComparisonID fun(id: integer, toid: integer): boolean
+---@field GetID fun(id: integer): integer
+Game.Runtime.EntityExtension = {}
+
 ---@class Game.Runtime.TimerComponent: Framework.GameFrameworkComponent
 ---@field tiemrCount integer
 ---@field Add fun(self: Game.Runtime.TimerComponent, delay: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
@@ -2634,8 +2993,45 @@ Game.Runtime.WebRequestEventRegister = {}
 ---@field DeleteUnscaled fun(self: Game.Runtime.TimerComponent, id: integer)
 Game.Runtime.TimerComponent = {}
 
+---@class Game.Runtime.SceneLuaData: Reflect.RefCounted
+---@field fn string
+---@field userData any
+---@overload fun(): Game.Runtime.SceneLuaData
+---@overload fun(fn: string): Game.Runtime.SceneLuaData
+---@overload fun(fn: string, userData: any): Game.Runtime.SceneLuaData
+Game.Runtime.SceneLuaData = {}
+
+---@class Game.Runtime.SceneLoadEvent: Reflect.RefCounted
+---@field userData any
+---@field Success fun(p1: string, p2: number, p3: any)
+---@field Update fun(p1: string, p2: number, p3: any)
+---@field Failure fun(p1: string, p2: string, p3: any)
+---@overload fun(): Game.Runtime.SceneLoadEvent
+Game.Runtime.SceneLoadEvent = {}
+
+---@class Game.Runtime.SceneLogic: Engine.MonoBehaviour
+---@field IsEnter boolean
+---@field HitLayer integer
+---@field UserData any
+---@field SceneAssetName string
+---@field SceneLuaData Game.Runtime.SceneLuaData
+---@field Scene Engine.Scene
+---@field SceneName string
+---@field IsActive boolean
+---@field IsPause boolean
+---@field Pause fun(self: Game.Runtime.SceneLogic, pause: boolean)
+---@field CreateTimer fun(self: Game.Runtime.SceneLogic, deley: integer, cycle: integer, callback: fun(p1: integer): boolean): integer
+---@field DeleteTimer fun(self: Game.Runtime.SceneLogic, id: integer)
+---@field FindName fun(self: Game.Runtime.SceneLogic, name: string): Engine.GameObject
+---@field FindTag fun(self: Game.Runtime.SceneLogic, TagName: string, includeInactive: boolean): Engine.GameObject[]
+Game.Runtime.SceneLogic = {}
+
+---@class Game.Runtime.SceneLoadEventRegister: Engine.MonoBehaviour
+Game.Runtime.SceneLoadEventRegister = {}
+
 ---@class Game.Runtime.SceneExtension
 ---@field ActiveScenePath string
+---@field activeSceneChanged fun(current: Engine.Scene, next: Engine.Scene)
 Game.Runtime.SceneExtension = {}
 
 ---@class Game.Runtime.BehaviorData: Reflect.RefCounted
@@ -2813,6 +3209,141 @@ Game.Runtime.LoadBehaviorCompleteEventArgs = {}
 ---@field Fill fun(self: Game.Runtime.LoadBehaviorAllCompleteEventArgs): Game.Runtime.LoadBehaviorAllCompleteEventArgs
 Game.Runtime.LoadBehaviorAllCompleteEventArgs = {}
 
+---@enum Game.Runtime.LuaType
+Game.Runtime.LuaType = {
+  Scripts = 0,
+  ClassObj = 1,
+}
+
+---@class Game.Runtime.UILuaData: Reflect.RefCounted
+---@field LastLuaData Game.Runtime.UILuaData
+---@field fn string
+---@field userData any
+---@field UIFormAssetName string
+---@field GroupName string
+---@field luaType Game.Runtime.LuaType
+---@overload fun(fn: string): Game.Runtime.UILuaData
+---@overload fun(fn: string, userData: any): Game.Runtime.UILuaData
+---@overload fun(fn: string, userData: any, luaType: Game.Runtime.LuaType): Game.Runtime.UILuaData
+Game.Runtime.UILuaData = {}
+
+---@class Game.Runtime.UIPackageManager: Framework.GameFrameworkComponent
+---@field AddPackage fun(self: Game.Runtime.UIPackageManager, dese: string, PackageName: string, loadResource?: fun()): UIKit.UIPackage # loadResource = nil
+---@field RemovePackage fun(self: Game.Runtime.UIPackageManager, PackageName: string)
+---@field SetButtonSound fun(self: Game.Runtime.UIPackageManager, url: string)
+---@field RefCount fun(self: Game.Runtime.UIPackageManager, PackageName: string): integer
+Game.Runtime.UIPackageManager = {}
+
+---@class Game.Runtime.UIAssets: Engine.MonoBehaviour
+---@field PackageName string
+---@field Depends string[]
+---@field Package UIKit.UIPackage
+---@field GetAsset fun(self: Game.Runtime.UIAssets, type: any, AssetName: string): Engine.Object
+Game.Runtime.UIAssets = {}
+
+---@class Game.Runtime.OpenUIFormStartEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field UIAssetName string
+---@field UserData any
+Game.Runtime.OpenUIFormStartEventArgs = {}
+
+---@class Game.Runtime.CloseUIFormEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field GroupName string
+---@field UIAssetName string
+---@field UserData any
+Game.Runtime.CloseUIFormEventArgs = {}
+
+---@class Game.Runtime.GetOrCreateWindowEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field SerialId integer
+---@field GroupName string
+---@field UIAssetName string
+---@field WindowName string
+---@field Window UIKit.GObject
+---@field UserData any
+Game.Runtime.GetOrCreateWindowEventArgs = {}
+
+---@class Game.Runtime.UIExtension
+---@field OpenUI fun(ui: Framework.UIComponent, assetName: string, groupName: string, luaData: Game.Runtime.UILuaData): integer
+---@field SafeCloseUIForm fun(ui: Framework.UIComponent, id: integer)
+---@field CloseAllUI fun(ui: Framework.UIComponent)
+---@field CloseGroupUI fun(ui: Framework.UIComponent, groupName: string)
+---@field CloseGroupUIEx fun(ui: Framework.UIComponent, groupName: string, args: any[])
+Game.Runtime.UIExtension = {}
+
+---@class Game.Runtime.UIViewExtension
+---@field SetOnClick fun(object: UIKit.GObject, callback: fun())
+---@field FindChild fun(component: UIKit.GComponent, childName: string): UIKit.GObject
+---@field RemoveDisplayObject fun(component: UIKit.GComponent)
+---@field SetNativeObjectEx fun(graph: UIKit.GGraph, displayObject: UIKit.GoWrapper)
+---@field SetGoWrapperTarget fun(graph: UIKit.GGraph, obj: Engine.GameObject): UIKit.GoWrapper
+---@field SetDisplayObjectAnimation fun(component: UIKit.GComponent, aniname: string)
+---@field AddItemFromPoolAt fun(list: UIKit.GList, index: integer): UIKit.GObject
+---@field TweenMove fun(object: UIKit.GObject, endValue: Engine.Vector2, duration: number, OnComplete?: fun()): UIKit.GTweener # OnComplete = nil
+---@field StopTransition fun(object: UIKit.GObject, tname: string, isAll?: boolean) # isAll = false
+Game.Runtime.UIViewExtension = {}
+
+---@class Game.Runtime.GoWrapperDragDrop: Reflect.Object
+---@field inst Game.Runtime.GoWrapperDragDrop
+---@field dragAgent UIKit.GGraph
+---@field dragging boolean
+---@field StartDragEx fun(self: Game.Runtime.GoWrapperDragDrop, sourceData: any, touchPointID: integer)
+---@field Cancel fun(self: Game.Runtime.GoWrapperDragDrop)
+Game.Runtime.GoWrapperDragDrop = {}
+
+---@class Game.Runtime.UIPackageLogic: Framework.UIFormLogic
+Game.Runtime.UIPackageLogic = {}
+
+---@class Game.Runtime.UILogic: Framework.UIFormLogic
+---@field MainWindow UIKit.GObject
+---@field UserData any
+---@field luaData Game.Runtime.UILuaData
+---@field m_Assets Game.Runtime.UIAssets
+---@field timerList integer[]
+---@field GetPackageName fun(self: Game.Runtime.UILogic): string
+---@field CreateTimer fun(self: Game.Runtime.UILogic, deley: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
+---@field DeleteTimer fun(self: Game.Runtime.UILogic, id: integer)
+---@field Close (fun(self: Game.Runtime.UILogic))|(fun(self: Game.Runtime.UILogic, UseData: any))
+---@field ChangeUI fun(self: Game.Runtime.UILogic, assetName: string, groupName: string, luaData: Game.Runtime.UILuaData): integer
+---@field BackUI fun(self: Game.Runtime.UILogic): integer
+---@field FireEvent fun(self: Game.Runtime.UILogic, eventName: string, args: any)
+---@field OnEvent fun(self: Game.Runtime.UILogic, eventName: string, args: any)
+---@field OnClickClose fun(self: Game.Runtime.UILogic)
+Game.Runtime.UILogic = {}
+
+---@class Game.Runtime.Fps: Reflect.RefCounted
+---@field UpdateInterval number
+---@field CurrentFps number
+---@field Update fun(self: Game.Runtime.Fps, elapseSeconds: number, realElapseSeconds: number)
+---@field Reset fun(self: Game.Runtime.Fps)
+---@overload fun(updateInterval: number): Game.Runtime.Fps
+Game.Runtime.Fps = {}
+
+---@class Game.Runtime.FpsComponent: Engine.MonoBehaviour
+---@field m_ShowFps boolean
+---@field m_Skin Engine.GUISkin
+---@field m_Fps Game.Runtime.Fps
+Game.Runtime.FpsComponent = {}
+
+---@class Game.Runtime.UINativeComponent: Framework.GameFrameworkComponent
+---@field m_ID integer
+---@field OpenUIForm fun(self: Game.Runtime.UINativeComponent, uiAssetName: string): integer
+---@field CloseUIForm fun(self: Game.Runtime.UINativeComponent, id: integer)
+Game.Runtime.UINativeComponent = {}
+
+---@class Game.Runtime.UINativeLogic: Engine.MonoBehaviour
+---@field Id integer
+---@field m_Assets Game.Runtime.UIAssets
+---@field UIName string
+---@field MainWin UIKit.GObject
+Game.Runtime.UINativeLogic = {}
+
+---@class Game.Runtime.DebugUILogic: Game.Runtime.UINativeLogic
+Game.Runtime.DebugUILogic = {}
+
 ---@class Game.Runtime.ResourceVersionInfoMessage: Reflect.RefCounted
 ---@field code integer
 ---@field message string
@@ -2846,3 +3377,19 @@ Game.Runtime.ResourceVersionInfo = {}
 ---@class Game.Runtime.ResourceExtension
 ---@field patchServerUrl string
 Game.Runtime.ResourceExtension = {}
+
+---@class Game.Runtime.Lang
+---@field GetLang fun(id: integer, args?: string[]): string # args = nil
+Game.Runtime.Lang = {}
+
+---@class Game.Runtime.LoadingUILogic: Game.Runtime.UINativeLogic
+---@field Instance Game.Runtime.LoadingUILogic
+---@field mb number
+---@field kb number
+---@field IsShowSpeed boolean
+---@field SetProgress fun(self: Game.Runtime.LoadingUILogic, tilte: string, value: integer, max: integer)
+---@field SetVer fun(self: Game.Runtime.LoadingUILogic, ver: string)
+---@field ShowWait fun(self: Game.Runtime.LoadingUILogic, isShow: boolean)
+---@field YesNOBox fun(self: Game.Runtime.LoadingUILogic, title: string, callback: fun(p1: boolean))
+---@field OKBox fun(self: Game.Runtime.LoadingUILogic, title: string, callback: fun())
+Game.Runtime.LoadingUILogic = {}

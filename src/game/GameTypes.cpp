@@ -9,6 +9,8 @@
 #include "game/sdk/SdkTypes.h"
 #include "game/script/ScriptTypes.h"
 #include "game/timer/TimerTypes.h"
+#include "game/ui/UINativeComponent.h"
+#include "game/ui/UITypes.h"
 #include "game/update/UpdateTypes.h"
 
 namespace Game::Runtime {
@@ -23,6 +25,8 @@ void RegisterTypes() {
   RegisterTimerTypes();
   RegisterSceneTypes();
   RegisterBattleTypes();
+  RegisterUITypes();
+  RegisterNativeUITypes();
   RegisterUpdateTypes();
 }
 

@@ -273,7 +273,8 @@ void Stage::End(int id, Engine::Vector2 at) {
     Reflect::Handle<GObject> keep(dragged);
     EventContext end{dragged, dragged, id, at};
     dragged->onDragEnd().Call(end);
-    if ((dragged = keep.Get()) == nullptr) return;
+    // A drag-end listener that took the object off the stage has dropped it itself.
+    if ((dragged = keep.Get()) == nullptr || !dragged->onStage()) return;
     for (GObject* o = HitTest(at, dragged); o != nullptr; o = o->parent()) {
       if (o->onDrop().isEmpty()) continue;
       EventContext drop{o, dragged, id, at, Reflect::Variant::FromObject(dragged)};

@@ -271,7 +271,9 @@ void ResourceComponent::Loaded(const std::string& assetName, const Reflect::Byte
   Engine::Object* asset = nullptr;
   if (bytes != nullptr) {
     try {
-      asset = assets_.Add(assetName, AssetFactory::Create(assetName, *bytes));
+      // LoadAssetNow may have loaded it meanwhile.
+      asset = assets_.Use(assetName);
+      if (asset == nullptr) asset = assets_.Add(assetName, AssetFactory::Create(assetName, *bytes));
       // Every request holds its use before any callback could unload the asset.
       for (std::size_t i = 1; i < requests.size(); ++i) assets_.Use(assetName);
     } catch (const std::exception& e) {
@@ -284,6 +286,14 @@ void ResourceComponent::Loaded(const std::string& assetName, const Reflect::Byte
     else
       call(r.failure, assetName, failure, r.userData);
   }
+}
+
+Engine::Object* ResourceComponent::LoadAssetNow(const std::string& assetName) {
+  if (Engine::Object* asset = assets_.Use(assetName)) return asset;
+  std::string error;
+  std::function<Reflect::Bytes()> read = ReadJob(assetName, error);
+  if (!read) throw ResourceError(error);
+  return assets_.Add(assetName, AssetFactory::Create(assetName, read()));
 }
 
 void ResourceComponent::UnloadAsset(Engine::Object* asset) {

@@ -91,6 +91,11 @@ class ResourceComponent : public GameFrameworkComponent {
 
   void LoadAsset(const std::string& assetName, LoadAssetSuccessCallback success, LoadAssetFailureCallback failure,
                  std::any userData = {});
+  // Reads the asset on the calling thread, for what must exist before the
+  // caller returns (the files of a form's UI package, when the form is made);
+  // it counts as one load. Throws ResourceError (or the asset kind's format
+  // error) naming the asset.
+  Engine::Object* LoadAssetNow(const std::string& assetName);
   // Logs an error for an asset not loaded here.
   void UnloadAsset(Engine::Object* asset);
 

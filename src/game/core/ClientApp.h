@@ -24,6 +24,7 @@ class NetworkComponent;
 class ProcedureComponent;
 class ResourceComponent;
 class SettingComponent;
+class UIComponent;
 class WebRequestComponent;
 }  // namespace Framework
 
@@ -36,6 +37,7 @@ namespace Game::Runtime {
 class LuaComponent;
 class SDKComponent;
 class TimerComponent;
+class UIPackageManager;
 
 class ClientApp : public Engine::MonoBehaviour {
   REFLECT_CLASS(ClientApp, Engine::MonoBehaviour)
@@ -100,6 +102,8 @@ class ClientApp : public Engine::MonoBehaviour {
   static LuaComponent* Lua();
   static TimerComponent* Timer();
   static SDKComponent* SDK();
+  static Framework::UIComponent* UI();
+  static UIPackageManager* UIPackage();
 
   // The UI root's touch target: the UI object under the touch, or null.
   static UIKit::GObject* touchTarget();

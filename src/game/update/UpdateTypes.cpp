@@ -1,5 +1,7 @@
 #include "game/update/UpdateTypes.h"
 
+#include "game/update/Lang.h"
+#include "game/update/LoadingUILogic.h"
 #include "game/update/ResourceExtension.h"
 #include "game/update/ResourceVersionInfo.h"
 #include "game/update/ResourceVersionInfoMessage.h"
@@ -12,6 +14,8 @@ void RegisterUpdateTypes() {
   Reflect::Registry::Register<ResourceVersionInfoMessage>(ns, "ResourceVersionInfoMessage");
   Reflect::Registry::Register<ResourceVersionInfo>(ns, "ResourceVersionInfo");
   Reflect::Registry::Register<ResourceExtension>(ns, "ResourceExtension");
+  Reflect::Registry::Register<Lang>(ns, "Lang");
+  Reflect::Registry::Register<LoadingUILogic>(ns, "LoadingUILogic");
 }
 
 }  // namespace Game::Runtime

@@ -2,7 +2,8 @@
 
 namespace Game::Runtime {
 
-// The version check and its records.
+// The update subsystem's registered types: the version check and its records, the built-in texts and the
+// loading screen's logic. Calling it again does nothing.
 void RegisterUpdateTypes();
 
 }  // namespace Game::Runtime
