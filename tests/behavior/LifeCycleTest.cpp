@@ -185,5 +185,21 @@ TEST_F(TreeFixture, ATaskThatThrowsFailsOnlyItsTreeAndTheFrameGoesOn) {
   EXPECT_EQ(later, 3);
 }
 
+TEST_F(TreeFixture, ATaskThatThrowsAfterRunningForAWhileIsNamedAndFailsItsTree) {
+  TestSupport::LogCapture log;
+  BehaviorTree* tree = StartTree(R"({"behavior": "Late", "root": {"task": "Repeater",
+      "inputs": {"repeatForever": true}, "children": [{"task": "Sequence", "children": [
+        {"task": "Test.Journal", "name": "late", "inputs": {"answers": ["Running", "Running", "Explode"],
+         "steps": ["update", "end", "complete"]}}]}]}})",
+                                 "LateObject");
+  Frames(4);
+  EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Failure);
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error,
+                      "Behavior 'Late' on 'LateObject' failed in task 'late': no answer 'Explode'"))
+      << log.All();
+  EXPECT_EQ(TakeJournal(), "late:update,late:update,late:update,late:end,late:complete")
+      << "the task that threw is ended with the rest of the tree";
+}
+
 }  // namespace
 }  // namespace BehaviorTest
