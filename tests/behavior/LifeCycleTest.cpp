@@ -201,5 +201,28 @@ TEST_F(TreeFixture, ATaskThatThrowsAfterRunningForAWhileIsNamedAndFailsItsTree) 
       << "the task that threw is ended with the rest of the tree";
 }
 
+TEST_F(TreeFixture, TreesStoppedAndStartedBetweenFramesTickInTheOrderTheyLastStarted) {
+  const char* forever = R"({"behavior": "Forever", "root": {"task": "Test.Journal", "name": "%",
+                            "inputs": {"answers": ["Running"]}}})";
+  std::vector<BehaviorTree*> trees;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    std::string json = forever;
+    json.replace(json.find('%'), 1, name);
+    trees.push_back(StartTree(json, name));
+  }
+  trees[1]->DisableBehavior();
+  trees[3]->DisableBehavior();
+  trees[0]->DisableBehavior();
+  trees[1]->EnableBehavior();
+  EXPECT_EQ(Behavior::BehaviorManager::instance()->BehaviorTrees(),
+            (std::vector<BehaviorTree*>{trees[2], trees[4], trees[1]}));
+  Frames(1);
+  EXPECT_EQ(TakeJournal(), "c:update,e:update,b:update");
+  trees[2]->DisableBehavior();
+  trees[0]->EnableBehavior();
+  Frames(1);
+  EXPECT_EQ(TakeJournal(), "e:update,b:update,a:update");
+}
+
 }  // namespace
 }  // namespace BehaviorTest

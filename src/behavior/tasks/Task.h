@@ -87,10 +87,11 @@ class Task {
     return answer;
   }
 
+  // What a tick reads first, then what only building and errors read.
+  TaskStatus status_ = TaskStatus::Inactive;
   BehaviorTree* owner_ = nullptr;
   std::string name_;
   std::vector<TaskPort> ports_;
-  TaskStatus status_ = TaskStatus::Inactive;
 };
 
 }  // namespace Behavior

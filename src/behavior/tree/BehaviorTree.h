@@ -8,6 +8,7 @@
 // Started with EnableBehavior (or on enable, with StartWhenEnabled); stopped
 // with DisableBehavior, which with `pause` keeps where it was for the next
 // EnableBehavior. A stopped tree runs from its root again when started.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -153,6 +154,10 @@ class BehaviorTree : public Engine::MonoBehaviour {
   bool paused_ = false;
   bool awoken_ = false;
   const Task* failedTask_ = nullptr;
+  // The tree's place in the behavior manager's list while it runs.
+  friend class BehaviorManager;
+  static constexpr std::size_t kUnmanaged = static_cast<std::size_t>(-1);
+  std::size_t managerSlot_ = kUnmanaged;
 };
 
 }  // namespace Behavior
