@@ -8,11 +8,13 @@
 // tree's one idle tick between two runs of the repeater; before timing, both
 // run side by side and must be in the same state after every tick. Alert flips
 // every 50 ticks in both. The state machine is what a fighter's own component
-// would be: ticked through a virtual call once a frame. Prints its time per
-// tick over the tree's (goal at least 0.5: the tree at most twice as slow),
-// the same against the state machine inlined into the loop (no call at all),
-// and the heap allocations of 100 000 tree ticks after warm-up, counted by the
-// counting allocator.
+// would be: ticked through a virtual call once a frame, after the engine's
+// check that its object is active and it is enabled (made here on the
+// fighter's tree component, as the tree's own tick makes it). Prints its time
+// per tick over the tree's (goal at least 0.5: the tree at most twice as
+// slow), the same against the state machine inlined into the loop (no call, no
+// check), and the heap allocations of 100 000 tree ticks after warm-up,
+// counted by the counting allocator.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -186,12 +188,13 @@ BENCHMARK(TreeTick)->Repetitions(5);
 void StateMachineTick(benchmark::State& state) {
   auto alert = Behavior::SharedBool::From(false);
   StateMachine machine(alert.Get(), fighter());
+  const Engine::Behaviour* sitsOn = fighter().tree;
   Ticked* ticked = &machine;
   benchmark::DoNotOptimize(ticked);
   for (auto _ : state) {
     for (int i = 0; i < kTicks; ++i) {
       if (i % 50 == 0) alert->Value = !alert->Value;
-      ticked->Tick();
+      if (sitsOn->isActiveAndEnabled()) ticked->Tick();
     }
     benchmark::DoNotOptimize(machine.left());
   }
