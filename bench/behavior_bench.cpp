@@ -1,14 +1,20 @@
 // A fighter's tree tick against the same logic written by hand as a state
 // machine. The tree, loaded from a behavior asset, patrols for 5 ticks and
 // rests for 2, over and over, unless its Alert variable is set, in which case
-// a lower-priority abort makes it attack for 3 ticks; the state machine does
-// exactly that with three states and a counter. Alert flips every 50 ticks in
-// both. The state machine is what a fighter's own component would be: ticked
-// through a virtual call once a frame, reading Alert from the shared variable
-// the scripts feed. Prints its time per tick over the tree's (goal at least
-// 0.5: the tree at most twice as slow), the same against the state machine
-// inlined into the loop (no call at all), and the heap allocations of 100 000
-// tree ticks after warm-up, counted by the counting allocator.
+// a lower-priority abort makes it attack for 3 ticks. The state machine makes
+// the same decisions from the same data: it reads Alert where the tree looks at
+// its conditional again (not while attacking), reads each action's length from
+// a shared variable when it enters it, as the tree's task does, and has the
+// tree's one idle tick between two runs of the repeater; before timing, both
+// run side by side and must be in the same state after every tick. Alert flips
+// every 50 ticks in both. The state machine is what a fighter's own component
+// would be: ticked through a virtual call once a frame, after the engine's
+// check that its object is active and it is enabled (made here on the
+// fighter's tree component, as the tree's own tick makes it). Prints its time
+// per tick over the tree's (goal at least 0.5: the tree at most twice as
+// slow), the same against the state machine inlined into the loop (no call, no
+// check), and the heap allocations of 100 000 tree ticks after warm-up,
+// counted by the counting allocator.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,21 +63,36 @@ struct Fighter {
   std::unique_ptr<Behavior::ExternalBehavior> asset;
   Behavior::BehaviorTree* tree = nullptr;
   Behavior::SharedBool* alert = nullptr;
+  const Behavior::Task* attack = nullptr;
+  const Behavior::Task* patrol = nullptr;
+  const Behavior::Task* rest = nullptr;
+  Reflect::Ref<Behavior::SharedInt> attackTicks, patrolTicks, restTicks;
 };
+
+Fighter makeFighter() {
+  Fighter made;
+  made.asset = Behavior::ExternalBehavior::Parse(kFighter, "fighter.asset");
+  made.tree = (new Engine::GameObject("Fighter"))->AddComponent<Behavior::BehaviorTree>();
+  made.tree->StartWhenEnabled = false;
+  made.tree->SetExternalBehavior(made.asset.get());
+  made.tree->EnableBehavior();
+  made.alert = static_cast<Behavior::SharedBool*>(made.tree->GetVariable("Alert"));
+  made.tree->VisitTasks([&](Behavior::Task& t) {
+    auto* action = dynamic_cast<CountDown*>(&t);
+    if (action == nullptr) return;
+    const std::string& name = t.FriendlyName();
+    (name == "Attack" ? made.attack : name == "Patrol" ? made.patrol : made.rest) = action;
+    (name == "Attack" ? made.attackTicks : name == "Patrol" ? made.patrolTicks : made.restTicks) = action->ticks;
+  });
+  return made;
+}
 
 Fighter& fighter() {
   static Fighter f = [] {
     Game::Runtime::RegisterClientLayers();
     Behavior::TaskTypes::Add<CountDown>("Bench.CountDown");
     Engine::SceneManager::CreateScene("Bench");
-    Fighter made;
-    made.asset = Behavior::ExternalBehavior::Parse(kFighter, "fighter.asset");
-    made.tree = (new Engine::GameObject("Fighter"))->AddComponent<Behavior::BehaviorTree>();
-    made.tree->StartWhenEnabled = false;
-    made.tree->SetExternalBehavior(made.asset.get());
-    made.tree->EnableBehavior();
-    made.alert = static_cast<Behavior::SharedBool*>(made.tree->GetVariable("Alert"));
-    return made;
+    return makeFighter();
   }();
   return f;
 }
@@ -83,32 +104,71 @@ class Ticked {
   virtual void Tick() = 0;
 };
 
-// The same fighter by hand.
+// The same fighter by hand. Idle is the tick between two runs of the tree's
+// repeater, after an attack or a rest ended.
 class StateMachine final : public Ticked {
  public:
-  explicit StateMachine(Behavior::SharedBool* alert) : alert_(alert) {}
+  enum class State { Idle, Attack, Patrol, Rest };
+  StateMachine(const Behavior::SharedBool* alert, const Fighter& lengths)
+      : alert_(alert), attack_(lengths.attackTicks.Get()), patrol_(lengths.patrolTicks.Get()),
+        rest_(lengths.restTicks.Get()) {}
   void Tick() override {
-    const bool alert = alert_->Value;
-    if (alert && state_ != State::Attack) Enter(State::Attack, 3);
-    if (--left_ > 0) return;
     switch (state_) {
-      case State::Attack: Enter(alert ? State::Attack : State::Patrol, alert ? 3 : 5); break;
-      case State::Patrol: Enter(State::Rest, 2); break;
-      case State::Rest: Enter(alert ? State::Attack : State::Patrol, alert ? 3 : 5); break;
+      case State::Idle: Enter(alert_->Value ? State::Attack : State::Patrol); break;
+      case State::Patrol:
+      case State::Rest:
+        if (alert_->Value) Enter(State::Attack);
+        else Update();
+        break;
+      case State::Attack: Update(); break;
     }
   }
+  State state() const { return state_; }
   int left() const { return left_; }
 
  private:
-  enum class State { Patrol, Rest, Attack };
-  void Enter(State s, int ticks) {
+  void Enter(State s) {
     state_ = s;
-    left_ = ticks + 1;
+    left_ = (s == State::Attack ? attack_ : s == State::Patrol ? patrol_ : rest_)->Value;
+    Update();
   }
-  Behavior::SharedBool* alert_;
-  State state_ = State::Patrol;
-  int left_ = 6;
+  void Update() {
+    if (--left_ > 0) return;
+    if (state_ == State::Patrol) Enter(State::Rest);
+    else state_ = State::Idle;
+  }
+  const Behavior::SharedBool* alert_;
+  const Behavior::SharedInt* attack_;
+  const Behavior::SharedInt* patrol_;
+  const Behavior::SharedInt* rest_;
+  State state_ = State::Idle;
+  int left_ = 0;
 };
+
+StateMachine::State treeState(const Fighter& f) {
+  auto running = [](const Behavior::Task* t) { return t->Status() == TaskStatus::Running; };
+  if (running(f.attack)) return StateMachine::State::Attack;
+  if (running(f.patrol)) return StateMachine::State::Patrol;
+  if (running(f.rest)) return StateMachine::State::Rest;
+  return StateMachine::State::Idle;
+}
+
+// The first tick after which a fresh tree and a fresh state machine are not
+// in the same state, or -1.
+int firstDifference(int ticks) {
+  fighter();
+  Fighter tree = makeFighter();
+  auto alert = Behavior::SharedBool::From(false);
+  StateMachine machine(alert.Get(), tree);
+  for (int i = 0; i < ticks; ++i) {
+    if (i % 50 == 0) tree.alert->Value = alert->Value = !alert->Value;
+    tree.tree->Tick();
+    machine.Tick();
+    if (treeState(tree) != machine.state()) return i;
+  }
+  Engine::Object::DestroyImmediate(tree.tree->gameObject());
+  return -1;
+}
 
 constexpr int kTicks = 1000;
 
@@ -127,13 +187,14 @@ BENCHMARK(TreeTick)->Repetitions(5);
 
 void StateMachineTick(benchmark::State& state) {
   auto alert = Behavior::SharedBool::From(false);
-  StateMachine machine(alert.Get());
+  StateMachine machine(alert.Get(), fighter());
+  const Engine::Behaviour* sitsOn = fighter().tree;
   Ticked* ticked = &machine;
   benchmark::DoNotOptimize(ticked);
   for (auto _ : state) {
     for (int i = 0; i < kTicks; ++i) {
       if (i % 50 == 0) alert->Value = !alert->Value;
-      ticked->Tick();
+      if (sitsOn->isActiveAndEnabled()) ticked->Tick();
     }
     benchmark::DoNotOptimize(machine.left());
   }
@@ -143,7 +204,7 @@ BENCHMARK(StateMachineTick)->Repetitions(5);
 
 void InlinedStateMachineTick(benchmark::State& state) {
   auto alert = Behavior::SharedBool::From(false);
-  StateMachine machine(alert.Get());
+  StateMachine machine(alert.Get(), fighter());
   for (auto _ : state) {
     for (int i = 0; i < kTicks; ++i) {
       if (i % 50 == 0) alert->Value = !alert->Value;
@@ -185,6 +246,10 @@ long allocationsPerTicks(int ticks) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  if (int tick = firstDifference(10000); tick >= 0) {
+    std::printf("the state machine and the tree differ after tick %d: no comparison\n", tick);
+    return 1;
+  }
   BestReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double tree = reporter.best["TreeTick"], machine = reporter.best["StateMachineTick"],

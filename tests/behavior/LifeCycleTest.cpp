@@ -185,5 +185,44 @@ TEST_F(TreeFixture, ATaskThatThrowsFailsOnlyItsTreeAndTheFrameGoesOn) {
   EXPECT_EQ(later, 3);
 }
 
+TEST_F(TreeFixture, ATaskThatThrowsAfterRunningForAWhileIsNamedAndFailsItsTree) {
+  TestSupport::LogCapture log;
+  BehaviorTree* tree = StartTree(R"({"behavior": "Late", "root": {"task": "Repeater",
+      "inputs": {"repeatForever": true}, "children": [{"task": "Sequence", "children": [
+        {"task": "Test.Journal", "name": "late", "inputs": {"answers": ["Running", "Running", "Explode"],
+         "steps": ["update", "end", "complete"]}}]}]}})",
+                                 "LateObject");
+  Frames(4);
+  EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Failure);
+  EXPECT_TRUE(log.Has(TestSupport::LogCapture::Kind::Error,
+                      "Behavior 'Late' on 'LateObject' failed in task 'late': no answer 'Explode'"))
+      << log.All();
+  EXPECT_EQ(TakeJournal(), "late:update,late:update,late:update,late:end,late:complete")
+      << "the task that threw is ended with the rest of the tree";
+}
+
+TEST_F(TreeFixture, TreesStoppedAndStartedBetweenFramesTickInTheOrderTheyLastStarted) {
+  const char* forever = R"({"behavior": "Forever", "root": {"task": "Test.Journal", "name": "%",
+                            "inputs": {"answers": ["Running"]}}})";
+  std::vector<BehaviorTree*> trees;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    std::string json = forever;
+    json.replace(json.find('%'), 1, name);
+    trees.push_back(StartTree(json, name));
+  }
+  trees[1]->DisableBehavior();
+  trees[3]->DisableBehavior();
+  trees[0]->DisableBehavior();
+  trees[1]->EnableBehavior();
+  EXPECT_EQ(Behavior::BehaviorManager::instance()->BehaviorTrees(),
+            (std::vector<BehaviorTree*>{trees[2], trees[4], trees[1]}));
+  Frames(1);
+  EXPECT_EQ(TakeJournal(), "c:update,e:update,b:update");
+  trees[2]->DisableBehavior();
+  trees[0]->EnableBehavior();
+  Frames(1);
+  EXPECT_EQ(TakeJournal(), "e:update,b:update,a:update");
+}
+
 }  // namespace
 }  // namespace BehaviorTest

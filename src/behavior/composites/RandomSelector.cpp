@@ -21,7 +21,15 @@ void RandomSelector::OnStart() {
   current_ = 0;
 }
 
-TaskStatus RandomSelector::OnUpdate() {
+TaskStatus RandomSelector::OnUpdate() { return RunOn(); }
+
+TaskStatus RandomSelector::Resume(TaskStatus childAnswer) {
+  if (childAnswer != TaskStatus::Failure) return childAnswer;
+  ++current_;
+  return RunOn();
+}
+
+TaskStatus RandomSelector::RunOn() {
   for (; current_ < order_.size(); ++current_) {
     TaskStatus s = children_[order_[current_]]->Tick();
     if (s != TaskStatus::Failure) return s;

@@ -15,11 +15,17 @@ class RandomSelector : public Composite {
   void OnAwake() override;
   void OnStart() override;
   TaskStatus OnUpdate() override;
+  Task* RunningChild() override {
+    return current_ < order_.size() ? children_[order_[current_]].get() : nullptr;
+  }
+  TaskStatus Resume(TaskStatus childAnswer) override;
 
   Reflect::Ref<SharedInt> seed = SharedInt::From(0);
   Reflect::Ref<SharedBool> useSeed = SharedBool::From(false);
 
  private:
+  TaskStatus RunOn();
+
   std::vector<std::size_t> order_;
   std::size_t current_ = 0;
   std::mt19937 random_;

@@ -8,8 +8,14 @@ class Sequence : public Composite {
  public:
   void OnStart() override { current_ = 0; }
   TaskStatus OnUpdate() override;
+  Task* RunningChild() override { return current_ < children_.size() ? children_[current_].get() : nullptr; }
+  TaskStatus Resume(TaskStatus childAnswer) override;
+  bool Reconsiders() override { return MayAbort(); }
+  bool Reconsider(TaskStatus& answer) override;
 
  private:
+  TaskStatus RunOn();
+
   std::size_t current_ = 0;
 };
 

@@ -2,16 +2,23 @@
 
 namespace Behavior {
 
-bool Composite::MayAbort() {
-  if (mayAbort_ < 0) {
-    mayAbort_ = 0;
-    for (const auto& child : children_) {
-      Composite* composite = child->AsComposite();
-      if ((child->IsConditional() && AbortsSelf(abortType)) ||
-          (composite != nullptr && AbortsLowerPriority(composite->abortType)))
-        mayAbort_ = 1;
-    }
+void Composite::Survey() {
+  mayAbort_ = 0;
+  watch_.assign(children_.size(), Watch::None);
+  leadingConditionals_ = 0;
+  while (leadingConditionals_ < children_.size() && children_[leadingConditionals_]->IsConditional())
+    ++leadingConditionals_;
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Task& child = *children_[i];
+    Composite* composite = child.AsComposite();
+    if (child.IsConditional() && AbortsSelf(abortType)) watch_[i] = Watch::Conditional;
+    else if (composite != nullptr && AbortsLowerPriority(composite->abortType)) watch_[i] = Watch::LeadingConditionals;
+    if (watch_[i] != Watch::None) mayAbort_ = 1;
   }
+}
+
+bool Composite::MayAbort() {
+  if (mayAbort_ < 0) Survey();
   return mayAbort_ == 1;
 }
 
@@ -19,16 +26,13 @@ std::size_t Composite::CheckAborts(std::size_t running) {
   if (running >= children_.size() || children_[running]->Status() != TaskStatus::Running || !MayAbort())
     return running;
   for (std::size_t i = 0; i < running; ++i) {
-    Task& child = *children_[i];
     bool changed = false;
-    if (child.IsConditional()) {
-      if (AbortsSelf(abortType)) {
-        TaskStatus before = child.Status();
-        changed = child.Tick() != before;
-      }
-    } else if (Composite* composite = child.AsComposite();
-               composite != nullptr && AbortsLowerPriority(composite->abortType)) {
-      changed = composite->LeadingConditionalsChanged();
+    if (watch_[i] == Watch::Conditional) {
+      Task& child = *children_[i];
+      TaskStatus before = child.Status();
+      changed = child.Tick() != before;
+    } else if (watch_[i] == Watch::LeadingConditionals) {
+      changed = static_cast<Composite&>(*children_[i]).LeadingConditionalsChanged();
     }
     if (changed) {
       children_[running]->Abort();
@@ -39,11 +43,13 @@ std::size_t Composite::CheckAborts(std::size_t running) {
 }
 
 bool Composite::LeadingConditionalsChanged() {
-  for (const auto& child : children_) {
-    TaskStatus before = child->Status();
+  if (mayAbort_ < 0) Survey();
+  for (std::size_t i = 0; i < leadingConditionals_; ++i) {
+    Task& child = *children_[i];
+    TaskStatus before = child.Status();
     // A conditional the composite never reached last time has nothing to change from.
-    if (!child->IsConditional() || before == TaskStatus::Inactive) break;
-    if (child->Tick() != before) return true;
+    if (before == TaskStatus::Inactive) break;
+    if (child.Tick() != before) return true;
   }
   return false;
 }

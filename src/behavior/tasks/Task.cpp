@@ -11,12 +11,7 @@ TaskStatus Task::Tick() {
       status_ = TaskStatus::Running;
       OnStart();
     }
-    TaskStatus answer = OnUpdate();
-    if (answer != TaskStatus::Running) {
-      status_ = answer;
-      OnEnd();
-    }
-    return answer;
+    return Conclude(OnUpdate());
   } catch (...) {
     if (owner_ != nullptr) owner_->NoteFailedTask(*this);
     throw;

@@ -26,6 +26,7 @@ namespace Behavior {
 
 class BehaviorTree;
 class Composite;
+class ParentTask;
 
 class Task {
  public:
@@ -43,6 +44,7 @@ class Task {
   virtual bool IsConditional() const { return false; }
   // Cheaper than a cast on the path that looks for conditional aborts each tick.
   virtual Composite* AsComposite() { return nullptr; }
+  virtual ParentTask* AsParent() { return nullptr; }
 
   // Enters the task if it is not running, updates it, and ends it once it answers.
   TaskStatus Tick();
@@ -76,10 +78,20 @@ class Task {
  private:
   friend class BehaviorTree;
 
+  // Ends the task once it answered Success or Failure; gives the answer back.
+  TaskStatus Conclude(TaskStatus answer) {
+    if (answer != TaskStatus::Running) {
+      status_ = answer;
+      OnEnd();
+    }
+    return answer;
+  }
+
+  // What a tick reads first, then what only building and errors read.
+  TaskStatus status_ = TaskStatus::Inactive;
   BehaviorTree* owner_ = nullptr;
   std::string name_;
   std::vector<TaskPort> ports_;
-  TaskStatus status_ = TaskStatus::Inactive;
 };
 
 }  // namespace Behavior

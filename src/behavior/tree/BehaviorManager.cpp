@@ -1,7 +1,5 @@
 #include "behavior/tree/BehaviorManager.h"
 
-#include <algorithm>
-
 #include "behavior/tree/BehaviorTree.h"
 #include "engine/frame/FrameStepOrder.h"
 #include "engine/frame/PlayerLoop.h"
@@ -22,7 +20,8 @@ std::vector<BehaviorTree*> BehaviorManager::BehaviorTrees() const {
 }
 
 void BehaviorManager::Add(BehaviorTree* tree) {
-  if (std::find(trees_.begin(), trees_.end(), tree) != trees_.end()) return;
+  if (tree->managerSlot_ != BehaviorTree::kUnmanaged) return;
+  tree->managerSlot_ = trees_.size();
   trees_.push_back(tree);
   if (!step_.active())
     step_ = Engine::PlayerLoop::AddStep(Engine::FramePhase::Update, Engine::FrameStepOrder::BehaviorTrees,
@@ -30,10 +29,18 @@ void BehaviorManager::Add(BehaviorTree* tree) {
 }
 
 void BehaviorManager::Remove(BehaviorTree* tree) {
-  auto it = std::find(trees_.begin(), trees_.end(), tree);
-  if (it == trees_.end()) return;
-  if (ticking_) *it = nullptr;
-  else trees_.erase(it);
+  if (tree->managerSlot_ == BehaviorTree::kUnmanaged) return;
+  trees_[tree->managerSlot_] = nullptr;
+  tree->managerSlot_ = BehaviorTree::kUnmanaged;
+  ++holes_;
+  // Without ticks (trees started and stopped between frames) the holes would pile up.
+  if (!ticking_ && holes_ > trees_.size() / 2) CloseHoles();
+}
+
+void BehaviorManager::CloseHoles() {
+  std::erase(trees_, nullptr);
+  holes_ = 0;
+  for (std::size_t i = 0; i < trees_.size(); ++i) trees_[i]->managerSlot_ = i;
 }
 
 void BehaviorManager::Tick() {
@@ -41,7 +48,7 @@ void BehaviorManager::Tick() {
   for (std::size_t i = 0, n = trees_.size(); i < n; ++i)
     if (BehaviorTree* t = trees_[i]) t->Tick();
   ticking_ = false;
-  std::erase(trees_, nullptr);
+  if (holes_ > 0) CloseHoles();
 }
 
 void BehaviorManager::Bind(Reflect::ClassBuilder<BehaviorManager>& b) {

@@ -25,10 +25,15 @@ class BehaviorManager : public Reflect::Object {
 
  private:
   friend class BehaviorTree;
+  // Each tree knows its place in the list, so starting and stopping a tree
+  // costs the same however many run; a stopped tree leaves a hole that the end
+  // of the next tick closes.
   void Add(BehaviorTree* tree);
   void Remove(BehaviorTree* tree);
+  void CloseHoles();
 
-  std::vector<BehaviorTree*> trees_;  // null: removed during the tick
+  std::vector<BehaviorTree*> trees_;  // null: a hole
+  std::size_t holes_ = 0;
   Engine::FrameStep step_;
   bool ticking_ = false;
 };

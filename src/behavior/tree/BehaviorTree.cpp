@@ -23,6 +23,7 @@ ExternalBehavior* BehaviorTree::GetExternalBehavior() const { return external_.G
 void BehaviorTree::SetExternalBehavior(ExternalBehavior* behavior) {
   const bool wasRunning = status_ == TaskStatus::Running && !paused_;
   DisableBehavior();
+  branch_.clear();
   root_.reset();
   variables_.clear();
   bindings_.clear();
@@ -100,6 +101,7 @@ void BehaviorTree::Begin() {
   if (!root_) return;
   paused_ = false;
   status_ = TaskStatus::Running;
+  ++runs_;
   if (!awoken_) {
     awoken_ = true;
     VisitTasks([this](Task& t) { Guarded("waking", [&t] { t.OnAwake(); }); });
@@ -110,6 +112,7 @@ void BehaviorTree::Begin() {
 void BehaviorTree::End(TaskStatus status) {
   status_ = status;
   paused_ = false;
+  ++runs_;
   BehaviorManager::instance()->Remove(this);
   VisitTasks([this](Task& t) { Guarded("completing", [&t] { t.OnBehaviorComplete(); }); });
   for (std::size_t i = 0; i < endHandlers_.size(); ++i) {
@@ -122,12 +125,82 @@ void BehaviorTree::Tick() {
   if (status_ != TaskStatus::Running || paused_ || !isActiveAndEnabled()) return;
   failedTask_ = nullptr;
   try {
-    TaskStatus answer = root_->Tick();
+    if (branchRun_ != runs_) {
+      branch_.clear();
+      branchRun_ = runs_;
+    }
+    const unsigned run = runs_;
+    TaskStatus answer = branch_.empty() ? TickRoot() : TickBranch();
     if (answer != TaskStatus::Running && status_ == TaskStatus::Running) End(answer);
+    else if (run != runs_) branch_.clear();
   } catch (const std::exception& e) {
     Fail(e.what());
   } catch (...) {
     Fail("unknown error");
+  }
+}
+
+TaskStatus BehaviorTree::TickRoot() {
+  TaskStatus answer = root_->Tick();
+  if (answer == TaskStatus::Running) {
+    branch_.push_back({root_.get(), false, false});
+    ExtendBranch();
+  }
+  return answer;
+}
+
+// What walking down from the root would do: every parent on the branch looks
+// at its conditionals again, top down, then the deepest task ticks; whichever
+// answered hands its answer up to its parents, each going on as its update
+// would, until one still runs, from which the branch is followed down again.
+// A task that stops or restarts its own tree meanwhile changes nothing here:
+// the tasks stay, and the branch is dropped once the tick is over.
+TaskStatus BehaviorTree::TickBranch() {
+  std::size_t level = branch_.size() - 1;
+  TaskStatus answer = TaskStatus::Running;
+  Task* current = nullptr;
+  try {
+    bool reconsidered = false;
+    for (std::size_t k = 0; k < level && !reconsidered; ++k) {
+      if (!branch_[k].reconsiders) continue;
+      current = branch_[k].task;
+      reconsidered = static_cast<ParentTask*>(current)->Reconsider(answer);
+      if (reconsidered) {
+        level = k;
+        answer = current->Conclude(answer);
+      }
+    }
+    if (!reconsidered) {
+      current = nullptr;
+      answer = branch_[level].task->Tick();
+    }
+    while (answer != TaskStatus::Running && level > 0) {
+      current = branch_[--level].task;
+      answer = current->Conclude(static_cast<ParentTask*>(current)->Resume(answer));
+    }
+  } catch (...) {
+    if (current != nullptr) NoteFailedTask(*current);
+    throw;
+  }
+  if (answer != TaskStatus::Running) {
+    branch_.clear();
+  } else if (level + 1 < branch_.size() || !branch_[level].leaf) {
+    branch_.resize(level + 1);
+    ExtendBranch();
+  }
+  return answer;
+}
+
+void BehaviorTree::ExtendBranch() {
+  for (;;) {
+    BranchStep& last = branch_.back();
+    ParentTask* parent = last.task->AsParent();
+    Task* child = parent != nullptr ? parent->RunningChild() : nullptr;
+    if (child == nullptr) last.leaf = true;
+    // Between two runs of its child (a repeater's) the parent ticks whole next time.
+    if (child == nullptr || child->Status() != TaskStatus::Running) return;
+    last.reconsiders = parent->Reconsiders();
+    branch_.push_back({child, false, false});
   }
 }
 

@@ -8,6 +8,7 @@
 // Started with EnableBehavior (or on enable, with StartWhenEnabled); stopped
 // with DisableBehavior, which with `pause` keeps where it was for the next
 // EnableBehavior. A stopped tree runs from its root again when started.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -116,7 +117,19 @@ class BehaviorTree : public Engine::MonoBehaviour {
     std::shared_ptr<Reflect::Callable> script;
   };
 
+  // One task of the running branch, from the root down to the deepest task
+  // reached through running children; each tick goes on from there instead of
+  // walking down from the root.
+  struct BranchStep {
+    Task* task;
+    bool reconsiders;  // looks at its conditionals before its child ticks
+    bool leaf;         // has no running child to follow (a leaf, a parallel)
+  };
+
   std::unique_ptr<Task> Build(const TaskSpec& spec);
+  TaskStatus TickRoot();
+  TaskStatus TickBranch();
+  void ExtendBranch();
   void Begin();
   void End(TaskStatus status);
   void Fail(const std::string& what);
@@ -129,14 +142,22 @@ class BehaviorTree : public Engine::MonoBehaviour {
   std::unique_ptr<Task> root_;
   std::vector<Reflect::Ref<SharedVariable>> variables_;
   std::vector<Binding> bindings_;
+  std::vector<BranchStep> branch_;
   std::vector<Handler> handlers_;
   std::vector<std::pair<int, std::function<void(BehaviorTree&)>>> endHandlers_;
   int nextHandlerId_ = 1;
   int dispatching_ = 0;
+  // Counts starts and stops, so a tick sees that a task stopped or restarted its own tree.
+  unsigned runs_ = 0;
+  unsigned branchRun_ = 0;  // the run the branch was found in
   TaskStatus status_ = TaskStatus::Inactive;
   bool paused_ = false;
   bool awoken_ = false;
   const Task* failedTask_ = nullptr;
+  // The tree's place in the behavior manager's list while it runs.
+  friend class BehaviorManager;
+  static constexpr std::size_t kUnmanaged = static_cast<std::size_t>(-1);
+  std::size_t managerSlot_ = kUnmanaged;
 };
 
 }  // namespace Behavior
