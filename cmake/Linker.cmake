@@ -1,0 +1,12 @@
+# GNU ld takes about three times the CPU time of gold for the same executables,
+# and the tree links some sixty of them. gold comes with binutils, so every
+# machine with a compiler has it; GAME_FAST_LINK=OFF keeps the compiler's own.
+option(GAME_FAST_LINK "Link with gold" ON)
+
+if(GAME_FAST_LINK)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=gold GAME_GOLD_LINKS)
+  if(GAME_GOLD_LINKS)
+    add_link_options(-fuse-ld=gold)
+  endif()
+endif()
