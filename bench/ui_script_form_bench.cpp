@@ -116,7 +116,8 @@ struct Scene {
     player.RunFrame();
     player.RunFrame();
   }
-  long Counter(const char* name) { return lua->Env()->Global<long>(name); }
+  // The script's globals live in its own environment.
+  long Counter(const char* name) { return logic->Method()->scriptEnv.Get<long>(name); }
 
   Engine::Player player{{.fixedDt = 1.0 / 60, .unpaced = true}};
   fs::path folder;
@@ -159,6 +160,13 @@ int main(int argc, char** argv) {
               cycle - idle);
   std::printf("Lua side apart: %.3f Lua allocations per cycle, %.3f per two idle frames\n",
               static_cast<double>(luaCycle) / kRuns, static_cast<double>(luaIdle) / kRuns);
+  // Where a cycle's allocations are made, one step at a time.
+  const long openCall = HeapAllocations::During([&] { UIExtension::OpenUI(s.ui, "Bench", "UI", s.record); });
+  const long openFrame = HeapAllocations::During([&] { s.player.RunFrame(); });
+  const long closeCall = HeapAllocations::During([&] { s.logic->Close(); });
+  const long closeFrame = HeapAllocations::During([&] { s.player.RunFrame(); });
+  std::printf("one cycle by step: OpenUI %ld, the opening frame %ld, Close %ld, the closing frame %ld\n", openCall,
+              openFrame, closeCall, closeFrame);
   std::printf("script calls over %d cycles: %ld OnOpen, %ld OnClose\n", kRuns, s.Counter("opens") - opensBefore,
               s.Counter("closes") - closesBefore);
 

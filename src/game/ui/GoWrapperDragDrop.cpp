@@ -13,8 +13,8 @@
 namespace Game::Runtime {
 
 GoWrapperDragDrop* GoWrapperDragDrop::inst() {
-  if (!_inst) _inst.reset(new GoWrapperDragDrop());
-  return _inst.get();
+  if (_inst == nullptr) _inst = new GoWrapperDragDrop();
+  return _inst;
 }
 
 UIKit::GGraph* GoWrapperDragDrop::dragAgent() {

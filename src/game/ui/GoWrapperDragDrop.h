@@ -4,7 +4,6 @@
 // payload to the drop listeners of the first component under the touch.
 // Scripts put the dragged object into `dragAgent` with SetGoWrapperTarget.
 #include <any>
-#include <memory>
 
 #include "reflect/ClassBuilder.h"
 #include "reflect/Handle.h"
@@ -38,7 +37,9 @@ class GoWrapperDragDrop : public Reflect::Object {
 
   Reflect::Handle<UIKit::GGraph> _agent;
   std::any _sourceData;
-  static inline std::unique_ptr<GoWrapperDragDrop> _inst;
+  // Never deleted: it lives to the end of the process, past the class
+  // registry's own statics, which its destruction would need.
+  static inline GoWrapperDragDrop* _inst = nullptr;
 };
 
 }  // namespace Game::Runtime
