@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "StartUpChain.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "uikit/GObject.h"
+#include "reflect/Registry.h"
 #include "engine/android/SdkActivity.h"
 #include "engine/device/Application.h"
 #include "framework/core/GameEntry.h"
@@ -21,7 +24,7 @@
 #include "game/update/Lang.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace launch_test {
 
 using Game::Runtime::Lang;
 using TestSupport::LogCapture;
@@ -97,10 +100,10 @@ TEST(ProcedureLaunch, OffAndroidTheSdkAnswersOnTheNextFrameAndEditorModeShowsIts
   EXPECT_TRUE(launch->IsInit) << "answered on the next frame";
   EXPECT_FALSE(launch->sdkError);
   EXPECT_FALSE(chain.Element(StartUpChain::kWait)->visible());
-  ASSERT_TRUE(chain.RunUntilIn(kEditorMode, 3));
+  ASSERT_TRUE(chain.RunUntilIn(kEditorMode));
   EXPECT_EQ(chain.Text(StartUpChain::kVersion), "ver.1.0.3.8de72986");
   EXPECT_EQ(Game::Runtime::ClientApp::Version, "1_0_3");
-  EXPECT_TRUE(chain.RunUntilIn(kPreLoad, 2)) << "on its first update";
+  EXPECT_TRUE(chain.RunUntilIn(kPreLoad)) << "on its first update";
 }
 
 TEST(ProcedureLaunch, NothingStartsBeforeTheLoadingScreenExists) {
@@ -134,7 +137,7 @@ TEST(ProcedureLaunch, WithoutNetworkTheOkBoxRepeatsUntilThereIsAConnection) {
   chain.Click(StartUpChain::kOk);
   EXPECT_EQ(sdkCalls().size(), before + 1);
   EXPECT_NE(sdkCalls().back().find("Init 2 "), std::string::npos) << sdkCalls().back();
-  EXPECT_TRUE(chain.RunUntilIn(kEditorMode, 5));
+  EXPECT_TRUE(chain.RunUntilIn(kEditorMode));
   Engine::Application::SetPlatform("LinuxPlayer");
 }
 
@@ -158,7 +161,7 @@ TEST(ProcedureLaunch, AnSdkErrorIsLoggedOnceAndYesStartsANewInit) {
   Engine::SdkActivity::SetFailure("Init", 0);
   chain.Click(StartUpChain::kYes);
   EXPECT_TRUE(chain.Element(StartUpChain::kWait)->visible()) << "a new init waits again";
-  EXPECT_TRUE(chain.RunUntilIn(kEditorMode, 5));
+  EXPECT_TRUE(chain.RunUntilIn(kEditorMode));
   Engine::Application::SetPlatform("LinuxPlayer");
 }
 
@@ -194,4 +197,4 @@ TEST(ProcedureLaunch, UseNativeByProcedure) {
   }
 }
 
-}  // namespace
+}  // namespace launch_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "StartUpChain.h"
+#include "uikit/GObject.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/ShaderVariantCollection.h"
 #include "engine/resources/TextAsset.h"
@@ -27,7 +28,7 @@
 #include "support/LogCapture.h"
 #include "uikit/GProgressBar.h"
 
-namespace {
+namespace preload_test {
 
 namespace fs = std::filesystem;
 using Game::Runtime::ClientApp;
@@ -61,7 +62,7 @@ TEST(ProcedurePreLoad, RoutesScriptsBehaviorsVideosAndShaderVariantsAndKeepsTheR
                   lua + "main.lua.bytes\r\n" + lua + "tagged.lua.bytes\r\n\r\n\n" + kRoot +
                       "behavior/patrol.asset\n" + kRoot + "Videos/op.mp4.bytes\r\n" + kRoot +
                       "Shaders/warm.shadervariants\n" + kRoot + "Entity/Launch.prefab\n" + lua + "main.lua.bytes");
-    content.Write(lua + "main.lua.bytes", "require('tagged')\nprint('main ran with ' .. tagged_value)\n");
+    content.Write(lua + "main.lua.bytes", "require('tagged')\nmain_ran = 'with ' .. tagged_value\n");
     const Reflect::Bytes tagged = Game::Runtime::CryptUtility::EncryptLuaScripts(
         Reflect::Bytes{'t', 'a', 'g', 'g', 'e', 'd', '_', 'v', 'a', 'l', 'u', 'e', '=', '4', '2'});
     content.Write(lua + "tagged.lua.bytes", bytesText(tagged));
@@ -72,16 +73,16 @@ TEST(ProcedurePreLoad, RoutesScriptsBehaviorsVideosAndShaderVariantsAndKeepsTheR
                   R"({"shaders": [{"shader": "Unlit/Color", "variants": [[]]}]})");
     content.Write(std::string(kRoot) + "Entity/Launch.prefab", R"({"name": "Launch"})");
 
-    ASSERT_TRUE(chain.RunUntilIn(kLua, 60)) << log.All();
-    EXPECT_TRUE(log.Has(LogCapture::Kind::Log, "main ran with 42")) << log.All();
+    ASSERT_TRUE(chain.RunUntilIn(kLua)) << log.All();
+    EXPECT_EQ(StartUpChain::ScriptGlobal("main_ran"), "with 42") << "the tagged script was decrypted";
     EXPECT_EQ(chain.Text(StartUpChain::kProgressTitle), "Preloaded");
     auto* bar = static_cast<UIKit::GProgressBar*>(chain.Element("n10.n9"));
     EXPECT_EQ(bar->value(), 1);
     EXPECT_EQ(bar->max(), 1);
 
     PreLoadComponent* component = preLoad();
-    EXPECT_EQ(component->MaxLoadProgressCount, 7) << "empty lines skipped, the repeated path loaded once";
-    EXPECT_EQ(component->LoadProgressCount, 7);
+    EXPECT_EQ(component->MaxLoadProgressCount, 6) << "empty lines skipped, the repeated path loaded once";
+    EXPECT_EQ(component->LoadProgressCount, 6);
     EXPECT_EQ(component->State, 0);
     EXPECT_EQ(component->GetAsset(lua + "main.lua.bytes"), nullptr) << "scripts are released once stored";
     EXPECT_EQ(component->GetAsset(std::string(kRoot) + "Videos/op.mp4.bytes"), nullptr);
@@ -105,9 +106,10 @@ TEST(ProcedurePreLoad, AnAssetThatKeepsFailingIsRetriedThenAskedAboutAndLoadsOnY
   const std::string missing = std::string(kRoot) + "Entity/Late.prefab";
   chain.Content().Write(std::string(kRoot) + "prefilelist.bytes",
                         std::string(kRoot) + "LuaScripts/main.lua.bytes\n" + missing + "\n");
-  chain.Content().Write(std::string(kRoot) + "LuaScripts/main.lua.bytes", "print('main ran')\n");
+  chain.Content().Write(std::string(kRoot) + "LuaScripts/main.lua.bytes", "main_ran = 'yes'\n");
   ASSERT_TRUE(chain.RunUntilIn(kPreLoad));
-  chain.RunFrames(20);
+  ASSERT_TRUE(chain.RunUntil([] { return !preLoad()->FailedAssets().empty(); })) << log.All();
+  chain.RunFrames(3);
   EXPECT_EQ(chain.Current(), kPreLoad) << "the list is not complete";
   EXPECT_THAT(preLoad()->FailedAssets(), ElementsAre(missing));
   EXPECT_EQ(chain.Page("n10"), 1);
@@ -122,17 +124,16 @@ TEST(ProcedurePreLoad, AnAssetThatKeepsFailingIsRetriedThenAskedAboutAndLoadsOnY
   chain.Click(StartUpChain::kYes);
   ASSERT_TRUE(chain.RunUntilIn(kLua)) << log.All();
   EXPECT_NE(preLoad()->GetAsset(missing), nullptr);
-  EXPECT_TRUE(log.Has(LogCapture::Kind::Log, "main ran")) << log.All();
+  EXPECT_EQ(StartUpChain::ScriptGlobal("main_ran"), "yes");
 }
 
 TEST(ProcedurePreLoad, AMissingListIsRetriedThenAskedAbout) {
   LogCapture log;
   StartUpChain chain;
-  chain.Content().Write(std::string(kRoot) + "LuaScripts/main.lua.bytes", "print('main ran')\n");
+  chain.Content().Write(std::string(kRoot) + "LuaScripts/main.lua.bytes", "main_ran = 'yes'\n");
   ASSERT_TRUE(chain.RunUntilIn(kPreLoad));
-  chain.RunFrames(20);
+  ASSERT_TRUE(chain.RunUntil([] { return StartUpChain::Page("n10") == 1; })) << log.All();
   EXPECT_EQ(chain.Current(), kPreLoad);
-  EXPECT_EQ(chain.Page("n10"), 1);
   EXPECT_TRUE(log.Has(LogCapture::Kind::Error, "prefilelist.bytes")) << log.All();
   chain.Content().Write(std::string(kRoot) + "prefilelist.bytes", std::string(kRoot) + "LuaScripts/main.lua.bytes");
   chain.Click(StartUpChain::kYes);
@@ -149,7 +150,7 @@ struct Progress {
 };
 
 TEST(PreLoadComponent, CountsEveryAssetThenTheEndIgnoresAddsWhileLoadingAndCompletesAnEmptyList) {
-  StartUpChain chain;
+  StartUpChain chain(true, "Game.Runtime.ProcedureTest");
   chain.RunFrames(1);
   Progress::seen.clear();
   Framework::EventComponent* events = ClientApp::Event();
@@ -166,7 +167,8 @@ TEST(PreLoadComponent, CountsEveryAssetThenTheEndIgnoresAddsWhileLoadingAndCompl
   component->StartPreLoad();
   component->AddPreLoad(std::string(kRoot) + "Data/late.bytes");
   EXPECT_EQ(component->loadFileList.size(), 120u) << "nothing is added while loading";
-  chain.RunFrames(10);
+  ASSERT_TRUE(chain.RunUntil([] { return Progress::seen.size() >= 121; }));
+  chain.RunFrames(2);
   ASSERT_EQ(Progress::seen.size(), 121u);
   EXPECT_EQ(Progress::seen.front(), "1/120");
   EXPECT_EQ(Progress::seen[119], "120/120");
@@ -180,6 +182,7 @@ TEST(PreLoadComponent, CountsEveryAssetThenTheEndIgnoresAddsWhileLoadingAndCompl
 
   Progress::seen.clear();
   component->StartPreLoad();
+  ASSERT_TRUE(chain.RunUntil([] { return !Progress::seen.empty(); }));
   chain.RunFrames(2);
   EXPECT_THAT(Progress::seen, ElementsAre("all")) << "an empty list completes";
   EXPECT_EQ(component->State, 0);
@@ -187,4 +190,4 @@ TEST(PreLoadComponent, CountsEveryAssetThenTheEndIgnoresAddsWhileLoadingAndCompl
   events->Unsubscribe(Game::Runtime::PreLoadAllCompleteEventArgs::EventId(), all);
 }
 
-}  // namespace
+}  // namespace preload_test

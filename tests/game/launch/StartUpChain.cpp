@@ -8,13 +8,16 @@
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/BaseComponent.h"
 #include "framework/core/GameEntry.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "game/ClientLayers.h"
+#include "game/core/BuildConfig.h"
+#include "game/script/LuaComponent.h"
+#include "game/core/ClientApp.h"
+#include "lua/LuaEnv.h"
 #include "game/ui/UINativeComponent.h"
 #include "game/update/LoadingUILogic.h"
 #include "support/PlayerFrames.h"
@@ -25,10 +28,11 @@
 
 namespace TestSupport {
 
-StartUpChain::StartUpChain(bool withNativeUI) {
+StartUpChain::StartUpChain(bool withNativeUI, const char* entrance) {
   Game::Runtime::RegisterClientLayers();
   Engine::Screen::SetSize(720, 1280);
   Engine::Application::SetPersistentDataPath(persistent_.Path().string());
+  Engine::Application::SetVersion(Game::Runtime::BuildConfig::Current().AppVersion());
   const std::string resources = std::string(GAME_SOURCE_DIR) + "/src/app/resources";
   Engine::Resources::SetRoot(resources);
   std::ifstream in(resources + "/Assets/Game/Start.unity");
@@ -36,19 +40,25 @@ StartUpChain::StartUpChain(bool withNativeUI) {
   Engine::SceneManager::LoadSceneFromText(scene, "Assets/Game/Start.unity");
   Framework::GameEntry::GetComponent<Framework::BaseComponent>()->SetEditorResourceMode(true);
   Framework::GameEntry::GetComponent<Framework::ResourceComponent>()->SetEditorResourcePath(content_.Path().string());
-  Framework::GameEntry::GetComponent<Framework::ProcedureComponent>()->SetEntranceProcedure(
-      "Game.Runtime.ProcedureLaunch");
+  Framework::GameEntry::GetComponent<Framework::ProcedureComponent>()->SetEntranceProcedure(entrance);
   if (!withNativeUI)
     Engine::Object::DestroyImmediate(
         Framework::GameEntry::GetComponent<Game::Runtime::UINativeComponent>()->gameObject());
 }
 
 StartUpChain::~StartUpChain() {
-  Engine::SceneManager::UnloadScene(Engine::SceneManager::GetActiveScene());
+  // The start scene cannot be unloaded while it is the only one: an empty scene replaces it.
+  Engine::SceneManager::LoadSceneFromText(R"({"name": "Empty", "objects": []})", "Empty.unity");
   player_.RunFrame();
   Engine::Resources::UnloadAll();
   UIKit::Stage::Shutdown();
   Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+std::string StartUpChain::ScriptGlobal(const std::string& name) {
+  auto* lua = Game::Runtime::ClientApp::Lua();
+  if (lua == nullptr || lua->Env() == nullptr) return "";
+  return lua->Env()->Global<std::string>(name);
 }
 
 std::string StartUpChain::Current() const {
@@ -57,13 +67,11 @@ std::string StartUpChain::Current() const {
   return procedures->CurrentProcedure()->GetType().FullName();
 }
 
-bool StartUpChain::RunUntilIn(const std::string& typeName, int limit) {
-  for (int i = 0; i < limit; ++i) {
-    if (Current() == typeName) return true;
-    player_.RunFrame();
-  }
-  return Current() == typeName;
+bool StartUpChain::RunUntilIn(const std::string& typeName) {
+  return PlayerFrames::RunUntil(player_, [&] { return Current() == typeName; });
 }
+
+bool StartUpChain::RunUntil(const std::function<bool()>& done) { return PlayerFrames::RunUntil(player_, done); }
 
 void StartUpChain::RunFrames(int count) { PlayerFrames::Run(player_, count); }
 

@@ -2,6 +2,7 @@
 // The start scene of the client, loaded from the built-in resources with the
 // start-up chain as its entrance, reading a content folder of the test's own
 // in editor resource mode; the loading screen's elements by path.
+#include <functional>
 #include <string>
 
 #include "engine/player/Player.h"
@@ -20,7 +21,8 @@ namespace TestSupport {
 class StartUpChain {
  public:
   // `withNativeUI` false takes the native UI component out of the scene: no loading screen ever opens.
-  explicit StartUpChain(bool withNativeUI = true);
+  // `entrance` is the procedure the machine enters first.
+  explicit StartUpChain(bool withNativeUI = true, const char* entrance = "Game.Runtime.ProcedureLaunch");
   ~StartUpChain();
   StartUpChain(const StartUpChain&) = delete;
   StartUpChain& operator=(const StartUpChain&) = delete;
@@ -28,10 +30,14 @@ class StartUpChain {
   const TempFolder& Content() const { return content_; }
   // The full type name of the procedure the machine is in; "" before the first.
   std::string Current() const;
-  // Runs frames until the procedure `typeName` is entered; false after `limit` frames.
-  bool RunUntilIn(const std::string& typeName, int limit = 30);
+  // Runs frames until the procedure `typeName` is entered (loads complete on a worker thread, in
+  // wall-clock time); false when that takes too long.
+  bool RunUntilIn(const std::string& typeName);
+  bool RunUntil(const std::function<bool()>& done);
   void RunFrames(int count);
 
+  // A string global of the scripts; "" when there is none.
+  static std::string ScriptGlobal(const std::string& name);
   static Game::Runtime::LoadingUILogic* Loading();
   static UIKit::GObject* Element(const std::string& path);
   static std::string Text(const std::string& path);
