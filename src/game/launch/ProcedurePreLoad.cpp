@@ -12,6 +12,7 @@
 #include "game/battle/BehaviorAsset.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/ClientApp.h"
+#include "game/launch/PreLoadList.h"
 #include "game/script/CryptUtility.h"
 #include "game/script/LuaComponent.h"
 #include "game/script/PreLoadAllCompleteEventArgs.h"
@@ -71,18 +72,8 @@ void ProcedurePreLoad::LoadList() {
 
 void ProcedurePreLoad::OnListLoaded(Engine::Object* list) {
   PreLoadComponent* component = preLoad();
-  if (auto* text = dynamic_cast<Engine::TextAsset*>(list)) {
-    const std::string lines = text->text();
-    std::size_t begin = 0;
-    while (begin <= lines.size()) {
-      std::size_t end = lines.find('\n', begin);
-      if (end == std::string::npos) end = lines.size();
-      std::string line = lines.substr(begin, end - begin);
-      // A line holding nothing but line-end characters names no asset.
-      if (line.find_first_not_of('\r') != std::string::npos) component->AddPreLoad(line);
-      begin = end + 1;
-    }
-  }
+  if (auto* text = dynamic_cast<Engine::TextAsset*>(list))
+    for (const std::string& path : PreLoadList::Parse(text->text())) component->AddPreLoad(path);
   component->StartPreLoad();
   ClientApp::Resource()->UnloadAsset(list);
 }

@@ -20,6 +20,7 @@
 #include "game/battle/BehaviorAsset.h"
 #include "game/core/AssetUtility.h"
 #include "game/core/ClientApp.h"
+#include "game/launch/PreLoadList.h"
 #include "game/script/CryptUtility.h"
 #include "game/script/PreLoadAllCompleteEventArgs.h"
 #include "game/script/PreLoadCompleteEventArgs.h"
@@ -188,6 +189,22 @@ TEST(PreLoadComponent, CountsEveryAssetThenTheEndIgnoresAddsWhileLoadingAndCompl
   EXPECT_EQ(component->State, 0);
   events->Unsubscribe(Game::Runtime::PreLoadCompleteEventArgs::EventId(), one);
   events->Unsubscribe(Game::Runtime::PreLoadAllCompleteEventArgs::EventId(), all);
+}
+
+}  // namespace preload_test
+
+namespace preload_test {
+
+TEST(PreLoadList, LinesWithoutTheirEndCrsAndWithoutEmptyLines) {
+  using Game::Runtime::PreLoadList;
+  struct Case {
+    std::string text;
+    std::vector<std::string> paths;
+  };
+  for (const Case& c : {Case{"", {}}, Case{"\n\r\n\r", {}}, Case{"a\r\nb", {"a", "b"}}, Case{"\ra\r\r\n", {"a"}},
+                        Case{"a b\n a\rb \n", {"a b", " a\rb "}}, Case{"a\na\n", {"a", "a"}}}) {
+    EXPECT_EQ(PreLoadList::Parse(c.text), c.paths) << testing::PrintToString(c.text);
+  }
 }
 
 }  // namespace preload_test
