@@ -29,10 +29,11 @@ struct ClientRun {
   std::string output;
 };
 
-ClientRun runClient(const std::string& options) {
-  const std::string command =
-      (fs::path(GAME_RUNTIME_DIR) / "game-client").string() + " --no-render --fixed-dt 0.02 --unpaced " + options +
-      " 2>&1";
+// Unpaced runs end on the main script's quit; a paced one runs its frames in wall-clock time, for what
+// arrives from worker threads.
+ClientRun runClient(const std::string& options, bool paced = false) {
+  const std::string command = (fs::path(GAME_RUNTIME_DIR) / "game-client").string() + " --no-render --fixed-dt 0.02 " +
+                              (paced ? "" : "--unpaced ") + options + " 2>&1";
   ClientRun run;
   FILE* pipe = popen(command.c_str(), "r");
   std::array<char, 4096> buffer;
@@ -84,7 +85,8 @@ TEST(StartUpModes, PackageModeRunsAShippedPackWithEncryptedScripts) {
 
   // The same run without the pack cannot read its resources: it asks to try again instead of pretending.
   ClientRun missing = runClient("--mode package --content " + content.string() + " --persistent " +
-                                (temp.Path() / "persistent").string() + " --frames 200");
+                                (temp.Path() / "persistent").string() + " --frames 25",
+                                /*paced=*/true);
   EXPECT_EQ(missing.output.find("first frame of main"), std::string::npos) << missing.output;
   EXPECT_NE(missing.output.find("ProcedurePackageMode: "), std::string::npos) << missing.output;
 }
