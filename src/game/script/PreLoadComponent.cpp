@@ -1,6 +1,6 @@
 #include "game/script/PreLoadComponent.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "engine/log/Debug.h"
 #include "framework/core/GameEntry.h"
@@ -32,8 +32,9 @@ void PreLoadComponent::FetchComponents() {
 void PreLoadComponent::AddPreLoad(const std::string& AssetPathName) {
   if (State != 0) return;
   std::string path = trimCR(AssetPathName);
-  if (std::find(loadFileList.begin(), loadFileList.end(), path) == loadFileList.end())
-    loadFileList.push_back(std::move(path));
+  if (listed_.contains(path)) return;
+  loadFileList.push_back(path);
+  listed_.emplace(std::move(path), std::prev(loadFileList.end()));
 }
 
 void PreLoadComponent::StartPreLoad() {
@@ -49,7 +50,7 @@ void PreLoadComponent::StartPreLoad() {
     return;
   }
   // The handlers may shorten the list; request from a copy.
-  const std::vector<std::string> paths = loadFileList;
+  const std::vector<std::string> paths(loadFileList.begin(), loadFileList.end());
   for (const std::string& path : paths) Request(path);
 }
 
@@ -72,9 +73,10 @@ void PreLoadComponent::Request(const std::string& assetName) {
 }
 
 void PreLoadComponent::OnLoadSuccess(const std::string& assetName, Engine::Object* asset) {
-  auto listed = std::find(loadFileList.begin(), loadFileList.end(), assetName);
-  if (listed == loadFileList.end()) return;
-  loadFileList.erase(listed);
+  auto listed = listed_.find(assetName);
+  if (listed == listed_.end()) return;
+  loadFileList.erase(listed->second);
+  listed_.erase(listed);
   // A path preloaded again replaces its earlier asset, which goes back to the resources.
   if (auto kept = PreAssets.find(assetName); kept != PreAssets.end() && kept->second && m_ResourceComponent)
     m_ResourceComponent->UnloadAsset(kept->second.Get());
@@ -89,7 +91,7 @@ void PreLoadComponent::OnLoadSuccess(const std::string& assetName, Engine::Objec
 }
 
 void PreLoadComponent::OnLoadFailure(const std::string& assetName, const std::string& errorMessage) {
-  if (std::find(loadFileList.begin(), loadFileList.end(), assetName) == loadFileList.end()) return;
+  if (!listed_.contains(assetName)) return;
   if (attempts_[assetName] < kLoadAttempts) {
     Request(assetName);
     return;

@@ -6,8 +6,10 @@
 // only once RetryFailed has brought it in. A path listed twice is loaded once;
 // an empty list completes as soon as it starts.
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -38,7 +40,7 @@ class PreLoadComponent : public Framework::GameFrameworkComponent {
   void SetFailureHandler(FailureHandler handler) { failureHandler_ = std::move(handler); }
 
   std::map<std::string, Reflect::Handle<Engine::Object>> PreAssets;
-  std::vector<std::string> loadFileList;
+  std::list<std::string> loadFileList;
   int LoadProgressCount = 0;
   int MaxLoadProgressCount = 0;
   int State = 0;
@@ -57,7 +59,9 @@ class PreLoadComponent : public Framework::GameFrameworkComponent {
   void OnLoadFailure(const std::string& assetName, const std::string& errorMessage);
   void Complete();
 
-  std::map<std::string, int> attempts_;
+  // Where each path still to load sits in loadFileList, so a long list is not searched per load.
+  std::unordered_map<std::string, std::list<std::string>::iterator> listed_;
+  std::unordered_map<std::string, int> attempts_;
   std::vector<std::string> failed_;
   FailureHandler failureHandler_;
 };
