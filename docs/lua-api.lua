@@ -2619,7 +2619,7 @@ Game.Runtime.JsonHelper = {}
 ---@field UINative Game.Runtime.UINativeComponent
 ---@field Timer Game.Runtime.TimerComponent
 ---@field UIPackage Game.Runtime.UIPackageManager
----@field PreLoad Framework.GameFrameworkComponent
+---@field PreLoad Game.Runtime.PreLoadComponent
 ---@field QualitySetting Framework.GameFrameworkComponent
 ---@field BehaviorAsset Game.Runtime.BehaviorAsset
 ---@field SDK Game.Runtime.SDKComponent
@@ -2759,6 +2759,33 @@ Game.Runtime.LuaLoadScriptsAllCompleteEventArgs = {}
 ---@field Fire fun(self: Game.Runtime.LuaComponent, EventId: integer, UserData: any)
 ---@field NewClassObj fun(self: Game.Runtime.LuaComponent, fn: string): any
 Game.Runtime.LuaComponent = {}
+
+---@class Game.Runtime.PreLoadCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Progress integer
+---@field MaxProgress integer
+---@field AssetName string
+---@field Asset Engine.Object
+---@field Acquire fun(): Game.Runtime.PreLoadCompleteEventArgs
+---@field Fill fun(self: Game.Runtime.PreLoadCompleteEventArgs, progress: integer, maxProgress: integer, assetName: string, asset: Engine.Object): Game.Runtime.PreLoadCompleteEventArgs
+Game.Runtime.PreLoadCompleteEventArgs = {}
+
+---@class Game.Runtime.PreLoadAllCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Progress integer
+---@field Acquire fun(): Game.Runtime.PreLoadAllCompleteEventArgs
+---@field Fill fun(self: Game.Runtime.PreLoadAllCompleteEventArgs): Game.Runtime.PreLoadAllCompleteEventArgs
+Game.Runtime.PreLoadAllCompleteEventArgs = {}
+
+---@class Game.Runtime.PreLoadComponent: Framework.GameFrameworkComponent
+---@field LoadProgressCount integer
+---@field MaxLoadProgressCount integer
+---@field State integer
+---@field AddPreLoad fun(self: Game.Runtime.PreLoadComponent, AssetPathName: string)
+---@field StartPreLoad fun(self: Game.Runtime.PreLoadComponent)
+---@field GetAsset fun(self: Game.Runtime.PreLoadComponent, assetName: string): Engine.Object
+---@field UnLoadAsset fun(self: Game.Runtime.PreLoadComponent, assetName: string)
+Game.Runtime.PreLoadComponent = {}
 
 ---@class Game.Runtime.ProcedureLua: Game.Runtime.ProcedureBase
 ---@field isDone boolean
@@ -3393,3 +3420,22 @@ Game.Runtime.Lang = {}
 ---@field YesNOBox fun(self: Game.Runtime.LoadingUILogic, title: string, callback: fun(p1: boolean))
 ---@field OKBox fun(self: Game.Runtime.LoadingUILogic, title: string, callback: fun())
 Game.Runtime.LoadingUILogic = {}
+
+---@class Game.Runtime.ProcedureLaunch: Game.Runtime.ProcedureBase
+---@field IsInit boolean
+---@field sdkError boolean
+---@field IsUIOpen boolean
+---@field init_result string
+---@field SDKInit fun(self: Game.Runtime.ProcedureLaunch)
+Game.Runtime.ProcedureLaunch = {}
+
+---@class Game.Runtime.ProcedureEditorMode: Game.Runtime.ProcedureBase
+Game.Runtime.ProcedureEditorMode = {}
+
+---@class Game.Runtime.ProcedurePackageMode: Game.Runtime.ProcedureBase
+---@field IsDone boolean
+Game.Runtime.ProcedurePackageMode = {}
+
+---@class Game.Runtime.ProcedurePreLoad: Game.Runtime.ProcedureBase
+---@field isDone boolean
+Game.Runtime.ProcedurePreLoad = {}

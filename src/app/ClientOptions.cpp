@@ -27,15 +27,24 @@ void parseScreen(const std::string& text, ClientOptions& options) {
     throw std::invalid_argument("--screen: width and height must be positive, got '" + text + "'");
 }
 
-// Until the game has start-up content of its own, a run that names no scripts plays the demo
-// shipped beside the executable; a client copied without it keeps to the start scene.
+// A run that names neither scripts nor a mode plays the demo shipped beside the executable through
+// the start-up chain, as content of the editor resource mode; a client copied without it keeps to
+// the start scene.
 void playDemoByDefault(ClientOptions& options) {
-  if (!options.entry.empty() || !options.workdir.empty()) return;
+  if (!options.entry.empty() || !options.workdir.empty() || !options.mode.empty()) return;
   std::error_code error;
   std::filesystem::path demo = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "demo";
-  if (error || !std::filesystem::is_directory(demo / "LuaScripts", error)) return;
+  if (error || !std::filesystem::is_directory(demo / "Assets", error)) return;
   options.workdir = demo.string();
-  options.entry = "pc";
+  options.mode = "editor";
+  options.content = demo.string();
+}
+
+void checkMode(const ClientOptions& options, bool contentGiven) {
+  if (contentGiven && options.mode.empty())
+    throw std::invalid_argument("--content: the folder is read by a resource mode; name one with --mode");
+  if (!options.mode.empty() && options.entry == "pc")
+    throw std::invalid_argument("--mode: the start-up chain and --entry pc are two different starts; choose one");
 }
 
 }  // namespace
@@ -68,6 +77,14 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   auto* freeSpaceOption =
       app.add_option("--sdk-free-space", sdkFreeSpace, "with --platform Android: the free bytes the SDK reports")
           ->check(CLI::NonNegativeNumber);
+  app.add_option("--mode", options.mode, "run the start-up chain in a resource mode: editor, package or updatable")
+      ->check(CLI::IsMember({"editor", "package", "updatable"}));
+  auto* contentOption =
+      app.add_option("--content", options.content,
+                     "with --mode: the content folder (editor) or the folder of the shipped pack (package, updatable)")
+          ->check(CLI::ExistingDirectory);
+  app.add_option("--reachability", options.reachability, "what the device reports of its network: none, carrier, lan")
+      ->check(CLI::IsMember({"none", "carrier", "lan"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -85,6 +102,8 @@ std::optional<ClientOptions> ClientOptions::Parse(int argc, char** argv, std::st
   if (!options.config.empty()) options.config = std::filesystem::absolute(options.config).string();
   if (!options.input.empty()) options.input = std::filesystem::absolute(options.input).string();
   if (!options.capture.empty()) options.capture = std::filesystem::absolute(options.capture).string();
+  checkMode(options, contentOption->count() > 0);
+  if (!options.content.empty()) options.content = std::filesystem::absolute(options.content).string();
   playDemoByDefault(options);
   return options;
 }

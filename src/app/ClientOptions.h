@@ -26,6 +26,12 @@ struct ClientOptions {
   int captureEvery = 1;
   // What the simulated platform SDK reports as free storage; none: the persistent folder's free bytes.
   std::optional<std::int64_t> sdkFreeSpace;
+  // The resource mode the start-up chain runs in (editor, package or updatable); empty: no start-up chain.
+  std::string mode;
+  // editor: the content folder; package, updatable: the folder of the shipped pack.
+  std::string content;
+  // What the device reports of its network: none, carrier or lan; empty: the engine's default.
+  std::string reachability;
 
   // Throws std::invalid_argument with the option and the reason; returns
   // nullopt when only help was asked for (the help text is in `help`).

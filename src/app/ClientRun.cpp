@@ -18,7 +18,9 @@
 #include "engine/device/Screen.h"
 #include "engine/text/Font.h"
 #include "engine/window/Window.h"
+#include "framework/core/BaseComponent.h"
 #include "framework/core/GameEntry.h"
+#include "framework/resource/ResourceComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/ClientLayers.h"
 #include "game/core/BuildConfig.h"
@@ -33,6 +35,11 @@ void configureEngine(const ClientOptions& options) {
   if (!options.platform.empty()) Engine::Application::SetPlatform(options.platform);
   if (!options.persistent.empty()) Engine::Application::SetPersistentDataPath(options.persistent);
   if (options.sdkFreeSpace) Engine::SdkActivity::SetFreeSpace(*options.sdkFreeSpace);
+  if (options.reachability == "none") Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+  if (options.reachability == "carrier")
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+  if (options.reachability == "lan")
+    Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   Engine::Application::SetVersion(BuildConfig::Current().AppVersion());
   Engine::Application::SetTargetFrameRate(options.fps);
   Engine::Screen::SetSize(options.screenWidth, options.screenHeight);
@@ -74,6 +81,24 @@ class Rendering {
   std::unique_ptr<Engine::Window> window_;
 };
 
+// The start-up chain from the launch procedure, reading resources in the chosen mode.
+void enterStartUpChain(const ClientOptions& options) {
+  auto* procedures = Framework::GameEntry::GetComponent<Framework::ProcedureComponent>();
+  auto* base = Framework::GameEntry::GetComponent<Framework::BaseComponent>();
+  auto* resources = Framework::GameEntry::GetComponent<Framework::ResourceComponent>();
+  if (procedures == nullptr || base == nullptr || resources == nullptr)
+    throw std::runtime_error("the start scene lacks the procedure, base or resource component");
+  base->SetEditorResourceMode(options.mode == "editor");
+  if (options.mode == "editor") {
+    if (!options.content.empty()) resources->SetEditorResourcePath(options.content);
+  } else {
+    resources->SetResourceMode(options.mode == "package" ? Framework::ResourceMode::Package
+                                                         : Framework::ResourceMode::Updatable);
+    if (!options.content.empty()) resources->SetReadOnlyPath(options.content);
+  }
+  procedures->SetEntranceProcedure("Game.Runtime.ProcedureLaunch");
+}
+
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
@@ -91,6 +116,7 @@ int RunClient(const ClientOptions& options) {
   Engine::Player player(Engine::PlayerOptions{options.fixedDt, options.unpaced, options.fps});
   loadStartScene();
   if (options.entry == "pc") enterFromPlainScripts();
+  if (!options.mode.empty()) enterStartUpChain(options);
   player.Run(options.frames);
   return Engine::Application::exitCode();
 }

@@ -4,6 +4,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/effects/EffectsTypes.h"
 #include "game/entity/EntityTypes.h"
+#include "game/launch/LaunchTypes.h"
 #include "game/net/NetTypes.h"
 #include "game/scene/SceneTypes.h"
 #include "game/sdk/SdkTypes.h"
@@ -28,6 +29,7 @@ void RegisterTypes() {
   RegisterUITypes();
   RegisterNativeUITypes();
   RegisterUpdateTypes();
+  RegisterLaunchTypes();
 }
 
 }  // namespace Game::Runtime

@@ -2,6 +2,7 @@
 // The asset an asset path's bytes make, by the path's extension:
 //   .prefab                       Engine::ObjectTemplate
 //   .unity                        Engine::SceneAsset
+//   .shadervariants               Engine::ShaderVariantCollection
 //   .bytes .txt .json .xml .asset Engine::TextAsset (scripts, videos, behavior
 //                                 assets and other data)
 //   .png .mp3 .ogg .wav           Engine::TextAsset holding the file: the engine

@@ -8,6 +8,9 @@
 #include "game/script/LuaInitProgressEventArgs.h"
 #include "game/script/LuaLoadScriptsAllCompleteEventArgs.h"
 #include "game/script/LuaLoadScriptsCompleteEventArgs.h"
+#include "game/script/PreLoadAllCompleteEventArgs.h"
+#include "game/script/PreLoadCompleteEventArgs.h"
+#include "game/script/PreLoadComponent.h"
 #include "game/script/ProcedureLua.h"
 #include "game/script/ProcedurePCLua.h"
 #include "reflect/Registry.h"
@@ -26,9 +29,13 @@ void RegisterScriptTypes() {
   Registry::Register<LuaLoadScriptsCompleteEventArgs>(ns, "LuaLoadScriptsCompleteEventArgs");
   Registry::Register<LuaLoadScriptsAllCompleteEventArgs>(ns, "LuaLoadScriptsAllCompleteEventArgs");
   Registry::Register<LuaComponent>(ns, "LuaComponent");
+  Registry::Register<PreLoadCompleteEventArgs>(ns, "PreLoadCompleteEventArgs");
+  Registry::Register<PreLoadAllCompleteEventArgs>(ns, "PreLoadAllCompleteEventArgs");
+  Registry::Register<PreLoadComponent>(ns, "PreLoadComponent");
   Registry::Register<ProcedureLua>(ns, "ProcedureLua");
   Registry::Register<ProcedurePCLua>(ns, "ProcedurePCLua");
   ClientApp::RegisterSlot<ClientApp::Slot::Lua, LuaComponent>();
+  ClientApp::RegisterSlot<ClientApp::Slot::PreLoad, PreLoadComponent>();
 }
 
 }  // namespace Game::Runtime

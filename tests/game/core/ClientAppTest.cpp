@@ -110,6 +110,7 @@ TEST(ClientAppSlots, EachSubsystemFillsItsOwnSlots) {
       {Slot::UINative, "Game.Runtime.UINativeComponent"},
       {Slot::Timer, "Game.Runtime.TimerComponent"},
       {Slot::UIPackage, "Game.Runtime.UIPackageManager"},
+      {Slot::PreLoad, "Game.Runtime.PreLoadComponent"},
       {Slot::BehaviorAsset, "Game.Runtime.BehaviorAsset"},
       {Slot::GEffect, "Game.Runtime.GlobalEffect"},
       {Slot::SDK, "Game.Runtime.SDKComponent"},
