@@ -6,6 +6,7 @@
 
 #include "reflect/ClassBuilder.h"
 #include "reflect/Handle.h"
+#include "reflect/Ref.h"
 #include "reflect/RefCounted.h"
 
 namespace UIKit {
@@ -19,6 +20,9 @@ class GoWarperData : public Reflect::RefCounted {
  public:
   GoWarperData() = default;
   GoWarperData(UIKit::GGraph* ui, std::any userData);
+
+  // The record a show's user data holds, or null: user data of any other kind.
+  static Reflect::Ref<GoWarperData> From(const std::any& userData);
 
   Reflect::Handle<UIKit::GGraph> ui;
   std::any userData;

@@ -212,9 +212,9 @@ void UILogic::OnShowEntitySuccess(Reflect::Object*, Framework::GameEventArgs& e)
   const auto waiting = std::find(waitEntitysID_.begin(), waitEntitysID_.end(), entity->Id());
   if (waiting == waitEntitysID_.end()) return;
   waitEntitysID_.erase(waiting);
-  const auto* data = std::any_cast<Reflect::Ref<GoWarperData>>(&shown->UserData);
-  if (data == nullptr || !*data) return;
-  UIKit::GGraph* graph = (*data)->ui.Get();
+  const Reflect::Ref<GoWarperData> data = GoWarperData::From(shown->UserData);
+  if (!data) return;
+  UIKit::GGraph* graph = data->ui.Get();
   if (graph == nullptr) return;
   Engine::GameObject* object = entity->gameObject();
   UIKit::GoWrapper* wrapper = UIViewExtension::SetGoWrapperTarget(graph, object);
@@ -228,7 +228,7 @@ void UILogic::OnShowEntitySuccess(Reflect::Object*, Framework::GameEventArgs& e)
   object->transform()->SetLocalPosition({0, 0, 0});
   object->transform()->SetLocalEulerAngles({0, 0, 0});
   const Reflect::Variant args[] = {Reflect::Variant::FromObject(graph), Reflect::Variant::FromObject(entity),
-                                   Reflect::Variant((*data)->userData)};
+                                   Reflect::Variant(data->userData)};
   Call("OnAttachEntity", args);
   wrapper->renderQueue = 3000;
 }
