@@ -109,6 +109,9 @@ class UILogic : public Framework::UIFormLogic {
     Reflect::Handle<Engine::GameObject> video;
     Reflect::Handle<Engine::Object> Asset;
     std::unique_ptr<Engine::RenderTexture> target;
+    // Which PlayVideo asked for it: a load that arrives after a stop and a new
+    // play belongs to the old request.
+    int request = 0;
   };
   using LoaderCallback = std::function<void(UIKit::GLoader*)>;
 
@@ -205,8 +208,8 @@ class UILogic : public Framework::UIFormLogic {
   bool TypeNext(const Reflect::Handle<UIKit::GTextField>& field);
   TypingEffectInfo* FindTyping(const UIKit::GTextField* field);
   videoRes* FindVideo(const UIKit::GLoader* loader);
-  void VideoLoaded(const Reflect::Handle<UIKit::GLoader>& loader, const std::string& VideoName, Engine::Object* asset,
-                   LoaderCallback startCallback, LoaderCallback action);
+  void VideoLoaded(const Reflect::Handle<UIKit::GLoader>& loader, int request, const std::string& VideoName,
+                   Engine::Object* asset, LoaderCallback startCallback, LoaderCallback action);
   std::function<void()> StopTyping(TypingEffectInfo& info);
   void StopVideos();
   void ReleaseVideo(UIKit::GLoader* loader, videoRes& res);
@@ -224,6 +227,7 @@ class UILogic : public Framework::UIFormLogic {
   std::vector<std::pair<Reflect::Handle<UIKit::GGraph>, int>> poolEntity_;
   std::vector<std::pair<Reflect::Handle<UIKit::GTextField>, std::unique_ptr<TypingEffectInfo>>> typingDic_;
   std::vector<std::pair<Reflect::Handle<UIKit::GLoader>, std::unique_ptr<videoRes>>> poolVideos_;
+  int videoRequests_ = 0;
 };
 
 }  // namespace Game::Runtime

@@ -332,30 +332,34 @@ void UILogic::PlayVideo(UIKit::GLoader* loader, const std::string& VideoName, Lo
   Framework::ResourceComponent* resources = ClientApp::Resource();
   if (resources == nullptr) throw std::runtime_error("PlayVideo: there is no resource component");
   Reflect::Handle<UIKit::GLoader> handle(loader);
-  poolVideos_.emplace_back(handle, std::make_unique<videoRes>());
+  auto res = std::make_unique<videoRes>();
+  const int request = res->request = ++videoRequests_;
+  poolVideos_.emplace_back(handle, std::move(res));
   Reflect::Handle<UILogic> self(this);
   resources->LoadAsset(
       AssetUtility::GetVideoPath(VideoName),
-      [self, handle, VideoName, startCallback, action](const std::string&, Engine::Object* asset, const std::any&) {
+      [self, handle, request, VideoName, startCallback, action](const std::string&, Engine::Object* asset,
+                                                                const std::any&) {
         if (UILogic* logic = self.Get()) {
-          logic->VideoLoaded(handle, VideoName, asset, startCallback, action);
+          logic->VideoLoaded(handle, request, VideoName, asset, startCallback, action);
         } else if (Framework::ResourceComponent* resources = ClientApp::Resource()) {
           resources->UnloadAsset(asset);
         }
       },
-      [self, handle](const std::string&, const std::string&, const std::any&) {
+      [self, handle, request](const std::string&, const std::string&, const std::any&) {
         UILogic* logic = self.Get();
         if (logic == nullptr) return;
-        if (auto at = findEntry(logic->poolVideos_, handle.Get()); at != logic->poolVideos_.end() && !at->second->video)
+        if (auto at = findEntry(logic->poolVideos_, handle.Get());
+            at != logic->poolVideos_.end() && at->second->request == request)
           logic->poolVideos_.erase(at);
       });
 }
 
-void UILogic::VideoLoaded(const Reflect::Handle<UIKit::GLoader>& loader, const std::string& VideoName,
+void UILogic::VideoLoaded(const Reflect::Handle<UIKit::GLoader>& loader, int request, const std::string& VideoName,
                           Engine::Object* asset, LoaderCallback startCallback, LoaderCallback action) {
   Framework::ResourceComponent* resources = ClientApp::Resource();
   videoRes* res = loader.Get() != nullptr ? FindVideo(loader.Get()) : nullptr;
-  if (res == nullptr || res->video) {
+  if (res == nullptr || res->request != request) {
     resources->UnloadAsset(asset);
     return;
   }

@@ -28,6 +28,7 @@
 #include "uikit/GTextField.h"
 #include "uikit/GoWrapper.h"
 #include "uikit/Stage.h"
+#include "uikit/UIPackage.h"
 
 namespace Game::Runtime {
 namespace {
@@ -132,9 +133,8 @@ TEST_F(UIFormServicesTest, PrefixedNamesBindIntoScriptsAndClassObjectsAndEffectN
     EXPECT_EQ(bound(logic, "slot"), nullptr);
     EXPECT_EQ(bound(logic, "ef_spark"), nullptr) << "an effect name binds no variable";
 
-    ASSERT_EQ(logic->WaitEntitysID().size(), 1u);
-    const int effect = logic->WaitEntitysID().front();
     ASSERT_TRUE(settleEntities(logic));
+    const int effect = logic->PoolEntity(graph(main, "ef_spark"));
     Framework::Entity* shown = entities->GetEntity(effect);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->EntityAssetName(), "Assets/Game/BuildResources/Effect/Prefabs/spark.prefab");
@@ -215,13 +215,14 @@ TEST_F(UIFormServicesTest, WindowsAreMadeOnceAnnouncedEachTimeHiddenOnCloseAndFo
   EXPECT_EQ(side->parent(), &UIKit::GRoot::inst());
   EXPECT_TRUE(side->asCom()->drawCallBatching);
 
-  auto* holder = new UIKit::GComponent();
+  UIKit::GComponent* holder = UIKit::UIPackage::CreateObjectOf("Svc", "Box")->asCom();
   UIKit::GRoot::inst().AddChild(holder);
-  Reflect::Handle<UIKit::GObject> other(holder->AddChild(new UIKit::GGraph()));
+  Reflect::Handle<UIKit::GObject> other(holder->GetChild("label"));
   EXPECT_EQ(logic->GetOrCreateWindow("Side", holder, true), side) << "made once";
   EXPECT_EQ(side->parent(), holder);
   ASSERT_EQ(holder->numChildren(), 1);
   ASSERT_NE(other.Get(), nullptr) << "removed, not disposed";
+  EXPECT_EQ(other->parent(), nullptr);
 
   UIKit::GObject* main = logic->GetOrCreateWindow("Main", nullptr, false);
   EXPECT_EQ(main->size(), UIKit::GRoot::inst().size());
@@ -271,7 +272,7 @@ TEST_F(UIFormServicesTest, PrintTextRestartedKeepsOneTimerAndOnlyTheLastCompleti
   ASSERT_TRUE(PlayerFrames::RunUntil(player, [&] { return info->TimerID == -1; }));
   EXPECT_EQ(completed, 10);
   EXPECT_EQ(line->text(), "xyz");
-  EXPECT_EQ(line->visibleCharacters(), 3);
+  EXPECT_EQ(line->visibleCharacters(), -1) << "all of it shows";
   EXPECT_TRUE(logic->TimerList().empty());
 
   // A completion that starts the field again is not cut short by its own end.
@@ -377,6 +378,11 @@ class UIFormVideoTest : public UIFormServicesTest {
                std::string(std::istreambuf_iterator<char>(in), {}));
     Engine::Application::SetPersistentDataPath((temp.Path() / "data").string());
   }
+  void TearDown() override {
+    Engine::Application::SetPersistentDataPath(persistent);
+    UIFormServicesTest::TearDown();
+  }
+  const std::string persistent = Engine::Application::persistentDataPath();
 };
 
 TEST_F(UIFormVideoTest, AVideoIsWrittenOutPreparedShownInItsLoaderStoppedAtItsEndAndWithItsForm) {
@@ -419,21 +425,26 @@ TEST_F(UIFormVideoTest, AVideoIsWrittenOutPreparedShownInItsLoaderStoppedAtItsEn
   EXPECT_EQ(screen->texture(), nullptr);
 }
 
-TEST_F(UIFormVideoTest, AVideoStoppedWhileLoadingIsDroppedAndANilLoaderIsLogged) {
+TEST_F(UIFormVideoTest, ALoadOfAStoppedRequestIsDroppedAFailedLoadFreesTheLoaderAndANilLoaderIsLogged) {
   UILogic* logic = open();
   auto* screen = dynamic_cast<UIKit::GLoader*>(child(logic->GetOrCreateWindow("Main", nullptr, false), "screen"));
-  int prepared = 0;
-  logic->PlayVideo(screen, "clip.webm", [&](UIKit::GLoader*) { ++prepared; }, nullptr);
+  std::vector<std::string> prepared;
+  logic->PlayVideo(screen, "clip.webm", [&](UIKit::GLoader*) { prepared.push_back("stopped"); }, nullptr);
   logic->StopVideo(screen);
-  PlayerFrames::Run(player, 20);
   EXPECT_EQ(logic->Video(screen), nullptr);
+  // The stopped request's load may arrive while the new one waits: it must not take the loader.
+  logic->PlayVideo(screen, "clip.webm", [&](UIKit::GLoader*) { prepared.push_back("played"); }, nullptr);
+  ASSERT_TRUE(PlayerFrames::RunUntil(player, [&] { return !prepared.empty(); }));
+  PlayerFrames::Run(player, 3);
+  EXPECT_EQ(prepared, std::vector<std::string>{"played"});
+  logic->StopVideo(screen);
   EXPECT_EQ(screen->texture(), nullptr);
-  EXPECT_EQ(prepared, 0);
 
-  logic->PlayVideo(screen, "missing.webm", [&](UIKit::GLoader*) { ++prepared; }, nullptr);
+  logic->PlayVideo(screen, "missing.webm", [&](UIKit::GLoader*) { prepared.push_back("missing"); }, nullptr);
+  ASSERT_NE(logic->Video(screen), nullptr);
   ASSERT_TRUE(PlayerFrames::RunUntil(player, [&] { return logic->Video(screen) == nullptr; }))
       << "a failed load frees the loader";
-  EXPECT_EQ(prepared, 0);
+  EXPECT_EQ(prepared.size(), 1u);
 
   LogCapture log;
   logic->PlayVideo(nullptr, "clip.webm", nullptr, nullptr);
@@ -458,8 +469,8 @@ TEST_F(UIFormServicesTest, WaitOneFrameRunsItsActionAtTheEndOfTheFrameOnceAndThe
   player.RunFrame();
   EXPECT_EQ(env.Get<int>("waited"), 1);
 
-  ASSERT_NE(logic->GetUICamera(), nullptr);
   EXPECT_EQ(logic->GetUICamera(), UIKit::Stage::inst().stageCamera());
+  EXPECT_NE(logic->GetUICamera(), nullptr);
 }
 
 }  // namespace
