@@ -183,6 +183,20 @@ TEST_F(UIFormServicesTest, ExplicitBindingsLogWhereAPathBreaksAndTheMainWindowGe
   EXPECT_FALSE(ui->HasUIForm(serial)) << "the close button closes the form";
 }
 
+TEST_F(UIFormServicesTest, BindingsStoredWithTheFormsAssetAreUsed) {
+  temp.Write("Assets/Game/BuildResources/UI/Prefabs/Stored.prefab", R"({"name": "Stored", "components": [
+    {"type": "Game.Runtime.UIAssets", "fields": {"PackageName": "Svc", "Depends": [
+      "Assets/Game/BuildResources/UI/Svc/Svc_fui.bytes", "Assets/Game/BuildResources/UI/Svc/Svc_atlas0.png"]}},
+    {"type": "Game.Runtime.UILogic", "fields": {"m_UIComponentInjections": [
+      {"WindowName": "win", "ComponentName": "Main",
+       "injections": [{"VariableName": "inner", "ComponentName": "mx_box.mx_inner"}]}]}}]})");
+  UILogic* logic = open("Game.Runtime.UILuaData('ui.plain')", "Stored");
+  ASSERT_NE(logic, nullptr);
+  UIKit::GObject* main = logic->GetOrCreateWindow("Main", nullptr, false);
+  EXPECT_EQ(bound(logic, "win"), main);
+  EXPECT_EQ(bound(logic, "inner"), child(main, "mx_box.mx_inner"));
+}
+
 TEST_F(UIFormServicesTest, AMainWindowWithoutCloseButtonLeavesItNone) {
   WriteForm("Plain", "Plain");
   const int id = static_cast<int>(
