@@ -483,8 +483,9 @@ TEST_F(UIFormServicesTest, WaitOneFrameRunsItsActionAtTheEndOfTheFrameOnceAndThe
   player.RunFrame();
   EXPECT_EQ(env.Get<int>("waited"), 1);
 
-  EXPECT_EQ(logic->GetUICamera(), UIKit::Stage::inst().stageCamera());
-  EXPECT_NE(logic->GetUICamera(), nullptr);
+  Engine::Camera* stageCamera = UIKit::Stage::inst().stageCamera();
+  ASSERT_NE(stageCamera, nullptr);
+  EXPECT_EQ(logic->GetUICamera(), stageCamera);
 }
 
 }  // namespace
