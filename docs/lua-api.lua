@@ -3254,6 +3254,27 @@ Game.Runtime.LuaType = {
 ---@overload fun(fn: string, userData: any, luaType: Game.Runtime.LuaType): Game.Runtime.UILuaData
 Game.Runtime.UILuaData = {}
 
+---@class Game.Runtime.Injection: Reflect.RefCounted
+---@field VariableName string
+---@field ComponentName string
+---@overload fun(): Game.Runtime.Injection
+---@overload fun(VariableName: string, ComponentName: string): Game.Runtime.Injection
+Game.Runtime.Injection = {}
+
+---@class Game.Runtime.UIInjection: Reflect.RefCounted
+---@field WindowName string
+---@field ComponentName string
+---@field injections Game.Runtime.Injection[]
+---@overload fun(): Game.Runtime.UIInjection
+---@overload fun(WindowName: string, ComponentName: string, injections: Game.Runtime.Injection[]): Game.Runtime.UIInjection
+Game.Runtime.UIInjection = {}
+
+---@class Game.Runtime.GoWarperData: Reflect.RefCounted
+---@field ui UIKit.GGraph
+---@field userData any
+---@overload fun(ui: UIKit.GGraph, userData: any): Game.Runtime.GoWarperData
+Game.Runtime.GoWarperData = {}
+
 ---@class Game.Runtime.UIPackageManager: Framework.GameFrameworkComponent
 ---@field AddPackage fun(self: Game.Runtime.UIPackageManager, dese: string, PackageName: string, loadResource?: fun()): UIKit.UIPackage # loadResource = nil
 ---@field RemovePackage fun(self: Game.Runtime.UIPackageManager, PackageName: string)
@@ -3330,6 +3351,10 @@ Game.Runtime.UIPackageLogic = {}
 ---@field luaData Game.Runtime.UILuaData
 ---@field m_Assets Game.Runtime.UIAssets
 ---@field timerList integer[]
+---@field IsAutoVariable boolean
+---@field m_UIComponentInjections Game.Runtime.UIInjection[]
+---@field m_CloseBttun UIKit.GObject
+---@field WaitEntitysID integer[]
 ---@field GetPackageName fun(self: Game.Runtime.UILogic): string
 ---@field CreateTimer fun(self: Game.Runtime.UILogic, deley: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
 ---@field DeleteTimer fun(self: Game.Runtime.UILogic, id: integer)
@@ -3339,6 +3364,16 @@ Game.Runtime.UIPackageLogic = {}
 ---@field FireEvent fun(self: Game.Runtime.UILogic, eventName: string, args: any)
 ---@field OnEvent fun(self: Game.Runtime.UILogic, eventName: string, args: any)
 ---@field OnClickClose fun(self: Game.Runtime.UILogic)
+---@field GetOrCreateWindow fun(self: Game.Runtime.UILogic, windowName: string, parent?: UIKit.GComponent, IsClearParentChilds?: boolean): UIKit.GObject # parent = nil, IsClearParentChilds = false
+---@field SetAutoInjectionVariable fun(self: Game.Runtime.UILogic, isAuto: boolean)
+---@field InjectionVariable fun(self: Game.Runtime.UILogic, uIInjection: Game.Runtime.UIInjection[])
+---@field AttachEntity fun(self: Game.Runtime.UILogic, graph: UIKit.GGraph, AssetName: string, group: string, userData?: any, isPre?: boolean): integer # userData = nil, isPre = false
+---@field PrintText fun(self: Game.Runtime.UILogic, field: UIKit.GTextField, text: string, interval: integer, onComplete?: fun()) # onComplete = nil
+---@field CancelPrint fun(self: Game.Runtime.UILogic, field: UIKit.GTextField, IsPrintALL?: boolean, IsOnComplete?: boolean) # IsPrintALL = false, IsOnComplete = false
+---@field PlayVideo fun(self: Game.Runtime.UILogic, loader: UIKit.GLoader, VideoName: string, startCallback?: fun(p1: UIKit.GLoader), action?: fun(p1: UIKit.GLoader)) # startCallback = nil, action = nil
+---@field StopVideo fun(self: Game.Runtime.UILogic, loader: UIKit.GLoader)
+---@field GetUICamera fun(self: Game.Runtime.UILogic): Engine.Camera
+---@field WaitOneFrame fun(self: Game.Runtime.UILogic, act?: fun()): Engine.Coroutine # act = nil
 Game.Runtime.UILogic = {}
 
 ---@class Game.Runtime.Fps: Reflect.RefCounted

@@ -77,9 +77,12 @@ void DefaultEntityLogic::OnShow(const std::any& userData) {
 void DefaultEntityLogic::Unsubscribe() {
   if (!subscribed_) return;
   subscribed_ = false;
-  if (Framework::EventComponent* events = ClientApp::Event())
-    events->Unsubscribe(Framework::ShowEntitySuccessEventArgs::EventId(),
-                        Framework::EventHandler::Of(this, &DefaultEntityLogic::OnShowEntitySuccess));
+  // When the scene unloads, the event component may have dropped this handler
+  // already (its target is going), and a destructor must not throw.
+  Framework::EventComponent* events = ClientApp::Event();
+  const int id = Framework::ShowEntitySuccessEventArgs::EventId();
+  const auto handler = Framework::EventHandler::Of(this, &DefaultEntityLogic::OnShowEntitySuccess);
+  if (events != nullptr && events->Check(id, handler)) events->Unsubscribe(id, handler);
 }
 
 void DefaultEntityLogic::OnHide(bool isShutdown, const std::any& userData) {

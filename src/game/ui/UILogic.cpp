@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/Coroutine.h"
 #include "engine/log/Debug.h"
 #include "framework/event/EventComponent.h"
 #include "framework/reference/ReferencePool.h"
@@ -17,11 +18,19 @@
 #include "game/ui/CloseUIFormEventArgs.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/UIExtension.h"
+#include "game/ui/UIInjection.h"
 #include "game/ui/UILuaData.h"
 #include "lua/CallFrame.h"
 #include "lua/LuaEnv.h"
 #include "lua/Stack.h"
+#include "engine/camera/Camera.h"
+#include "engine/graphics/RenderTexture.h"
+#include "uikit/GComponent.h"
+#include "uikit/GGraph.h"
+#include "uikit/GLoader.h"
 #include "uikit/GObject.h"
+#include "uikit/GTextField.h"
+#include "uikit/TypingEffect.h"
 
 namespace Game::Runtime {
 
@@ -140,11 +149,14 @@ void UILogic::OnOpen(const std::any& userData) {
   if (luaData) RecordNames();
   UIFormLogic::OnOpen(userData);
   if (!luaData) return;
+  SubscribeEntityShows(true);
   CallWithUserData("OnOpen", luaData->userData);
 }
 
 void UILogic::OnClose(const std::any& userData) {
   UIFormLogic::OnClose(userData);
+  SubscribeEntityShows(false);
+  ReleaseOnClose();
   DeleteTimers();
   CallWithUserData("OnClose", userData);
   FireClosed();
@@ -193,6 +205,8 @@ void UILogic::OnRefocus(const std::any& userData) {
 
 void UILogic::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   UIFormLogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+  if (auto main = m_WindowMap.find("Main"); main != m_WindowMap.end())
+    if (UIKit::GObject* window = main->second.Get()) window->SetSortingOrder(uiGroupDepth + depthInUIGroup);
   const Reflect::Variant args[] = {Reflect::Variant(uiGroupDepth), Reflect::Variant(depthInUIGroup)};
   Call("OnDepthChanged", args);
 }
@@ -215,6 +229,7 @@ void UILogic::OnDestroy() {
 void UILogic::OnApplicationQuit() { Clear(); }
 
 void UILogic::Clear() {
+  ReleaseOnClear();
   if (Method_) {
     Method_->Dispose();
     Method_.reset();
@@ -274,6 +289,10 @@ void UILogic::OnEvent(const std::string& eventName, const std::any& args) {
 
 void UILogic::OnClickClose() { Close(); }
 
+Reflect::Ref<Engine::Coroutine> UILogic::StartWaitOneFrame(std::function<void()> act) {
+  return StartCoroutine(WaitOneFrame(std::move(act)));
+}
+
 void UILogic::Bind(Reflect::ClassBuilder<UILogic>& b) {
   using Self = UILogic;
   b.Field("MainWindow", &Self::MainWindow)
@@ -290,7 +309,23 @@ void UILogic::Bind(Reflect::ClassBuilder<UILogic>& b) {
       .Method("BackUI", &Self::BackUI)
       .Method("FireEvent", &Self::FireEvent, {"eventName", "args"})
       .Method("OnEvent", &Self::OnEvent, {"eventName", "args"})
-      .Method("OnClickClose", &Self::OnClickClose);
+      .Method("OnClickClose", &Self::OnClickClose)
+      .Field("IsAutoVariable", &Self::IsAutoVariable)
+      .Field("m_UIComponentInjections", &Self::m_UIComponentInjections)
+      .Field("m_CloseBttun", &Self::m_CloseBttun)
+      .Property("WaitEntitysID", &Self::WaitEntitysID)
+      .Method("GetOrCreateWindow", &Self::GetOrCreateWindow,
+              {"windowName", {"parent", nullptr}, {"IsClearParentChilds", false}})
+      .Method("SetAutoInjectionVariable", &Self::SetAutoInjectionVariable, {"isAuto"})
+      .Method("InjectionVariable", &Self::InjectionVariable, {"uIInjection"})
+      .Method("AttachEntity", &Self::AttachEntity,
+              {"graph", "AssetName", "group", {"userData", nullptr}, {"isPre", false}})
+      .Method("PrintText", &Self::PrintText, {"field", "text", "interval", {"onComplete", nullptr}})
+      .Method("CancelPrint", &Self::CancelPrint, {"field", {"IsPrintALL", false}, {"IsOnComplete", false}})
+      .Method("PlayVideo", &Self::PlayVideo, {"loader", "VideoName", {"startCallback", nullptr}, {"action", nullptr}})
+      .Method("StopVideo", &Self::StopVideo, {"loader"})
+      .Method("GetUICamera", &Self::GetUICamera)
+      .Method("WaitOneFrame", &Self::StartWaitOneFrame, {{"act", nullptr}});
 }
 
 }  // namespace Game::Runtime

@@ -4,11 +4,14 @@
 #include "game/core/ClientApp.h"
 #include "game/ui/CloseUIFormEventArgs.h"
 #include "game/ui/GetOrCreateWindowEventArgs.h"
+#include "game/ui/GoWarperData.h"
 #include "game/ui/GoWrapperDragDrop.h"
+#include "game/ui/Injection.h"
 #include "game/ui/LuaType.h"
 #include "game/ui/OpenUIFormStartEventArgs.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/UIExtension.h"
+#include "game/ui/UIInjection.h"
 #include "game/ui/UILogic.h"
 #include "game/ui/UILuaData.h"
 #include "game/ui/UIPackageLogic.h"
@@ -26,6 +29,9 @@ void RegisterUITypes() {
   constexpr const char* ns = "Game.Runtime";
   Registry::RegisterEnum<LuaType>(ns, "LuaType", {{"Scripts", LuaType::Scripts}, {"ClassObj", LuaType::ClassObj}});
   Registry::Register<UILuaData>(ns, "UILuaData");
+  Registry::Register<Injection>(ns, "Injection");
+  Registry::Register<UIInjection>(ns, "UIInjection");
+  Registry::Register<GoWarperData>(ns, "GoWarperData");
   Registry::Register<UIPackageManager>(ns, "UIPackageManager");
   Registry::Register<UIAssets>(ns, "UIAssets");
   Registry::Register<OpenUIFormStartEventArgs>(ns, "OpenUIFormStartEventArgs");

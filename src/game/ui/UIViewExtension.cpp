@@ -6,6 +6,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "framework/entity/Entity.h"
+#include "framework/entity/EntityComponent.h"
+#include "game/entity/EntityExtension.h"
 #include "reflect/Callable.h"
 #include "uikit/EventListener.h"
 #include "uikit/GComponent.h"
@@ -32,6 +35,15 @@ T& required(T* object, const char* operation) {
   return *object;
 }
 
+// Hides the entity through the entity component while it still knows it; an
+// entity it no longer knows is left alone.
+void hideKnown(Framework::Entity* entity) {
+  Framework::EntityComponent* entities = EntityExtension::Component();
+  if (entities == nullptr) return;
+  const int id = entity->Id();
+  if (entities->HasEntity(id) || entities->IsLoadingEntity(id)) entities->HideEntity(id, {});
+}
+
 }  // namespace
 
 void UIViewExtension::SetOnClick(UIKit::GObject* object, std::shared_ptr<Reflect::Callable> callback) {
@@ -54,8 +66,16 @@ UIKit::GObject* UIViewExtension::FindChild(UIKit::GComponent* component, const s
 
 void UIViewExtension::RemoveDisplayObject(UIKit::GComponent* component) {
   required(component, "RemoveDisplayObject");
-  for (int i = 0; i < component->numChildren(); ++i)
-    if (UIKit::GoWrapper* wrapper = wrapperOf(component->GetChildAt(i))) wrapper->SetWrapTarget(nullptr);
+  for (int i = 0; i < component->numChildren(); ++i) {
+    UIKit::GoWrapper* wrapper = wrapperOf(component->GetChildAt(i));
+    if (wrapper == nullptr) continue;
+    Engine::GameObject* target = wrapper->wrapTarget();
+    if (Framework::Entity* entity = target != nullptr ? target->GetComponent<Framework::Entity>() : nullptr) {
+      wrapper->SetWrapTarget(nullptr);
+      hideKnown(entity);
+    }
+    wrapper->SetWrapTarget(nullptr);
+  }
 }
 
 void UIViewExtension::SetNativeObjectEx(UIKit::GGraph*, UIKit::GoWrapper*) { Engine::Debug::LogError("~~~~~~~"); }
@@ -64,8 +84,14 @@ UIKit::GoWrapper* UIViewExtension::SetGoWrapperTarget(UIKit::GGraph* graph, Engi
   required(graph, "SetGoWrapperTarget");
   if (UIKit::GoWrapper* wrapper = graph->displayObject()) {
     if (Engine::GameObject* shown = wrapper->wrapTarget()) {
+      Framework::Entity* entity = shown->GetComponent<Framework::Entity>();
       wrapper->SetWrapTarget(nullptr);
-      if (shown != obj) Engine::Object::Destroy(shown);
+      if (shown != obj) {
+        if (entity != nullptr)
+          hideKnown(entity);
+        else
+          Engine::Object::Destroy(shown);
+      }
     }
     wrapper->SetWrapTarget(obj);
     return wrapper;

@@ -33,11 +33,14 @@ class UIViewExtension {
   // `childName` is a dot-separated path; null when a step names no child, or
   // an object that is not a component is asked for a child.
   static UIKit::GObject* FindChild(UIKit::GComponent* component, const std::string& childName);
-  // Every object wrapper among the component's children ends with no target.
+  // Every object wrapper among the component's children ends with no target;
+  // an entity let go is hidden through the entity component while it knows it.
   static void RemoveDisplayObject(UIKit::GComponent* component);
   static void SetNativeObjectEx(UIKit::GGraph* graph, UIKit::GoWrapper* displayObject);
   // Puts `obj` (or nothing) into the placeholder, through its wrapper if it has
-  // one, whose previous object is destroyed; else through a new wrapper.
+  // one, whose previous object is destroyed (an entity: hidden through the
+  // entity component, or left alone once that no longer knows it); else
+  // through a new wrapper.
   static UIKit::GoWrapper* SetGoWrapperTarget(UIKit::GGraph* graph, Engine::GameObject* obj);
   static void SetDisplayObjectAnimation(UIKit::GComponent* component, const std::string& aniname);
   static UIKit::GObject* AddItemFromPoolAt(UIKit::GList* list, int index);

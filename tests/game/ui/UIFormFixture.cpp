@@ -26,6 +26,8 @@ void UIFormFixture::SetUp() {
   framework->AddComponent<Framework::EventComponent>();
   ui = framework->AddComponent<Framework::UIComponent>();
   for (auto [group, depth] : {std::pair{"Package", 0}, {"Main", 100}, {"UI", 200}}) ui->AddUIGroup(group, depth);
+  entities = framework->AddComponent<Framework::EntityComponent>();
+  for (const char* group : {"Effect", "Role"}) entities->AddEntityGroup(group, 60, 8, 60, 0);
   lua = framework->AddComponent<LuaComponent>();
   framework->AddComponent<TimerComponent>();
   packages = framework->AddComponent<UIPackageManager>();
@@ -41,10 +43,7 @@ void UIFormFixture::TearDown() {
 }
 
 std::vector<std::string> UIFormFixture::WritePackage(const std::string& name) {
-  const std::string folder = "Assets/Game/BuildResources/UI/" + name + "/";
-  temp.Write(folder + name + "_fui.bytes", R"({"package": ")" + name + R"(", "id": "id_)" + name + R"(",
-    "atlases": [{"id": "a0", "file": ")" + name + R"(_atlas0.png"}],
-    "items": [
+  return WritePackage(name, R"([
       {"id": "s0", "name": "click", "type": "sound", "file": "click.wav"},
       {"id": "i0", "name": "pic", "type": "image", "atlas": "a0", "rect": [0, 0, 4, 4]},
       {"id": "c1", "name": "Panel", "type": "component", "size": [100, 50],
@@ -56,7 +55,13 @@ std::vector<std::string> UIFormFixture::WritePackage(const std::string& name) {
                     {"type": "component", "name": "panel", "src": "c1"},
                     {"type": "graph", "name": "dot", "size": [4, 4]}],
        "transitions": [{"name": "t0", "items": [
-         {"target": "dot", "property": "xy", "duration": 1, "from": [0, 0], "to": [40, 0], "ease": "linear"}]}]}]})");
+         {"target": "dot", "property": "xy", "duration": 1, "from": [0, 0], "to": [40, 0], "ease": "linear"}]}]}])");
+}
+
+std::vector<std::string> UIFormFixture::WritePackage(const std::string& name, const std::string& items) {
+  const std::string folder = "Assets/Game/BuildResources/UI/" + name + "/";
+  temp.Write(folder + name + "_fui.bytes", R"({"package": ")" + name + R"(", "id": "id_)" + name + R"(",
+    "atlases": [{"id": "a0", "file": ")" + name + R"(_atlas0.png"}], "items": )" + items + "}");
   Engine::Texture2D atlas(8, 8);
   const Reflect::Bytes png = atlas.EncodeToPNG();
   temp.Write(folder + name + "_atlas0.png", std::string(png.begin(), png.end()));
@@ -64,8 +69,13 @@ std::vector<std::string> UIFormFixture::WritePackage(const std::string& name) {
 }
 
 void UIFormFixture::WriteForm(const std::string& form, const std::string& package, const std::string& logic) {
+  WriteFormOver(form, package, WritePackage(package), logic);
+}
+
+void UIFormFixture::WriteFormOver(const std::string& form, const std::string& package,
+                                  const std::vector<std::string>& files, const std::string& logic) {
   std::string depends;
-  for (const std::string& file : WritePackage(package)) depends += (depends.empty() ? "\"" : ", \"") + file + "\"";
+  for (const std::string& file : files) depends += (depends.empty() ? "\"" : ", \"") + file + "\"";
   temp.Write("Assets/Game/BuildResources/UI/Prefabs/" + form + ".prefab",
              R"({"name": ")" + form + R"(", "components": [
                {"type": "Game.Runtime.UIAssets", "fields": {"PackageName": ")" + package + R"(", "Depends": [)" +

@@ -6,9 +6,11 @@
 #include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputReplay.h"
+#include "game/entity/EntityExtension.h"
 #include "game/ui/GoWrapperDragDrop.h"
 #include "game/ui/UIViewExtension.h"
 #include "support/LogCapture.h"
+#include "support/PlayerFrames.h"
 #include "tween/TweenManager.h"
 #include "uikit/GComponent.h"
 #include "uikit/GGraph.h"
@@ -107,6 +109,43 @@ TEST_F(UIViewExtensionTest, APlaceholderDestroysTheObjectItShowedAndRemoveDispla
   EXPECT_EQ(UIViewExtension::SetGoWrapperTarget(dot, nullptr), wrapper);
   player.RunFrame();
   EXPECT_EQ(secondHandle.Get(), nullptr);
+}
+
+TEST_F(UIViewExtensionTest, PlaceholdersHideTheEntitiesTheyLetGoWhileTheEntityComponentKnowsThem) {
+  const std::string asset = "Assets/Game/BuildResources/Entity/Orb.prefab";
+  temp.Write(asset, R"({"name": "Orb"})");
+  auto show = [&] {
+    const int id = EntityExtension::ShowEmptyEntity(entities, asset, "Role", {});
+    EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] { return !entities->IsLoadingEntity(id); }));
+    return id;
+  };
+  auto* dot = dynamic_cast<UIKit::GGraph*>(main->GetChild("dot"));
+  const int replaced = show(), removed = show(), forgotten = show();
+  Reflect::Handle<Engine::GameObject> replacedObject(entities->GetEntity(replaced)->gameObject());
+
+  UIViewExtension::SetGoWrapperTarget(dot, replacedObject.Get());
+  auto* plain = new Engine::GameObject("plain");
+  UIViewExtension::SetGoWrapperTarget(dot, plain);
+  EXPECT_FALSE(entities->HasEntity(replaced));
+  player.RunFrame();
+  EXPECT_NE(replacedObject.Get(), nullptr) << "hidden into its pool, not destroyed";
+
+  UIViewExtension::SetGoWrapperTarget(dot, entities->GetEntity(removed)->gameObject());
+  UIViewExtension::RemoveDisplayObject(main);
+  EXPECT_EQ(dot->displayObject()->wrapTarget(), nullptr);
+  EXPECT_FALSE(entities->HasEntity(removed));
+
+  // An entity the component no longer knows is neither hidden again nor destroyed.
+  Reflect::Handle<Engine::GameObject> forgottenObject(entities->GetEntity(forgotten)->gameObject());
+  entities->HideEntity(forgotten, {});
+  UIViewExtension::SetGoWrapperTarget(dot, forgottenObject.Get());
+  TestSupport::LogCapture log;
+  UIViewExtension::SetGoWrapperTarget(dot, nullptr);
+  UIViewExtension::SetGoWrapperTarget(dot, forgottenObject.Get());
+  UIViewExtension::RemoveDisplayObject(main);
+  player.RunFrame();
+  EXPECT_NE(forgottenObject.Get(), nullptr);
+  EXPECT_TRUE(log.Empty()) << log.All();
 }
 
 TEST_F(UIViewExtensionTest, SetNativeObjectExOnlyLogsTildes) {
