@@ -54,7 +54,8 @@ void Round::NextRound() {
   Framework::EntityComponent* entities = EntityExtension::Component();
   // Bounded so a walk over no existing fighter with a counter that never counts
   // up ends this call instead of spinning; the next update goes on from there.
-  for (std::size_t tries = 0; tries <= entityIDList.size() + 1; ++tries) {
+  // Two passes reach any fighter that exists.
+  for (std::size_t tries = 0; tries <= 2 * entityIDList.size(); ++tries) {
     if (index >= static_cast<int>(entityIDList.size())) {
       if (retrunBout->Value >= 0) ++retrunBout->Value;
       Owner()->SendEvent("BoutCompelte", Reflect::Variant(retrunBout->Value));

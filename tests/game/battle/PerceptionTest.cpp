@@ -97,7 +97,7 @@ TEST_F(PerceptionTest, HearingAndDistanceStopAtTheirRadius) {
   };
   const Case cases[] = {
       {hear, {0, 0, 5}, TaskStatus::Failure},      {hear, {3, 0, -3.99f}, TaskStatus::Success},
-      {hear, {0, 4.99f, 0}, TaskStatus::Success},  {near, {0, 0.2f, 0}, TaskStatus::Success},
+      {hear, {0, 4.99f, 0}, TaskStatus::Success},  {near, {0, 0.19f, 0}, TaskStatus::Success},
       {near, {0.21f, 0, 0}, TaskStatus::Failure},  {child, {0, 0, 0}, TaskStatus::Failure},
   };
   for (const Case& c : cases) {

@@ -98,8 +98,11 @@ TEST_F(RoundTest, ATurnEndsOnlyOnRoundCompelteOrWhenItsFighterVanishesOrGoesInac
   Frames(1);
   EXPECT_THAT(said, ElementsAre("start 0", "start 1", "start 2", "bout 1", "start 0"));
   EXPECT_EQ(turnValue(), fighters[0]);
-  // The hidden fighter's position is still announced, then skipped.
+  // The hidden fighter's position is still announced, then skipped; the
+  // inactive one gets its turn and loses it at the next update.
   Done(battle);
+  EXPECT_EQ(turnValue(), fighters[2]);
+  Frames(1);
   EXPECT_THAT(said, ElementsAre("start 0", "start 1", "start 2", "bout 1", "start 0", "start 1", "start 2", "bout 2",
                                 "start 0"));
   EXPECT_EQ(battle->ExecutionStatus(), TaskStatus::Running);
