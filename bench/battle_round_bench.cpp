@@ -128,7 +128,7 @@ struct Battles {
         tree->EnableBehavior();
         trees.push_back(tree);
       }
-      walk->RegisterEvent("RoundStart", 1, [this](std::span<const Reflect::Variant>) { ++turns; });
+      counters.push_back(walk->RegisterEvent("RoundStart", 1, [this](std::span<const Reflect::Variant>) { ++turns; }));
       walk->EnableBehavior();
       fields.push_back(walk);
       all.push_back(field);
@@ -136,6 +136,7 @@ struct Battles {
     }
   }
   ~Battles() {
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->UnregisterEvent(counters[i]);
     for (int id : all) world().entities->HideEntity(id, {});
   }
   void Frame() { Behavior::BehaviorManager::instance()->Tick(); }
@@ -145,6 +146,7 @@ struct Battles {
     return total;
   }
   std::vector<Behavior::BehaviorTree*> trees, fields;
+  std::vector<int> counters;
   long turns = 0;
   std::vector<int> all;
 };
