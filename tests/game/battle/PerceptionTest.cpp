@@ -12,12 +12,15 @@
 #include "behavior/variables/SharedString.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/entity/Entity.h"
 #include "game/battle/BoxRangeCheck.h"
 #include "game/battle/TriggerPoint.h"
 #include "game/entity/EntityExtension.h"
 #include "game/entity/EntityLogic.h"
+#include "tween/TweenManager.h"
 
 namespace Game::Runtime {
 namespace {
@@ -154,6 +157,42 @@ TEST_F(PerceptionTest, ABoxListsEachEntityOnceWhileItsCollidersAreInside) {
   entity->transform()->SetPosition({40, 0, 0});
   Frames(2);
   EXPECT_TRUE(range->GetEnterEntityList().empty());
+}
+
+TEST_F(PerceptionTest, SeekHurriesUntilNearThenWalksAndTurnsOnceArrived) {
+  Engine::SceneManager::LoadSceneFromText(R"({"name": "Field", "objects": [
+    {"name": "Ground", "transform": {"scale": [2, 1, 2]},
+     "components": [{"type": "Engine.MeshFilter", "fields": {"primitive": "Plane"}}, {"type": "Engine.NavMeshSource"}]},
+    {"name": "Navigation", "components": [{"type": "Engine.NavMeshSurface", "fields": {"cellSize": 0.2}}]}]})",
+                                          "Field.unity", Engine::LoadSceneMode::Additive);
+  Preload("Seek", R"({"behavior": "Seek", "variables": [{"name": "Target", "type": "SharedInt"},
+      {"name": "gameObject", "type": "SharedGameObject"}, {"name": "Chosen", "type": "SharedGameObject"}],
+    "root": {"task": "Seek", "inputs": {"TargetEntityID": {"variable": "Target"}, "SeekGameObject": {"variable": "gameObject"},
+                                       "speed": 2, "arriveDistance": 0.3, "Test": {"variable": "Chosen"}}}})");
+  int target = ShowFighter("Blue", {4, 0, 0});
+  int seeker = ShowFighter("Red", {-4, 0, 0});
+  Engine::GameObject* mover = entities->GetEntity(seeker)->gameObject();
+  auto* agent = mover->AddComponent<Engine::NavMeshAgent>();
+  agent->SetAcceleration(100);
+  BehaviorTree* tree = TreeOn(seeker, "Seek");
+  tree->SetVariableValue("Target", target);
+  tree->EnableBehavior();
+  const Engine::Vector3 goal = entities->GetEntity(target)->transform()->position();
+  std::vector<float> farSpeeds, nearSpeeds;
+  for (int frame = 0; frame < 600 && tree->ExecutionStatus() != TaskStatus::Success; ++frame) {
+    Frames(1);
+    const float away = Engine::Vector3Math::Distance(mover->transform()->position(), goal);
+    (away > 1.2f ? farSpeeds : nearSpeeds).push_back(agent->speed());
+  }
+  ASSERT_EQ(tree->ExecutionStatus(), TaskStatus::Success);
+  EXPECT_EQ(tree->GetVariable("Chosen")->GetValue().AsObject(), entities->GetEntity(target)->gameObject());
+  ASSERT_FALSE(farSpeeds.empty());
+  for (float speed : farSpeeds) EXPECT_FLOAT_EQ(speed, 3);
+  ASSERT_FALSE(nearSpeeds.empty());
+  EXPECT_FLOAT_EQ(nearSpeeds.back(), 2);
+  EXPECT_LT(Engine::Vector3Math::Distance(mover->transform()->position(), goal), 1.2f);
+  EXPECT_TRUE(agent->isStopped()) << "the task stops its agent when it ends";
+  EXPECT_GT(Tween::TweenManager::Count(), 0) << "the turn towards the target";
 }
 
 constexpr const char* kPooledCounterAsset = R"({"behavior": "Counter", "variables": [
