@@ -32,7 +32,7 @@ void SelectBehavior::OnStart() {
   tree->SetEnabled(true);
   if (synchronizeVariables->Value)
     for (const auto& variable : Owner()->GetAllVariables())
-      if (tree->GetVariable(variable->Name()) != nullptr) tree->SetVariable(variable->Name(), variable->Clone());
+      if (tree->GetVariable(variable->Name()) != nullptr) tree->SetVariable(variable->Name(), variable);
   StopListening();
   if (waitForCompletion->Value) {
     behaviorComplete_ = false;

@@ -2,8 +2,8 @@
 // Runs the behavior at SelectIndex of BehaviorList as a tree of its own on the
 // tree's object: the last tree there with that behavior name, else the one the
 // previous run used, else a new one. With waitForCompletion it answers Running
-// until that tree ends; with synchronizeVariables that tree first takes the
-// values of the running tree's variables of the same names.
+// until that tree ends; with synchronizeVariables that tree shares the
+// running tree's variables of the names it has.
 #include "behavior/tasks/Action.h"
 #include "behavior/variables/SharedBool.h"
 #include "behavior/variables/SharedInt.h"
