@@ -14,6 +14,9 @@
 #include "engine/core/Transform.h"
 #include "engine/frame/Time.h"
 #include "framework/entity/Entity.h"
+#include "behavior/tree/ExternalBehavior.h"
+#include "game/battle/BehaviorData.h"
+#include "game/battle/SharedBehaviorDataList.h"
 
 namespace Game::Runtime {
 namespace {
@@ -224,6 +227,36 @@ TEST_F(RoundTest, SelectDistancePicksTheNearestOrFarthestAndTheFirstListedOnATie
     EXPECT_EQ(tree->ExecutionStatus(), c.status);
     EXPECT_EQ(tree->GetVariable("Picked")->GetValue().AsInt(), c.picked);
   }
+}
+
+TEST_F(RoundTest, SelectBehaviorRunsTheChosenBehaviorAsATreeOfItsOwnAndWaitsForIt) {
+  const std::string skill = Preload("Skill", R"({"behavior": "Skill", "variables": [{"name": "Power", "type": "SharedInt"}],
+    "root": {"task": "Wait", "inputs": {"waitTime": 0.3}}})");
+  const std::string caster = Preload("Caster", R"({"behavior": "Caster", "variables": [
+      {"name": "Skills", "type": "SharedBehaviorDataList"}, {"name": "Power", "type": "SharedInt", "value": 5}],
+    "root": {"task": "SelectBehavior", "inputs": {"SelectIndex": 1, "BehaviorList": {"variable": "Skills"},
+                                                 "synchronizeVariables": true, "waitForCompletion": true}}})");
+  BehaviorTree* tree = assets->GetAsset(caster)->GetComponent<BehaviorTree>();
+  Reflect::Variant asset = Reflect::Variant::FromObject(assets->BehaviorDic[skill].Get());
+  tree->SetVariable("Skills", SharedBehaviorDataList::From({Reflect::MakeRef<BehaviorData>(std::any(), "Other"),
+                                                            Reflect::MakeRef<BehaviorData>(std::any(asset), "Skill", 2)}));
+  tree->EnableBehavior();
+  Frames(1);
+  std::vector<BehaviorTree*> trees = tree->gameObject()->GetComponents<BehaviorTree>();
+  ASSERT_EQ(trees.size(), 2u);
+  BehaviorTree* chosen = trees[1];
+  EXPECT_EQ(chosen->BehaviorName(), "Skill");
+  EXPECT_EQ(chosen->Group, 2);
+  EXPECT_EQ(chosen->ExecutionStatus(), TaskStatus::Running);
+  EXPECT_EQ(chosen->GetVariable("Power"), tree->GetVariable("Power")) << "synchronized variables are shared";
+  Frames(1);
+  EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Running) << "waits for the chosen tree";
+  Frames(5);
+  EXPECT_EQ(chosen->ExecutionStatus(), TaskStatus::Success);
+  EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Success);
+  tree->Restart();
+  Frames(1);
+  EXPECT_EQ(tree->gameObject()->GetComponents<BehaviorTree>().size(), 2u) << "a second run takes the same tree";
 }
 
 TEST_F(RoundTest, SendEventReachesTheTreesOfItsGroupWithItsArgumentsAndFailsWithoutATarget) {
