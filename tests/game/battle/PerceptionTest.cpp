@@ -110,6 +110,27 @@ TEST_F(PerceptionTest, HearingAndDistanceStopAtTheirRadius) {
   }
 }
 
+TEST_F(PerceptionTest, EntityChecksAskForAnActiveEntityAndAZeroPositionAlwaysPasses) {
+  const std::string valid = Preload("Valid", R"({"behavior": "Valid", "variables": [{"name": "Target", "type": "SharedInt"}],
+    "root": {"task": "CheckValidEntity", "inputs": {"EntityID": {"variable": "Target"}, "CheckActiveInHierarchy": true}}})");
+  const std::string any = Preload("Any", R"({"behavior": "Any", "variables": [{"name": "Target", "type": "SharedInt"}],
+    "root": {"task": "CheckValidEntitys", "inputs": {"EntityIDList": [4242, -3]}}})");
+  const std::string zero = Preload("Zero", R"({"behavior": "Zero", "variables": [{"name": "Target", "type": "SharedInt"}],
+    "root": {"task": "CheckDistancePos", "inputs": {"pos": {"x": 0, "y": 0, "z": 0}}}})");
+  const std::string away = Preload("Away", R"({"behavior": "Away", "variables": [{"name": "Target", "type": "SharedInt"}],
+    "root": {"task": "CheckDistancePos", "inputs": {"pos": {"x": 0, "y": 0, "z": 0.5}}}})");
+  int id = ShowFighter("Red");
+  ASSERT_EQ(id, -3);
+  EXPECT_EQ(Once(valid, id), TaskStatus::Success);
+  EXPECT_EQ(Once(any, 0), TaskStatus::Success);
+  EXPECT_EQ(Once(valid, 4242), TaskStatus::Failure);
+  EXPECT_EQ(Once(zero, 0), TaskStatus::Success);
+  EXPECT_EQ(Once(away, 0), TaskStatus::Failure);
+  entities->GetEntity(id)->gameObject()->SetActive(false);
+  EXPECT_EQ(Once(valid, id), TaskStatus::Failure);
+  EXPECT_EQ(Once(any, 0), TaskStatus::Failure);
+}
+
 TEST_F(PerceptionTest, ACrossingIsReportedOncePerChangeOfDirection) {
   auto* gate = new Engine::GameObject("Gate");
   gate->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
