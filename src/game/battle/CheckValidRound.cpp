@@ -7,7 +7,8 @@ namespace Game::Runtime {
 
 using Behavior::TaskStatus;
 
-void CheckValidRound::OnStart() { entity_ = gameObject()->GetComponent<Framework::Entity>(); }
+// A tree an entity took from the behavior pool sits on a child of the entity's object.
+void CheckValidRound::OnStart() { entity_ = gameObject()->GetComponentInParent<Framework::Entity>(); }
 
 TaskStatus CheckValidRound::OnUpdate() {
   Framework::Entity* entity = entity_.Get();

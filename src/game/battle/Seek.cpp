@@ -39,7 +39,7 @@ void Seek::OnStart() {
   Framework::EntityComponent* entities = EntityExtension::Component();
   Framework::Entity* entity = entities != nullptr ? entities->GetEntity(TargetEntityID->Value) : nullptr;
   if (entity == nullptr) return;
-  seeker_ = Mover()->GetComponent<Framework::Entity>();
+  seeker_ = Mover()->GetComponentInParent<Framework::Entity>();
   targetEntity_ = entity;
   if (ChildName->Value.empty())
     target_ = entity->gameObject();
