@@ -2,6 +2,7 @@
 
 #include "behavior/tree/BehaviorTree.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "framework/entity/Entity.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/entity/EntityExtension.h"
@@ -32,9 +33,17 @@ void SendEvent::OnStart() {
   if (Framework::Entity* entity = entities != nullptr ? entities->GetEntity(entityID->Value) : nullptr)
     targetGameObject_ = entity->gameObject();
   behaviorTrees_.clear();
-  if (Engine::GameObject* target = targetGameObject_.Get())
-    for (BehaviorTree* tree : target->GetComponentsInChildren<BehaviorTree>(true)) behaviorTrees_.emplace_back(tree);
+  if (Engine::GameObject* target = targetGameObject_.Get()) Gather(*target->transform());
   if (behaviorTrees_.empty()) IsError_ = true;
+}
+
+// Depth first, inactive objects too; the engine's list of an object's trees
+// is asked for only where there is one, which keeps most starts from allocating.
+void SendEvent::Gather(const Engine::Transform& at) {
+  Engine::GameObject* object = at.gameObject();
+  if (object->GetComponent<BehaviorTree>() != nullptr)
+    for (BehaviorTree* tree : object->GetComponents<BehaviorTree>()) behaviorTrees_.emplace_back(tree);
+  for (int i = 0; i < at.childCount(); ++i) Gather(*at.GetChild(i));
 }
 
 TaskStatus SendEvent::OnUpdate() {

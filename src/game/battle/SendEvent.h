@@ -13,6 +13,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 }
 namespace Behavior {
 class BehaviorTree;
@@ -36,6 +37,8 @@ class SendEvent : public Behavior::Action {
   Reflect::Ref<Behavior::SharedVariable> argument3;
 
  private:
+  void Gather(const Engine::Transform& at);
+
   Reflect::Handle<Engine::GameObject> targetGameObject_;
   std::vector<Reflect::Handle<Behavior::BehaviorTree>> behaviorTrees_;
   bool IsError_ = false;
