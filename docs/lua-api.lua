@@ -2098,6 +2098,7 @@ Framework.SoundComponent = {}
 ---@field GetGroupEntitys fun(self: Framework.EntityComponent, group: string): Framework.Entity[]
 ---@field HideGroupEntitys fun(self: Framework.EntityComponent, group: string)
 ---@field PauseGroupEntitys fun(self: Framework.EntityComponent, group: string, IsPause: boolean)
+---@field GetEntityBehaviour fun(self: Framework.EntityComponent, eneityID: integer, group: integer): Behavior.BehaviorTree
 Framework.EntityComponent = {}
 
 ---@enum UIKit.AutoSizeType
@@ -3001,6 +3002,9 @@ Game.Runtime.BecameEvent = {}
 ---@field PlayhurtBones fun(self: Game.Runtime.EntityLogic)
 ---@field ResethurtBones fun(self: Game.Runtime.EntityLogic)
 ---@field GetCurrentAnimState fun(self: Game.Runtime.EntityLogic): string
+---@field GetOrAddBehavior fun(self: Game.Runtime.EntityLogic, id: integer, AssetName: string): Behavior.BehaviorTree
+---@field GetBehavior fun(self: Game.Runtime.EntityLogic, id: integer): Behavior.BehaviorTree
+---@field PauseBehavior fun(self: Game.Runtime.EntityLogic, IsPause: boolean)
 Game.Runtime.EntityLogic = {}
 
 ---@class Game.Runtime.DefaultEntityLogic: Framework.EntityLogic
@@ -3235,6 +3239,23 @@ Game.Runtime.LoadBehaviorCompleteEventArgs = {}
 ---@field Acquire fun(): Game.Runtime.LoadBehaviorAllCompleteEventArgs
 ---@field Fill fun(self: Game.Runtime.LoadBehaviorAllCompleteEventArgs): Game.Runtime.LoadBehaviorAllCompleteEventArgs
 Game.Runtime.LoadBehaviorAllCompleteEventArgs = {}
+
+---@class Game.Runtime.BoxRangeCheck: Engine.MonoBehaviour
+---@field enterEntityList integer[]
+---@field GetEnterEntityList fun(self: Game.Runtime.BoxRangeCheck): integer[]
+Game.Runtime.BoxRangeCheck = {}
+
+---@class Game.Runtime.TriggerPoint: Engine.MonoBehaviour
+---@field TriggerGameObject Engine.GameObject
+---@field EnterPoint Engine.GameObject
+---@field Angles Engine.Vector3
+---@field EnterCallBack fun(p1: Engine.GameObject, p2: boolean, p3: Game.Runtime.TriggerPoint)
+---@field IsEnter boolean
+Game.Runtime.TriggerPoint = {}
+
+---@class Game.Runtime.Delay: Engine.MonoBehaviour
+---@field delayTime number
+Game.Runtime.Delay = {}
 
 ---@enum Game.Runtime.LuaType
 Game.Runtime.LuaType = {

@@ -2,6 +2,7 @@
 
 #include "behavior/variables/VariableTypes.h"
 #include "game/battle/BaseSkillResult.h"
+#include "game/battle/BattleTasks.h"
 #include "game/battle/BehaviorAsset.h"
 #include "game/battle/BehaviorExtension.h"
 #include "game/battle/LoadBehaviorAllCompleteEventArgs.h"
@@ -60,6 +61,7 @@ void RegisterBattleTypes() {
   Registry::Register<BehaviorExtension>(ns, "BehaviorExtension");
   Registry::Register<LoadBehaviorCompleteEventArgs>(ns, "LoadBehaviorCompleteEventArgs");
   Registry::Register<LoadBehaviorAllCompleteEventArgs>(ns, "LoadBehaviorAllCompleteEventArgs");
+  RegisterBattleTasks();
 }
 
 }  // namespace Game::Runtime

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "behavior/tree/BehaviorTree.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/EmissionModule.h"
 #include "engine/particles/MainModule.h"
@@ -70,6 +71,15 @@ void EntityExtension::HideGroupEntitys(Framework::EntityComponent* entity, const
 
 void EntityExtension::PauseGroupEntitys(Framework::EntityComponent*, const std::string&, bool) {}
 
+Behavior::BehaviorTree* EntityExtension::GetEntityBehaviour(Framework::EntityComponent*, int eneityID, int group) {
+  Framework::EntityComponent* entities = Component();
+  Framework::Entity* found = entities != nullptr ? entities->GetEntity(eneityID) : nullptr;
+  if (found == nullptr) return nullptr;
+  for (Behavior::BehaviorTree* tree : found->gameObject()->GetComponents<Behavior::BehaviorTree>())
+    if (tree->Group == group) return tree;
+  return nullptr;
+}
+
 int EntityExtension::GetEffectTimes(Framework::Entity* entity) {
   if (entity == nullptr) throw std::invalid_argument("The entity is null.");
   float longest = 0;
@@ -103,6 +113,7 @@ void EntityExtension::Bind(Reflect::ClassBuilder<EntityExtension>& b) {
       .Extension<Entities>("GetGroupEntitys", &Self::GetGroupEntitys, {"group"})
       .Extension<Entities>("HideGroupEntitys", &Self::HideGroupEntitys, {"group"})
       .Extension<Entities>("PauseGroupEntitys", &Self::PauseGroupEntitys, {"group", "IsPause"})
+      .Extension<Entities>("GetEntityBehaviour", &Self::GetEntityBehaviour, {"eneityID", "group"})
       .Extension<Framework::Entity>("GetEffectTimes", &Self::GetEffectTimes);
 }
 

@@ -17,6 +17,10 @@
 #include "reflect/Object.h"
 #include "reflect/Ref.h"
 
+namespace Behavior {
+class BehaviorTree;
+}
+
 namespace Game::Runtime {
 
 class EntityExtension : public Reflect::Object {
@@ -37,6 +41,8 @@ class EntityExtension : public Reflect::Object {
   static std::vector<Framework::Entity*> GetGroupEntitys(Framework::EntityComponent* entity, const std::string& group);
   static void HideGroupEntitys(Framework::EntityComponent* entity, const std::string& group);
   static void PauseGroupEntitys(Framework::EntityComponent* entity, const std::string& group, bool IsPause);
+  // The first tree on the entity's own object whose group number is `group`; null when there is none.
+  static Behavior::BehaviorTree* GetEntityBehaviour(Framework::EntityComponent* entity, int eneityID, int group);
   // How long the entity's particle effect lasts, in whole seconds as
   // milliseconds; -1 for an effect that never ends.
   static int GetEffectTimes(Framework::Entity* entity);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "behavior/tree/BehaviorTree.h"
+#include "behavior/variables/SharedGameObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/SkinnedMeshRenderer.h"
 #include "engine/core/GameObject.h"
@@ -138,8 +140,7 @@ void EntityLogic::OnHide(bool isShutdown, const std::any& userData) {
   Framework::Entity* entity = GetEntity();
   if (Framework::EntityGroup* group = entity != nullptr ? entity->GetEntityGroup() : nullptr)
     if (Engine::GameObject* root = group->Root()) transform()->SetParent(root->transform());
-  for (Engine::Animator* each : gameObject()->GetComponentsInChildren<Engine::Animator>(true))
-    each->SetUpdateMode(Engine::AnimatorUpdateMode::Normal);
+  ReturnBehaviors();
   transform()->SetPosition({kParkedCoordinate, kParkedCoordinate, kParkedCoordinate});
   transform()->SetLocalScale(InitScale);
   transform()->SetRotation(InitRotation);
@@ -155,8 +156,48 @@ void EntityLogic::OnHide(bool isShutdown, const std::any& userData) {
   for (const auto& [t, layer] : m_OriginalLayerDic)
     if (Engine::Transform* known = t.Get()) known->gameObject()->SetLayer(layer);
   customData.clear();
+  btDic.clear();
   if (luaOnHide) luaOnHide(scriptEnv, userData);
   Framework::EntityLogic::OnHide(isShutdown, userData);
+}
+
+namespace {
+
+EntityLogic::BehaviorPool behaviorPool;
+
+}  // namespace
+
+void EntityLogic::SetBehaviorPool(BehaviorPool pool) { behaviorPool = pool; }
+
+Behavior::BehaviorTree* EntityLogic::GetOrAddBehavior(int id, const std::string& AssetName) {
+  auto found = btDic.find(id);
+  if (found != btDic.end() && found->second.bt) return found->second.bt.Get();
+  Engine::GameObject* item = behaviorPool.take != nullptr ? behaviorPool.take(AssetName) : nullptr;
+  auto* tree = item != nullptr ? item->GetComponent<Behavior::BehaviorTree>() : nullptr;
+  if (tree == nullptr) return nullptr;
+  item->transform()->SetParent(transform(), false);
+  tree->SetVariable("gameObject", Behavior::SharedGameObject::From(gameObject()));
+  btDic[id] = BehaviorData{tree, AssetName};
+  return tree;
+}
+
+Behavior::BehaviorTree* EntityLogic::GetBehavior(int id) const {
+  auto found = btDic.find(id);
+  return found != btDic.end() ? found->second.bt.Get() : nullptr;
+}
+
+// Trees other than 0 go back first, then the animators return to normal
+// updates, then tree 0.
+void EntityLogic::ReturnBehaviors() {
+  auto giveBack = [](const BehaviorData& data) {
+    Behavior::BehaviorTree* tree = data.bt.Get();
+    if (tree != nullptr && behaviorPool.give != nullptr) behaviorPool.give(data.AssetName, tree->gameObject());
+  };
+  for (const auto& [id, data] : btDic)
+    if (id != 0) giveBack(data);
+  for (Engine::Animator* each : gameObject()->GetComponentsInChildren<Engine::Animator>(true))
+    each->SetUpdateMode(Engine::AnimatorUpdateMode::Normal);
+  if (auto zero = btDic.find(0); zero != btDic.end()) giveBack(zero->second);
 }
 
 void EntityLogic::OnAttached(Framework::EntityLogic* childEntity, Engine::Transform* parentTransform,
@@ -370,6 +411,9 @@ void EntityLogic::Bind(Reflect::ClassBuilder<EntityLogic>& b) {
       .Method("PlayhurtBones", &Self::PlayhurtBones)
       .Method("ResethurtBones", &Self::ResethurtBones)
       .Method("GetCurrentAnimState", &Self::GetCurrentAnimState)
+      .Method("GetOrAddBehavior", &Self::GetOrAddBehavior, {"id", "AssetName"})
+      .Method("GetBehavior", &Self::GetBehavior, {"id"})
+      .Method("PauseBehavior", &Self::PauseBehavior, {"IsPause"})
       .Property("IsBecameVisible", &Self::IsBecameVisible)
       .Field("DrawDis", &Self::DrawDis);
 }

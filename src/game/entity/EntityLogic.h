@@ -8,6 +8,7 @@
 // burn-away dissolve, timers and the scripts' custom data.
 #include <any>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,10 @@
 #include "reflect/Handle.h"
 #include "reflect/Ref.h"
 #include "tween/Tweener.h"
+
+namespace Behavior {
+class BehaviorTree;
+}
 
 namespace Game::Runtime {
 
@@ -71,6 +76,23 @@ class EntityLogic : public Framework::EntityLogic {
   bool IsBecameVisible() const;
   void SetParticle(bool isPaly);
 
+  // A tree attached to the entity and the behavior asset it came from.
+  struct BehaviorData {
+    Reflect::Handle<Behavior::BehaviorTree> bt;
+    std::string AssetName;
+  };
+  // Where trees come from and go back to: the battle folder's behavior pool,
+  // handed down at registration (take: an idle tree object of the asset, or null).
+  struct BehaviorPool {
+    Engine::GameObject* (*take)(const std::string& assetName) = nullptr;
+    void (*give)(const std::string& assetName, Engine::GameObject* item) = nullptr;
+  };
+  static void SetBehaviorPool(BehaviorPool pool);
+  // The tree under `id`, or a new one from the pool; null when the pool has no such asset.
+  Behavior::BehaviorTree* GetOrAddBehavior(int id, const std::string& AssetName);
+  Behavior::BehaviorTree* GetBehavior(int id) const;
+  void PauseBehavior(bool IsPause) { (void)IsPause; }
+
   const Lua::LuaTable& ScriptEnv() const { return scriptEnv; }
   EntityLuaData* CurrentLuaData() const { return entityLuaData.Get(); }
   const std::vector<int>& Timers() const { return timerList; }
@@ -95,6 +117,7 @@ class EntityLogic : public Framework::EntityLogic {
   std::optional<std::string> ColliderUnderPointer() const;
   std::string AssetFileName() const;
   void NameObject(const char* suffix);
+  void ReturnBehaviors();
 
   std::vector<std::pair<Reflect::Handle<Engine::Transform>, int>> m_OriginalLayerDic;
   Lua::Function<void(const Lua::LuaTable&, const std::any&)> luaOnInit, luaOnShow, luaOnHide;
@@ -108,6 +131,7 @@ class EntityLogic : public Framework::EntityLogic {
   Lua::LuaFunction luaOnEvent;
   Lua::LuaTable scriptEnv;
   std::unordered_map<std::string, std::any> customData;
+  std::map<int, BehaviorData> btDic;
   std::optional<std::vector<Reflect::Ref<MaterialPropertyToShader>>> materialPropertys;
   Engine::Vector3 InitScale{1, 1, 1};
   Engine::Quaternion InitRotation = Engine::QuaternionMath::identity();
