@@ -14,6 +14,7 @@
 #include "game/battle/SharedPropertyData.h"
 #include "game/battle/ShareSkillResult.h"
 #include "game/battle/ShareSkillResultList.h"
+#include "game/battle/SkillTypes.h"
 #include "game/battle/SharedUserData.h"
 #include "game/core/ClientApp.h"
 #include "reflect/Registry.h"
@@ -60,6 +61,7 @@ void RegisterBattleTypes() {
   Registry::Register<BehaviorExtension>(ns, "BehaviorExtension");
   Registry::Register<LoadBehaviorCompleteEventArgs>(ns, "LoadBehaviorCompleteEventArgs");
   Registry::Register<LoadBehaviorAllCompleteEventArgs>(ns, "LoadBehaviorAllCompleteEventArgs");
+  RegisterSkillTypes();
 }
 
 }  // namespace Game::Runtime
