@@ -14,6 +14,7 @@
 #include "game/entity/EntityExtension.h"
 #include "game/entity/EntityLuaData.h"
 #include "game/timer/TimerComponent.h"
+#include "support/PlayerFrames.h"
 #include "tween/TweenManager.h"
 
 namespace Game::Runtime {
@@ -97,12 +98,11 @@ void SkillWorld::Frames(int count) {
   for (int i = 0; i < count; ++i) player.RunFrame();
 }
 
-int SkillWorld::FramesUntil(const std::function<bool()>& done, int limit) {
+int SkillWorld::FramesUntil(const std::function<bool()>& done) {
   int ran = 0;
-  while (!done() && ran < limit) {
-    player.RunFrame();
-    ++ran;
-  }
+  // Assets load on the resource worker: the wall clock bounds the wait, not the frame count.
+  const bool reached = TestSupport::PlayerFrames::RunUntil(player, [&] { return done() || (++ran, false); });
+  EXPECT_TRUE(reached) << "gave up waiting after " << ran << " frames";
   return ran;
 }
 

@@ -37,8 +37,8 @@ class SkillWorld : public testing::Test {
   Framework::Entity* ShowFighter(int id, const std::string& tag, const Engine::Vector3& at,
                                  const std::string& group = "Enemy");
   void Frames(int count);
-  // Frames until `done` holds, at most `limit`; the frames run.
-  int FramesUntil(const std::function<bool()>& done, int limit = 100);
+  // Frames until `done` holds; the number of frames run.
+  int FramesUntil(const std::function<bool()>& done);
   std::vector<std::string> Seen();
   std::vector<Reflect::Variant> Run(const std::string& code) { return lua->Env()->DoString(code, "test"); }
 
