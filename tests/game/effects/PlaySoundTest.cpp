@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/player/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/BaseComponent.h"
