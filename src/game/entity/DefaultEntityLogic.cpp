@@ -77,9 +77,13 @@ void DefaultEntityLogic::OnShow(const std::any& userData) {
 void DefaultEntityLogic::Unsubscribe() {
   if (!subscribed_) return;
   subscribed_ = false;
-  if (Framework::EventComponent* events = ClientApp::Event())
-    events->Unsubscribe(Framework::ShowEntitySuccessEventArgs::EventId(),
-                        Framework::EventHandler::Of(this, &DefaultEntityLogic::OnShowEntitySuccess));
+  Framework::EventComponent* events = ClientApp::Event();
+  if (events == nullptr) return;
+  // While this logic is being destroyed its handler no longer matches the
+  // subscription, which the event component drops as dead on its own.
+  const auto handler = Framework::EventHandler::Of(this, &DefaultEntityLogic::OnShowEntitySuccess);
+  if (events->Check(Framework::ShowEntitySuccessEventArgs::EventId(), handler))
+    events->Unsubscribe(Framework::ShowEntitySuccessEventArgs::EventId(), handler);
 }
 
 void DefaultEntityLogic::OnHide(bool isShutdown, const std::any& userData) {

@@ -159,9 +159,9 @@ TEST_F(SkillLaunchTest, CreateEntityListsTheShownIdsInTheOrderTheShowsCompleted)
   Preload("Create", kCreate);
   auto* holder = new Engine::GameObject("Holder");
   Behavior::BehaviorTree* tree = AddTree(holder, "Create");
-  auto five = Reflect::MakeRef<EntityData>(kHero, "Enemy", "battle.target", std::any(std::string("five")));
+  auto five = Reflect::MakeRef<EntityData>(kHero, "Enemy", "battle.target", std::any(Reflect::Variant("five")));
   five->id = 5;
-  auto chosen = Reflect::MakeRef<EntityData>(kHero, "Enemy", "battle.target", std::any(std::string("chosen")));
+  auto chosen = Reflect::MakeRef<EntityData>(kHero, "Enemy", "battle.target", std::any(Reflect::Variant("chosen")));
   auto broken = Reflect::MakeRef<EntityData>("Assets/Game/BuildResources/Entity/None.prefab", "Enemy", "", std::any());
   BehaviorExtension::SetVariableEntityDataList(tree, "List", {five, broken, chosen});
   const int chosenId = EntityExtension::ID - 2;  // after the broken entry's
@@ -199,8 +199,8 @@ TEST_F(SkillLaunchTest, HideEntityHidesItsOwnEntityOrTheOneNamedAndFailsWithoutO
   BehaviorExtension::SetVariableBool(own, "Self", true);
   own->EnableBehavior();
   Frames(1);
-  EXPECT_EQ(own->ExecutionStatus(), TaskStatus::Success);
   EXPECT_EQ(BehaviorExtension::GetVariableInt(own, "Found"), 6) << "the entity component stays on a hidden object";
+  EXPECT_EQ(own->ExecutionStatus(), TaskStatus::Inactive) << "the hide deactivated the tree's object, which stops it";
   EXPECT_FALSE(entities->HasEntity(6));
   EXPECT_TRUE(entities->HasEntity(7));
 

@@ -86,7 +86,7 @@ Behavior::BehaviorTree* SkillWorld::AddTree(Engine::GameObject* object, const st
 
 Framework::Entity* SkillWorld::ShowFighter(int id, const std::string& tag, const Engine::Vector3& at,
                                            const std::string& group) {
-  EntityExtension::ShowEntity(entities, id, kHero, group, Reflect::MakeRef<EntityLuaData>("battle.target", tag));
+  EntityExtension::ShowEntity(entities, id, kHero, group, Reflect::MakeRef<EntityLuaData>("battle.target", std::any(Reflect::Variant(tag))));
   FramesUntil([&] { return entities->HasEntity(id); });
   Framework::Entity* entity = entities->GetEntity(id);
   EXPECT_NE(entity, nullptr) << "fighter " << id;
