@@ -2835,6 +2835,17 @@ Game.Runtime.MaterialPropertyToShader = {}
 ---@field Reset fun(self: Game.Runtime.HurtBone)
 Game.Runtime.HurtBone = {}
 
+---@class Game.Runtime.PlaySound: Engine.MonoBehaviour
+---@field AudioName string
+---@field Group string
+---@field DeleyTime number
+---@field IsLoop boolean
+---@field Is3d boolean
+---@field MaxDistance number
+---@field IsBindEntity boolean
+---@field id integer
+Game.Runtime.PlaySound = {}
+
 ---@class Game.Runtime.ColorUtility
 ---@field HexToColor fun(hex: string): Engine.Color
 ---@field ParticleColor fun(go: Engine.GameObject, hex: string)
@@ -3095,6 +3106,10 @@ Game.Runtime.ResultType = {
 ---@field pid integer
 ---@field resultType Game.Runtime.ResultType
 ---@field targetEffect Game.Runtime.EntityData
+---@field asDamage Game.Runtime.DamageSkillResult
+---@field asAnger Game.Runtime.AngerSkillResult
+---@field asState Game.Runtime.StateSkillResult
+---@field asBuff Game.Runtime.BuffAddOrRemoveSkillResult
 ---@overload fun(): Game.Runtime.BaseSkillResult
 Game.Runtime.BaseSkillResult = {}
 
@@ -3208,6 +3223,44 @@ Game.Runtime.LoadBehaviorCompleteEventArgs = {}
 ---@field Acquire fun(): Game.Runtime.LoadBehaviorAllCompleteEventArgs
 ---@field Fill fun(self: Game.Runtime.LoadBehaviorAllCompleteEventArgs): Game.Runtime.LoadBehaviorAllCompleteEventArgs
 Game.Runtime.LoadBehaviorAllCompleteEventArgs = {}
+
+---@class Game.Runtime.DamageSkillResult: Game.Runtime.BaseSkillResult
+---@field HP integer
+---@field Type integer
+---@field anger integer
+---@overload fun(): Game.Runtime.DamageSkillResult
+Game.Runtime.DamageSkillResult = {}
+
+---@class Game.Runtime.AngerSkillResult: Game.Runtime.BaseSkillResult
+---@field Anger integer
+---@overload fun(): Game.Runtime.AngerSkillResult
+Game.Runtime.AngerSkillResult = {}
+
+---@class Game.Runtime.StateSkillResult: Game.Runtime.BaseSkillResult
+---@field State integer
+---@overload fun(): Game.Runtime.StateSkillResult
+Game.Runtime.StateSkillResult = {}
+
+---@class Game.Runtime.BuffAddOrRemoveSkillResult: Game.Runtime.BaseSkillResult
+---@field Type integer
+---@field action string
+---@field effect Game.Runtime.EntityData
+---@field childName string
+---@field removeIDs integer[]
+---@overload fun(): Game.Runtime.BuffAddOrRemoveSkillResult
+Game.Runtime.BuffAddOrRemoveSkillResult = {}
+
+---@class Game.Runtime.BuffInfoSkillResult: Game.Runtime.BaseSkillResult
+---@field sid integer
+---@field cid integer
+---@overload fun(): Game.Runtime.BuffInfoSkillResult
+Game.Runtime.BuffInfoSkillResult = {}
+
+---@class Game.Runtime.SharedNamedVariableList: Behavior.SharedVariable
+---@field Value Behavior.SharedVariable[]
+---@overload fun(): Game.Runtime.SharedNamedVariableList
+---@overload fun(value: Behavior.SharedVariable[]): Game.Runtime.SharedNamedVariableList
+Game.Runtime.SharedNamedVariableList = {}
 
 ---@enum Game.Runtime.LuaType
 Game.Runtime.LuaType = {
