@@ -104,7 +104,8 @@ void PlayFannedEffect::HitTest(Flight& flight) {
   for (const std::string& name : targetGroups->Value) {
     Framework::EntityGroup* group = entities->GetEntityGroup(name);
     if (group == nullptr) continue;
-    for (Framework::Entity* target : group->GetAllEntities()) {
+    group->GetAllEntities(groupEntities_);
+    for (Framework::Entity* target : groupEntities_) {
       if (std::find(HistoryEntityIDList.begin(), HistoryEntityIDList.end(), target->Id()) != HistoryEntityIDList.end())
         continue;
       const Engine::Vector3 d = target->transform()->position() - at;

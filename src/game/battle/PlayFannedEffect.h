@@ -73,6 +73,7 @@ class PlayFannedEffect : public LauncherBase {
   EntityShowListener listener_;
   // Kept between starts so a turn after the first allocates nothing.
   std::vector<Flight> flights_;
+  std::vector<Framework::Entity*> groupEntities_;
 };
 
 }  // namespace Game::Runtime
