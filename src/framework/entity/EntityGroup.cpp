@@ -53,9 +53,14 @@ std::vector<Entity*> EntityGroup::GetEntities(const std::string& entityAssetName
 
 std::vector<Entity*> EntityGroup::GetAllEntities() const {
   std::vector<Entity*> all;
-  for (const auto& handle : entities_)
-    if (Entity* entity = handle.Get()) all.push_back(entity);
+  GetAllEntities(all);
   return all;
+}
+
+void EntityGroup::GetAllEntities(std::vector<Entity*>& results) const {
+  results.clear();
+  for (const auto& handle : entities_)
+    if (Entity* entity = handle.Get()) results.push_back(entity);
 }
 
 int EntityGroup::InstanceCount() const {
@@ -198,7 +203,7 @@ void EntityGroup::Bind(Reflect::ClassBuilder<EntityGroup>& b) {
       .Method("GetEntity", static_cast<Entity* (Self::*)(const std::string&) const>(&Self::GetEntity),
               {"entityAssetName"})
       .Method("GetEntities", &Self::GetEntities, {"entityAssetName"})
-      .Method("GetAllEntities", &Self::GetAllEntities);
+      .Method("GetAllEntities", static_cast<std::vector<Entity*> (Self::*)() const>(&Self::GetAllEntities));
 }
 
 }  // namespace Framework

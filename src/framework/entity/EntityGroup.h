@@ -53,6 +53,8 @@ class EntityGroup final : public Reflect::Object {
   std::vector<Entity*> GetEntities(const std::string& entityAssetName) const;
   // In the order they were shown.
   std::vector<Entity*> GetAllEntities() const;
+  // The same into `results` (emptied first), for callers that keep one list across frames.
+  void GetAllEntities(std::vector<Entity*>& results) const;
   int InstanceCount() const;
   int PooledInstanceCount() const;
 

@@ -10,12 +10,23 @@
 
 namespace Game::Runtime {
 
+class AngerSkillResult;
+class BuffAddOrRemoveSkillResult;
+class DamageSkillResult;
+class StateSkillResult;
+
 class BaseSkillResult : public Reflect::RefCounted {
   REFLECT_CLASS(BaseSkillResult, Reflect::RefCounted)
  public:
   int pid = 0;
   ResultType resultType = ResultType::Damage;
   Reflect::Ref<EntityData> targetEffect;
+
+  // The record as its kind's class; none when it is of another kind.
+  Reflect::Ref<DamageSkillResult> asDamage() const;
+  Reflect::Ref<AngerSkillResult> asAnger() const;
+  Reflect::Ref<StateSkillResult> asState() const;
+  Reflect::Ref<BuffAddOrRemoveSkillResult> asBuff() const;
 
   static void Bind(Reflect::ClassBuilder<BaseSkillResult>& b);
 };

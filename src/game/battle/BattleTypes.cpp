@@ -15,6 +15,7 @@
 #include "game/battle/SharedPropertyData.h"
 #include "game/battle/ShareSkillResult.h"
 #include "game/battle/ShareSkillResultList.h"
+#include "game/battle/SkillTypes.h"
 #include "game/battle/SharedUserData.h"
 #include "game/core/ClientApp.h"
 #include "reflect/Registry.h"
@@ -62,6 +63,7 @@ void RegisterBattleTypes() {
   Registry::Register<LoadBehaviorCompleteEventArgs>(ns, "LoadBehaviorCompleteEventArgs");
   Registry::Register<LoadBehaviorAllCompleteEventArgs>(ns, "LoadBehaviorAllCompleteEventArgs");
   RegisterBattleTasks();
+  RegisterSkillTypes();
 }
 
 }  // namespace Game::Runtime

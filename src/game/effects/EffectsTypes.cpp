@@ -6,6 +6,7 @@
 #include "game/effects/EmitManager.h"
 #include "game/effects/GlobalEffect.h"
 #include "game/effects/HurtBone.h"
+#include "game/effects/PlaySound.h"
 #include "game/effects/HurtText.h"
 #include "game/effects/MaterialPropertyToShader.h"
 #include "game/effects/ParticleBornControl.h"
@@ -22,6 +23,7 @@ void RegisterEffectsTypes() {
   Registry::Register<ShaderParms>(ns, "ShaderParms");
   Registry::Register<MaterialPropertyToShader>(ns, "MaterialPropertyToShader");
   Registry::Register<HurtBone>(ns, "HurtBone");
+  Registry::Register<PlaySound>(ns, "PlaySound");
   Registry::Register<ColorUtility>(ns, "ColorUtility");
   Registry::Register<ParticleUtility>(ns, "ParticleUtility");
   Registry::Register<ParticleBornControl>(ns, "ParticleBornControl");
