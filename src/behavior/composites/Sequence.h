@@ -13,13 +13,6 @@ class Sequence : public Composite {
   bool Reconsiders() override { return MayAbort(); }
   bool Reconsider(TaskStatus& answer) override;
 
- protected:
-  bool ReconsidersByAborts() const override { return true; }
-  TaskStatus RunOnFrom(std::size_t child) override {
-    current_ = child;
-    return RunOn();
-  }
-
  private:
   TaskStatus RunOn();
 

@@ -17,17 +17,6 @@ class Composite : public ParentTask {
   AbortType abortType = AbortType::None;
 
  protected:
-  // A composite whose Reconsider is CheckAborts followed, when a child
-  // changed, by running on from that child answers true and runs on in
-  // RunOnFrom; the tree then makes those checks itself from a flat list kept
-  // for the running branch, and calls RunOnFrom once a child changed (after
-  // aborting the running one). Others are asked through Reconsider.
-  virtual bool ReconsidersByAborts() const { return false; }
-  virtual TaskStatus RunOnFrom(std::size_t child) {
-    (void)child;
-    return TaskStatus::Failure;
-  }
-
   // For a composite whose child `running` runs: the earlier child whose
   // conditionals now answer otherwise (its own conditionals with a Self abort,
   // the leading conditionals of a child composite with a LowerPriority abort),
@@ -37,7 +26,6 @@ class Composite : public ParentTask {
   bool MayAbort();
 
  private:
-  friend class BehaviorTree;
   // How CheckAborts looks again at each child, and how many conditionals lead
   // the children; worked out once, as the children and abort types are fixed
   // once the tree is built.

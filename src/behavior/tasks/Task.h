@@ -8,15 +8,12 @@
 //   OnBehaviorComplete  when the tree it belongs to ends (completed or stopped)
 // Inputs and outputs are shared variables declared with Port in the
 // constructor, which also gives their defaults.
-#include <cstddef>
 #include <cstdint>
-#include <new>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "behavior/memory/TreeArena.h"
 #include "behavior/tasks/TaskPort.h"
 #include "behavior/tasks/TaskStatus.h"
 
@@ -37,11 +34,6 @@ class Task {
   Task(const Task&) = delete;
   Task& operator=(const Task&) = delete;
   virtual ~Task() = default;
-  // A tree's tasks live in its arena (over-aligned ones on the heap).
-  static void* operator new(std::size_t size) { return TreeArena::Allocate(size); }
-  static void operator delete(void* block) noexcept { TreeArena::Free(block); }
-  static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
-  static void operator delete(void* block, std::align_val_t a) noexcept { ::operator delete(block, a); }
 
   virtual void OnAwake() {}
   virtual void OnStart() {}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "behavior/memory/TreeArena.h"
 #include "behavior/tasks/Composite.h"
 #include "behavior/tasks/ParentTask.h"
 #include "behavior/tree/BehaviorManager.h"
@@ -24,7 +23,7 @@ ExternalBehavior* BehaviorTree::GetExternalBehavior() const { return external_.G
 void BehaviorTree::SetExternalBehavior(ExternalBehavior* behavior) {
   const bool wasRunning = status_ == TaskStatus::Running && !paused_;
   DisableBehavior();
-  ClearBranch();
+  branch_.clear();
   root_.reset();
   variables_.clear();
   bindings_.clear();
@@ -33,11 +32,8 @@ void BehaviorTree::SetExternalBehavior(ExternalBehavior* behavior) {
   external_ = behavior;
   if (behavior == nullptr) return;
   behaviorName_ = behavior->BehaviorName();
-  {
-    TreeArena::Scope arena;
-    for (const auto& v : behavior->Variables()) variables_.push_back(v->Clone());
-    if (behavior->Root()) root_ = Build(*behavior->Root());
-  }
+  for (const auto& v : behavior->Variables()) variables_.push_back(v->Clone());
+  if (behavior->Root()) root_ = Build(*behavior->Root());
   if (wasRunning || (StartWhenEnabled && isActiveAndEnabled())) Begin();
 }
 
@@ -53,7 +49,6 @@ std::unique_ptr<Task> BehaviorTree::Build(const TaskSpec& spec) {
     } else if (input.global) {
       SharedVariable* global = GlobalVariables::Instance()->GetVariable(input.variable);
       if (global == nullptr && port->type->CanCreate()) {
-        TreeArena::Outside kept;
         Reflect::Ref<SharedVariable> made(static_cast<SharedVariable*>(port->type->Create()));
         made->SetName(input.variable);
         GlobalVariables::Instance()->SetVariable(made);
@@ -131,13 +126,13 @@ void BehaviorTree::Tick() {
   failedTask_ = nullptr;
   try {
     if (branchRun_ != runs_) {
-      ClearBranch();
+      branch_.clear();
       branchRun_ = runs_;
     }
     const unsigned run = runs_;
     TaskStatus answer = branch_.empty() ? TickRoot() : TickBranch();
     if (answer != TaskStatus::Running && status_ == TaskStatus::Running) End(answer);
-    else if (run != runs_) ClearBranch();
+    else if (run != runs_) branch_.clear();
   } catch (const std::exception& e) {
     Fail(e.what());
   } catch (...) {
@@ -165,7 +160,17 @@ TaskStatus BehaviorTree::TickBranch() {
   TaskStatus answer = TaskStatus::Running;
   Task* current = nullptr;
   try {
-    if (!LookAgain(level, answer, current)) {
+    bool reconsidered = false;
+    for (std::size_t k = 0; k < level && !reconsidered; ++k) {
+      if (!branch_[k].reconsiders) continue;
+      current = branch_[k].task;
+      reconsidered = static_cast<ParentTask*>(current)->Reconsider(answer);
+      if (reconsidered) {
+        level = k;
+        answer = current->Conclude(answer);
+      }
+    }
+    if (!reconsidered) {
       current = nullptr;
       answer = branch_[level].task->Tick();
     }
@@ -178,46 +183,12 @@ TaskStatus BehaviorTree::TickBranch() {
     throw;
   }
   if (answer != TaskStatus::Running) {
-    ClearBranch();
+    branch_.clear();
   } else if (level + 1 < branch_.size() || !branch_[level].leaf) {
     branch_.resize(level + 1);
     ExtendBranch();
   }
   return answer;
-}
-
-bool BehaviorTree::LookAgain(std::size_t& level, TaskStatus& answer, Task*& current) {
-  const std::size_t n = watches_.size();
-  for (std::size_t w = 0; w < n; ++w) {
-    const Watch& watch = watches_[w];
-    if (watch.level >= level) break;
-    current = branch_[watch.level].task;
-    if (watch.conditional == nullptr) {
-      if (!static_cast<ParentTask*>(current)->Reconsider(answer)) continue;
-    } else {
-      const TaskStatus before = watch.conditional->Status();
-      if (watch.leading && before == TaskStatus::Inactive) {
-        // A conditional the composite never reached last time has nothing to change from.
-        while (w + 1 < n && watches_[w + 1].conditional != nullptr && watches_[w + 1].level == watch.level &&
-               watches_[w + 1].child == watch.child)
-          ++w;
-        continue;
-      }
-      if (watch.conditional->Tick() == before) continue;
-      branch_[watch.level + 1].task->Abort();
-      answer = static_cast<Composite*>(current)->RunOnFrom(watch.child);
-    }
-    level = watch.level;
-    answer = current->Conclude(answer);
-    return true;
-  }
-  current = nullptr;
-  return false;
-}
-
-void BehaviorTree::ClearBranch() {
-  branch_.clear();
-  watches_.clear();
 }
 
 void BehaviorTree::ExtendBranch() {
@@ -227,36 +198,9 @@ void BehaviorTree::ExtendBranch() {
     Task* child = parent != nullptr ? parent->RunningChild() : nullptr;
     if (child == nullptr) last.leaf = true;
     // Between two runs of its child (a repeater's) the parent ticks whole next time.
-    if (child == nullptr || child->Status() != TaskStatus::Running) break;
+    if (child == nullptr || child->Status() != TaskStatus::Running) return;
     last.reconsiders = parent->Reconsiders();
     branch_.push_back({child, false, false});
-  }
-  Survey();
-}
-
-// The looks CheckAborts would make for each reconsidering composite on the
-// branch, top down, so a tick goes over one short list.
-void BehaviorTree::Survey() {
-  watches_.clear();
-  for (std::size_t k = 0; k + 1 < branch_.size(); ++k) {
-    if (!branch_[k].reconsiders) continue;
-    Composite* composite = branch_[k].task->AsComposite();
-    if (composite == nullptr || !composite->ReconsidersByAborts()) {
-      watches_.push_back({nullptr, k, 0, false});
-      continue;
-    }
-    const Task* running = branch_[k + 1].task;
-    for (std::size_t i = 0; i < composite->children_.size() && composite->children_[i].get() != running; ++i) {
-      Task& child = *composite->children_[i];
-      if (composite->watch_[i] == Composite::Watch::Conditional) {
-        watches_.push_back({&child, k, i, false});
-      } else if (composite->watch_[i] == Composite::Watch::LeadingConditionals) {
-        auto& lead = static_cast<Composite&>(child);
-        lead.MayAbort();
-        for (std::size_t j = 0; j < lead.leadingConditionals_; ++j)
-          watches_.push_back({lead.children_[j].get(), k, i, true});
-      }
-    }
   }
 }
 

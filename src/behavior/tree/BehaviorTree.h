@@ -126,24 +126,7 @@ class BehaviorTree : public Engine::MonoBehaviour {
     bool leaf;         // has no running child to follow (a leaf, a parallel)
   };
 
-  // One look the running branch makes before its deepest task ticks, in the
-  // order walking down from the root makes them: a conditional of a child
-  // `child` of the composite at `level` ticked again (`leading`: one of the
-  // conditionals that lead that child composite, looked at only up to the
-  // first its last run never reached), or, with no conditional, the
-  // Reconsider of the parent at `level`.
-  struct Watch {
-    Task* conditional;
-    std::size_t level;
-    std::size_t child;
-    bool leading;
-  };
-
   std::unique_ptr<Task> Build(const TaskSpec& spec);
-  void ClearBranch();
-  void Survey();
-  // Walks the watches; true when one changed the branch at `level`, with the answer there.
-  bool LookAgain(std::size_t& level, TaskStatus& answer, Task*& current);
   TaskStatus TickRoot();
   TaskStatus TickBranch();
   void ExtendBranch();
@@ -160,7 +143,6 @@ class BehaviorTree : public Engine::MonoBehaviour {
   std::vector<Reflect::Ref<SharedVariable>> variables_;
   std::vector<Binding> bindings_;
   std::vector<BranchStep> branch_;
-  std::vector<Watch> watches_;
   std::vector<Handler> handlers_;
   std::vector<std::pair<int, std::function<void(BehaviorTree&)>>> endHandlers_;
   int nextHandlerId_ = 1;

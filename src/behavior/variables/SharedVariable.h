@@ -2,11 +2,8 @@
 // A named value that a tree's tasks share. Trees, tasks and scripts hold it
 // reference counted; a tree replaces the variable under a name rather than
 // writing into it, and rebinds the tasks that read that name.
-#include <cstddef>
-#include <new>
 #include <string>
 
-#include "behavior/memory/TreeArena.h"
 #include "reflect/ClassBuilder.h"
 #include "reflect/Ref.h"
 #include "reflect/RefCounted.h"
@@ -22,11 +19,6 @@ namespace Behavior {
 class SharedVariable : public Reflect::RefCounted {
   REFLECT_CLASS(SharedVariable, Reflect::RefCounted)
  public:
-  // Made while a tree builds, a variable lives in the tree's arena (over-aligned ones on the heap).
-  static void* operator new(std::size_t size) { return TreeArena::Allocate(size); }
-  static void operator delete(void* block) noexcept { TreeArena::Free(block); }
-  static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
-  static void operator delete(void* block, std::align_val_t a) noexcept { ::operator delete(block, a); }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   // Marked none: an optional input that was left empty.

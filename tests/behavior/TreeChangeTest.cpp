@@ -1,5 +1,4 @@
-// A tree's tasks and variables share one block of memory per tree; these
-// cases change a tree after it was built and keep its parts beyond its end.
+// Trees changed after they were built, and parts of a tree kept beyond its end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +10,7 @@
 #include "behavior/variables/SharedInt.h"
 #include "behavior/variables/SharedStringList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace BehaviorTest {
 namespace {
@@ -73,20 +73,30 @@ TEST_F(TreeFixture, TasksAddedWhileTheTreeRunsTakePartInItsAborts) {
   EXPECT_EQ(last->Status(), TaskStatus::Inactive);
 }
 
-// Tasks made past the first block of a tree's memory keep their own names and
-// inputs: a long sequence runs every task once, in order.
-TEST_F(TreeFixture, ATreeLongerThanOneBlockOfMemoryRunsEveryTaskInOrder) {
-  std::string children, expected;
-  for (int i = 0; i < 300; ++i) {
-    const std::string name = "t" + std::to_string(i);
-    children += std::string(i ? "," : "") + R"({"task": "Test.Journal", "name": ")" + name +
-                R"(", "inputs": {"steps": ["end"]}})";
-    expected += (i ? "," : "") + name + ":end";
-  }
-  Behavior::BehaviorTree* tree =
-      StartTree(R"({"behavior": "Long", "root": {"task": "Sequence", "children": [)" + children + "]}}");
-  EXPECT_EQ(RunToEnd(tree), TaskStatus::Success);
-  EXPECT_EQ(TakeJournal(), expected);
+// Whether a tree may tick follows its object's whole line of parents and its
+// own switch, as they change after the tree started.
+TEST_F(TreeFixture, ATreeStartedUnderAnInactiveParentWaitsUntilTheWholeLineIsActive) {
+  auto* grandparent = new Engine::GameObject("Grandparent");
+  auto* parent = new Engine::GameObject("Parent");
+  parent->transform()->SetParent(grandparent->transform());
+  grandparent->SetActive(false);
+  auto* object = new Engine::GameObject("Child");
+  object->transform()->SetParent(parent->transform());
+  auto* tree = object->AddComponent<Behavior::BehaviorTree>();
+  tree->StartWhenEnabled = false;
+  tree->SetExternalBehavior(Load(kCounter));
+  tree->EnableBehavior();
+  Frames(1);
+  EXPECT_EQ(TakeJournal(), "");
+  EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Running);
+  grandparent->SetActive(true);
+  parent->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(TakeJournal(), "");
+  tree->EnableBehavior();
+  parent->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(TakeJournal(), "count:update,count:update");
 }
 
 }  // namespace
