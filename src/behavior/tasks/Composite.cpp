@@ -18,7 +18,8 @@ void Composite::Survey() {
 }
 
 bool Composite::MayAbort() {
-  if (mayAbort_ < 0) Survey();
+  // A child added at run time is surveyed too.
+  if (mayAbort_ < 0 || watch_.size() != children_.size()) Survey();
   return mayAbort_ == 1;
 }
 
@@ -43,7 +44,7 @@ std::size_t Composite::CheckAborts(std::size_t running) {
 }
 
 bool Composite::LeadingConditionalsChanged() {
-  if (mayAbort_ < 0) Survey();
+  if (mayAbort_ < 0 || watch_.size() != children_.size()) Survey();
   for (std::size_t i = 0; i < leadingConditionals_; ++i) {
     Task& child = *children_[i];
     TaskStatus before = child.Status();

@@ -122,7 +122,7 @@ void BehaviorTree::End(TaskStatus status) {
 }
 
 void BehaviorTree::Tick() {
-  if (status_ != TaskStatus::Running || paused_ || !isActiveAndEnabled()) return;
+  if (status_ != TaskStatus::Running || paused_ || !live_) return;
   failedTask_ = nullptr;
   try {
     if (branchRun_ != runs_) {
@@ -340,10 +340,14 @@ void BehaviorTree::RemoveEndHandler(int id) {
 }
 
 void BehaviorTree::OnEnable() {
+  live_ = true;
   if (StartWhenEnabled || paused_) EnableBehavior();
 }
 
-void BehaviorTree::OnDisable() { DisableBehavior(PauseWhenDisabled); }
+void BehaviorTree::OnDisable() {
+  live_ = false;
+  DisableBehavior(PauseWhenDisabled);
+}
 
 void BehaviorTree::OnDestroy() {
   DisableBehavior();

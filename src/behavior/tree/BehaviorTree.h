@@ -153,6 +153,9 @@ class BehaviorTree : public Engine::MonoBehaviour {
   TaskStatus status_ = TaskStatus::Inactive;
   bool paused_ = false;
   bool awoken_ = false;
+  // Whether the component is enabled on an active object, as the engine's
+  // enable and disable notices tell it, so a tick need not walk the object's parents.
+  bool live_ = false;
   const Task* failedTask_ = nullptr;
   // The tree's place in the behavior manager's list while it runs.
   friend class BehaviorManager;
