@@ -14,6 +14,7 @@
 #include "reflect/Callable.h"
 #include "reflect/ConversionError.h"
 #include "reflect/Convert.h"
+#include "reflect/Ref.h"
 #include "reflect/TypeInfo.h"
 
 namespace Lua {
@@ -90,6 +91,8 @@ void pushAny(lua_State* L, const std::any& value) {
     function->Push(L);
   } else if (const auto* variant = std::any_cast<Variant>(&value)) {
     Marshal::Push(L, *variant);
+  } else if (const auto* record = std::any_cast<Reflect::Ref<Reflect::RefCounted>>(&value)) {
+    ObjectBinding::PushObject(L, Reflect::ObjectRef(record->Get()));
   } else {
     AnyBox::Push(L, value);
   }

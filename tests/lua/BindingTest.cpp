@@ -226,6 +226,21 @@ TEST_F(BindingTest, RecordsAreHeldByEveryHolder) {
   EXPECT_EQ(LuaTest::Payload::Alive, 0);
 }
 
+TEST_F(BindingTest, ARecordHeldByReferenceInAnAnyReachesScriptsAsThatRecord) {
+  auto payload = Reflect::MakeRef<LuaTest::Payload>("held");
+  env->SetGlobal("p", payload.Get());
+  counter->stored = std::any(Reflect::Ref<Reflect::RefCounted>(payload.Get()));
+  EXPECT_TRUE(Run("v = c:Load(); return rawequal(v, p) and v.name == 'held'").AsBool());
+  counter->stored.reset();
+  payload.reset();
+  env->DoString("p = nil");
+  env->FullGc();
+  EXPECT_EQ(Run("return v.name").AsString(), "held");
+  env->DoString("v = nil");
+  env->FullGc();
+  EXPECT_EQ(LuaTest::Payload::Alive, 0);
+}
+
 TEST_F(BindingTest, ValueTypesAreCopiesWithOperators) {
   auto results = env->DoString(R"(
     local a = Test.Point(1, 2)

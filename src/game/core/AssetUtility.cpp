@@ -16,16 +16,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fill(std::string_view pattern, std::string_view assetName) {
+void fillInto(std::string& out, std::string_view pattern, std::string_view assetName) {
   constexpr std::string_view kSlot = "{0}";
-  std::string out;
+  out.clear();
   std::size_t from = 0;
   for (std::size_t at = pattern.find(kSlot); at != std::string_view::npos; at = pattern.find(kSlot, from)) {
     out.append(pattern.substr(from, at - from)).append(assetName);
     from = at + kSlot.size();
   }
-  return out.append(pattern.substr(from));
+  out.append(pattern.substr(from));
 }
+
+std::string fill(std::string_view pattern, std::string_view assetName) {
+  std::string out;
+  fillInto(out, pattern, assetName);
+  return out;
+}
+
+constexpr std::string_view kUIPath = "Assets/Game/BuildResources/UI/Prefabs/{0}.prefab";
 
 // Names come from scripts, so they must not reach outside the folder they are
 // meant for.
@@ -64,7 +72,8 @@ void listFiles(const fs::path& folder, std::vector<std::string>& out) {
 std::string AssetUtility::GetModelsPath(std::string_view n) { return fill("Assets/Game/BuildResources/Models/Prefabs/{0}.prefab", n); }
 std::string AssetUtility::GetEffectPath(std::string_view n) { return fill("Assets/Game/BuildResources/Effect/Prefabs/{0}.prefab", n); }
 std::string AssetUtility::GetLuaScriptsPath(std::string_view n) { return fill("Assets/Game/BuildResources/LuaScripts/{0}.lua.bytes", n); }
-std::string AssetUtility::GetUIPath(std::string_view n) { return fill("Assets/Game/BuildResources/UI/Prefabs/{0}.prefab", n); }
+std::string AssetUtility::GetUIPath(std::string_view n) { return fill(kUIPath, n); }
+void AssetUtility::GetUIPath(std::string_view n, std::string& path) { fillInto(path, kUIPath, n); }
 std::string AssetUtility::GetScenePath(std::string_view n) { return fill("Assets/Game/BuildResources/Scene/scene/{0}.unity", n); }
 std::string AssetUtility::GetNativeUIPath(std::string_view n) { return fill("UI/Prefabs/{0}", n); }
 std::string AssetUtility::GetDictionaryPath(std::string_view n) { return fill("Assets/Game/BuildResources/Localization/{0}.xml", n); }
@@ -120,7 +129,7 @@ void AssetUtility::Bind(Reflect::ClassBuilder<AssetUtility>& b) {
   b.StaticMethod("GetModelsPath", &AssetUtility::GetModelsPath, {"assetName"})
       .StaticMethod("GetEffectPath", &AssetUtility::GetEffectPath, {"assetName"})
       .StaticMethod("GetLuaScriptsPath", &AssetUtility::GetLuaScriptsPath, {"assetName"})
-      .StaticMethod("GetUIPath", &AssetUtility::GetUIPath, {"assetName"})
+      .StaticMethod("GetUIPath", static_cast<std::string (*)(std::string_view)>(&AssetUtility::GetUIPath), {"assetName"})
       .StaticMethod("GetScenePath", &AssetUtility::GetScenePath, {"assetName"})
       .StaticMethod("GetNativeUIPath", &AssetUtility::GetNativeUIPath, {"assetName"})
       .StaticMethod("GetDictionaryPath", &AssetUtility::GetDictionaryPath, {"assetName"})

@@ -18,6 +18,9 @@ class AssetUtility {
   // The module name keeps its dots: the script loader turns them into folders.
   static std::string GetLuaScriptsPath(std::string_view assetName);
   static std::string GetUIPath(std::string_view assetName);
+  // The same path written over `path`: a buffer kept by the caller builds it
+  // without the heap once it has grown.
+  static void GetUIPath(std::string_view assetName, std::string& path);
   static std::string GetScenePath(std::string_view assetName);
   // A name among the engine's built-in resources, not the downloadable ones.
   static std::string GetNativeUIPath(std::string_view assetName);

@@ -2,11 +2,11 @@
 
 namespace Game::Runtime {
 
-CloseUIFormEventArgs& CloseUIFormEventArgs::Fill(std::string uiAssetName, int serialId, std::string groupname,
-                                                 std::any userData) {
-  UIAssetName = std::move(uiAssetName);
+CloseUIFormEventArgs& CloseUIFormEventArgs::Fill(const std::string& uiAssetName, int serialId,
+                                                 const std::string& groupname, std::any userData) {
+  UIAssetName = uiAssetName;
   SerialId = serialId;
-  GroupName = std::move(groupname);
+  GroupName = groupname;
   UserData = std::move(userData);
   return *this;
 }

@@ -19,7 +19,8 @@ class CloseUIFormEventArgs : public Framework::GameEventArgs {
   std::string UIAssetName;
   std::any UserData;
 
-  CloseUIFormEventArgs& Fill(std::string uiAssetName, int serialId, std::string groupname, std::any userData);
+  CloseUIFormEventArgs& Fill(const std::string& uiAssetName, int serialId, const std::string& groupname,
+                             std::any userData);
   // The serial id and group are left as they are, to be overwritten by the next Fill.
   void Clear() override;
 

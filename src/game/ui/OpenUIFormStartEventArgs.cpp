@@ -4,9 +4,9 @@
 
 namespace Game::Runtime {
 
-OpenUIFormStartEventArgs& OpenUIFormStartEventArgs::Fill(int serialId, std::string uiAssetName, std::any userData) {
+OpenUIFormStartEventArgs& OpenUIFormStartEventArgs::Fill(int serialId, const std::string& uiAssetName, std::any userData) {
   SerialId = serialId;
-  UIAssetName = std::move(uiAssetName);
+  UIAssetName = uiAssetName;
   UserData = std::move(userData);
   return *this;
 }

@@ -18,7 +18,7 @@ class OpenUIFormStartEventArgs : public Framework::GameEventArgs {
   std::string UIAssetName;
   std::any UserData;
 
-  OpenUIFormStartEventArgs& Fill(int serialId, std::string uiAssetName, std::any userData);
+  OpenUIFormStartEventArgs& Fill(int serialId, const std::string& uiAssetName, std::any userData);
   void Clear() override;
 
   static void Bind(Reflect::ClassBuilder<OpenUIFormStartEventArgs>& b);

@@ -38,14 +38,25 @@ Framework::UIComponent& required(Framework::UIComponent* ui, const char* operati
 int UIExtension::OpenUI(Framework::UIComponent* ui, const std::string& assetName, const std::string& groupName,
                         Reflect::Ref<UILuaData> luaData) {
   required(ui, "OpenUI");
-  const std::string path = AssetUtility::GetUIPath(assetName);
+  // The path is built in the pooled event's own field, whose buffer has grown
+  // in earlier opens, and the record goes back to the pool whatever happens.
+  auto e = Framework::ReferencePool::Acquire<OpenUIFormStartEventArgs>();
+  AssetUtility::GetUIPath(assetName, e->UIAssetName);
   std::any userData = luaData ? luaData->AsUserData() : std::any();
-  const int serialId = ui->OpenUIForm(path, groupName, 0, false, userData);
-  if (Framework::EventComponent* events = ClientApp::Event()) {
-    auto e = Framework::ReferencePool::Acquire<OpenUIFormStartEventArgs>();
-    e->Fill(serialId, path, std::move(userData));
-    events->Fire(ui, std::move(e));
+  int serialId = 0;
+  try {
+    serialId = ui->OpenUIForm(e->UIAssetName, groupName, 0, false, userData);
+  } catch (...) {
+    Framework::ReferencePool::Release(std::move(e));
+    throw;
   }
+  Framework::EventComponent* events = ClientApp::Event();
+  if (events == nullptr) {
+    Framework::ReferencePool::Release(std::move(e));
+    return serialId;
+  }
+  e->Fill(serialId, e->UIAssetName, std::move(userData));
+  events->Fire(ui, std::move(e));
   return serialId;
 }
 

@@ -5,6 +5,8 @@
 namespace Game::Runtime {
 
 Reflect::Ref<UILuaData> UILuaData::From(const std::any& userData) {
+  if (const auto* ref = std::any_cast<Reflect::Ref<Reflect::RefCounted>>(&userData))
+    return Reflect::Ref<UILuaData>(dynamic_cast<UILuaData*>(ref->Get()));
   if (const auto* ref = std::any_cast<Reflect::Ref<UILuaData>>(&userData)) return *ref;
   if (const auto* variant = std::any_cast<Reflect::Variant>(&userData))
     if (variant->Kind() == Reflect::VariantKind::Object)
@@ -12,7 +14,9 @@ Reflect::Ref<UILuaData> UILuaData::From(const std::any& userData) {
   return {};
 }
 
-std::any UILuaData::AsUserData() { return std::any(Reflect::Variant::FromObject(this)); }
+// A reference fits in the any itself: copying the user data along an open and
+// its events takes nothing from the heap, and scripts still see this record.
+std::any UILuaData::AsUserData() { return std::any(Reflect::Ref<Reflect::RefCounted>(this)); }
 
 void UILuaData::Bind(Reflect::ClassBuilder<UILuaData>& b) {
   using Self = UILuaData;

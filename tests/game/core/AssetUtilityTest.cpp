@@ -86,6 +86,14 @@ TEST(AssetUtility, PathTemplates) {
   EXPECT_EQ(AssetUtility::GetPreloadFileListPath(), "Assets/Game/BuildResources/prefilelist.bytes");
 }
 
+TEST(AssetUtility, UIPathWrittenOverABufferIsTheSamePath) {
+  std::string path = "Assets/Game/BuildResources/left over from an earlier, longer path";
+  AssetUtility::GetUIPath("Login", path);
+  EXPECT_EQ(path, AssetUtility::GetUIPath("Login"));
+  AssetUtility::GetUIPath("", path);
+  EXPECT_EQ(path, "Assets/Game/BuildResources/UI/Prefabs/.prefab");
+}
+
 TEST_F(AssetUtilityFiles, DeVideoPathIsUnderThePersistentFolder) {
   EXPECT_EQ(AssetUtility::GetDeVideoPath("op.mp4"), persistent_.string() + "/deVideos/op.mp4");
 }

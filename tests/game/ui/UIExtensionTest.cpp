@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "UIFormFixture.h"
+#include "framework/event/EventComponent.h"
 #include "framework/reference/ReferencePool.h"
 #include "framework/ui/UIForm.h"
+#include "game/core/ClientApp.h"
 #include "game/ui/CloseUIFormEventArgs.h"
 #include "game/ui/GetOrCreateWindowEventArgs.h"
 #include "game/ui/OpenUIFormStartEventArgs.h"
@@ -81,6 +83,14 @@ TEST_F(UIExtensionTest, SafeCloseIgnoresUnknownIdsAndClosesOneStillLoading) {
   Settle();
   EXPECT_FALSE(ui->HasUIForm(loading));
   EXPECT_THAT(openNames(), testing::ElementsAre("A"));
+}
+
+TEST_F(UIExtensionTest, AnOpenThatFailsGivesItsStartEventBackToThePool) {
+  using Framework::ReferencePool;
+  const std::size_t inUse = ReferencePool::GetUsingCount<OpenUIFormStartEventArgs>();
+  EXPECT_THROW(UIExtension::OpenUI(ui, "A", "NoSuchGroup", {}), std::invalid_argument);
+  EXPECT_EQ(ReferencePool::GetUsingCount<OpenUIFormStartEventArgs>(), inUse);
+  EXPECT_EQ(ClientApp::Event()->EventCount(), 0u);
 }
 
 TEST_F(UIExtensionTest, ScriptsReadEveryFieldOfTheOpenAndCloseEvents) {
