@@ -102,9 +102,15 @@ void UILogic::CallWithUserData(std::string_view key, const std::any& userData) {
   Method_->Call(key, args);
 }
 
+const std::string& UILogic::FormGroupName() {
+  static const std::string none;
+  Framework::UIGroup* group = GetUIForm()->GetUIGroup();
+  return group != nullptr ? group->Name() : none;
+}
+
 void UILogic::RecordNames() {
   Framework::UIForm* form = GetUIForm();
-  luaData->GroupName = form->GetUIGroup() != nullptr ? form->GetUIGroup()->Name() : std::string();
+  luaData->GroupName = FormGroupName();
   luaData->UIFormAssetName = form->UIFormAssetName();
 }
 
@@ -167,7 +173,7 @@ void UILogic::FireClosed() {
   if (events == nullptr) return;
   Framework::UIForm* form = GetUIForm();
   auto e = Framework::ReferencePool::Acquire<CloseUIFormEventArgs>();
-  e->Fill(gameObject()->name(), form->SerialId(), form->GetUIGroup() != nullptr ? form->GetUIGroup()->Name() : "",
+  e->Fill(gameObject()->name(), form->SerialId(), FormGroupName(),
           luaData ? luaData->AsUserData() : std::any());
   events->Fire(this, std::move(e));
 }

@@ -197,6 +197,8 @@ class UILogic : public Framework::UIFormLogic {
   void Call(std::string_view key, std::span<const Reflect::Variant> args = {});
   void CallWithUserData(std::string_view key, const std::any& userData);
   void RecordNames();
+  // The form's UI group name, or an empty name for a form outside any group.
+  const std::string& FormGroupName();
   void BindScript();
   void DeleteTimers();
   void FireClosed();

@@ -110,7 +110,7 @@ UIKit::GObject* UILogic::GetOrCreateWindow(const std::string& windowName, UIKit:
     Framework::UIForm* form = GetUIForm();
     auto e = Framework::ReferencePool::Acquire<GetOrCreateWindowEventArgs>();
     e->Fill(gameObject()->name(), windowName, window, form->SerialId(),
-            form->GetUIGroup() != nullptr ? form->GetUIGroup()->Name() : "",
+            FormGroupName(),
             luaData ? luaData->AsUserData() : std::any());
     events->Fire(this, std::move(e));
   }
