@@ -3393,3 +3393,13 @@ Game.Runtime.Lang = {}
 ---@field YesNOBox fun(self: Game.Runtime.LoadingUILogic, title: string, callback: fun(p1: boolean))
 ---@field OKBox fun(self: Game.Runtime.LoadingUILogic, title: string, callback: fun())
 Game.Runtime.LoadingUILogic = {}
+
+---@class Game.Runtime.ProcedureUpdatableMode: Game.Runtime.ProcedureBase
+---@field m_UpdateTotalZipLength integer
+---@field m_UpdateSuccessCount integer
+---@field m_UpdateAllComplete boolean
+---@field m_UpdateCount integer
+---@field m_UpdateErrorCount integer
+---@field m_CheckVersionCount integer
+---@field m_CheckResourcesCount integer
+Game.Runtime.ProcedureUpdatableMode = {}

@@ -84,10 +84,9 @@ void openAndQuit(const std::string& url) {
 }  // namespace
 
 ProcedureUpdatableMode::ProcedureUpdatableMode() = default;
-ProcedureUpdatableMode::~ProcedureUpdatableMode() {
-  alive_.reset();
-  Subscribe(false);
-}
+// The machine leaves the procedure before destroying it, which unsubscribes;
+// the components may be gone by now.
+ProcedureUpdatableMode::~ProcedureUpdatableMode() = default;
 
 std::int64_t ProcedureUpdatableMode::NowTicks() { return clock() ? clock()() : systemLocalTicks(); }
 void ProcedureUpdatableMode::SetClock(std::function<std::int64_t()> c) { clock() = std::move(c); }
@@ -96,7 +95,7 @@ std::vector<int> ProcedureUpdatableMode::ParseVersion(const std::string& text) {
   std::vector<int> components;
   for (const std::string& part : split(text, '.')) {
     int value = 0;
-    if (!wholeNumber(part, value) || value < 0)
+    if (part.empty() || part[0] < '0' || part[0] > '9' || !wholeNumber(part, value))
       throw std::invalid_argument("the version \"" + text + "\" is not dotted whole numbers");
     components.push_back(value);
   }
@@ -186,7 +185,7 @@ void ProcedureUpdatableMode::Subscribe(bool on) {
   for (const auto& [id, handler] : handlers) {
     if (on)
       events->Subscribe(id, handler);
-    else
+    else if (events->Check(id, handler))  // a pool shut down first has dropped them
       events->Unsubscribe(id, handler);
   }
 }

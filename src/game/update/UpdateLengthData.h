@@ -8,7 +8,7 @@ class UpdateLengthData {
  public:
   explicit UpdateLengthData(std::string name) : Name(std::move(name)) {}
 
-  const std::string Name;
+  std::string Name;
   int Length = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,7 @@
 #include "framework/core/GameEntry.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/GameTypes.h"
 #include "game/core/AssetUtility.h"
@@ -55,11 +57,12 @@
 #include "uikit/Controller.h"
 #include "uikit/EventContext.h"
 #include "uikit/GComponent.h"
+#include "uikit/GProgressBar.h"
 #include "uikit/Stage.h"
 
 extern char** environ;
 
-namespace {
+namespace UpdatableModeTest {
 
 namespace fs = std::filesystem;
 using Game::Runtime::ClientApp;
@@ -242,7 +245,7 @@ class ProcedureUpdatableModeTest : public testing::Test {
     const std::string shipped = (temp.Path() / "shipped").string();
     Engine::SceneManager::LoadSceneFromText(
         R"({"name": "Start", "objects": [{"name": "GameFramework", "components": [
-          {"type": "Framework.BaseComponent"}, {"type": "Framework.EventComponent"},
+          {"type": "Framework.BaseComponent", "fields": {"m_EditorResourceMode": false}}, {"type": "Framework.EventComponent"},
           {"type": "Framework.SettingComponent"}, {"type": "Framework.WebRequestComponent"},
           {"type": "Framework.DownloadComponent"},
           {"type": "Framework.ResourceComponent", "fields": {"m_ResourceMode": "Updatable",
@@ -591,6 +594,28 @@ TEST_F(ProcedureUpdatableModeTest, UpdatesFromAPlainStaticFileServer) {
   EXPECT_EQ(ClientApp::Resource()->UpdatePrefixUri(), "http://127.0.0.1:" + std::to_string(files.Port()));
 }
 
+TEST_F(ProcedureUpdatableModeTest, ARetriedResourceLeavesTheProgressUntilItStartsAgain) {
+  const fs::path out = Pack(1, {{"a.txt", content('a', 3000)}, {"b.txt", content('b', 200000)}});
+  auto serve = Serve(out, {"--truncate-resource", "Assets/Game/BuildResources/b.txt", "--fault-times", "1"});
+  StartClient();
+  std::vector<double> shown;  // the bar's value, each time it changes
+  ProcedureUpdatableMode* procedure = nullptr;
+  std::int64_t total = -1;
+  EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] {
+    if (InPreLoad()) return true;
+    if ((procedure = Procedure()) != nullptr) total = procedure->m_UpdateTotalZipLength;
+    const double value = static_cast<UIKit::GProgressBar*>(Element("n10.n9"))->value();
+    if (shown.empty() || shown.back() != value) shown.push_back(value);
+    return false;
+  }));
+  EXPECT_GT(total, 0);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), static_cast<double>(total)) << "every compressed byte counted once at the end";
+  EXPECT_TRUE(std::adjacent_find(shown.begin(), shown.end(), std::greater<>()) != shown.end())
+      << "the failed attempt's bytes left the sum";
+  EXPECT_EQ(BoxText(), "") << "a retry that succeeds shows no box";
+}
+
 TEST(ProcedureUpdatableModeVersions, CompareNumericallyComponentByComponent) {
   using V = std::vector<int>;
   EXPECT_EQ(ProcedureUpdatableMode::ParseVersion("1.10.0"), (V{1, 10, 0}));
@@ -599,13 +624,13 @@ TEST(ProcedureUpdatableModeVersions, CompareNumericallyComponentByComponent) {
   EXPECT_EQ(ProcedureUpdatableMode::CompareVersions(V{1, 2, 0}, V{1, 2, 0}), 0);
   EXPECT_LT(ProcedureUpdatableMode::CompareVersions(V{1, 2}, V{1, 2, 0}), 0);
   EXPECT_EQ(ProcedureUpdatableMode::NormalizedVersion(ProcedureUpdatableMode::ParseVersion("01.02.003")), "1.2.3");
-  for (const char* bad : {"", "1", "1.", "1.x", "-1.2", "1.2.3.4.5", " 1.2"})
+  for (const char* bad : {"", "1", "1.", "1.x", "-1.2", "-0.1", "+1.2", "1.2.3.4.5", " 1.2", "1..2", "99999999999.1"})
     EXPECT_THROW(ProcedureUpdatableMode::ParseVersion(bad), std::invalid_argument) << bad;
 }
 
-}  // namespace
+}  // namespace UpdatableModeTest
 
-namespace {
+namespace UpdatableModeTest {
 
 // The loading screen drawn headless while the procedure runs; the pictures go
 // to pictures/ beside the executables.
@@ -672,4 +697,4 @@ TEST_F(ProcedureUpdatableModePicture, TheMobileDataBox) {
   EXPECT_GT(yes[0], yes[2] + 60);
 }
 
-}  // namespace
+}  // namespace UpdatableModeTest
