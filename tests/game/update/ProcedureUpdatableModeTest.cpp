@@ -173,6 +173,7 @@ class ProcedureUpdatableModeTest : public testing::Test {
     StopClient();
     ProcedureUpdatableMode::SetClock(nullptr);
     Engine::SdkActivity::SetFreeSpace(std::nullopt);
+    Engine::SdkActivity::SetFailure("Execute", 0);
   }
 
   void MakeSigningKey() {
@@ -517,6 +518,14 @@ TEST_F(ProcedureUpdatableModeTest, OnAndroidFreeSpaceBelowTheTotalAsks) {
     EXPECT_EQ(Run(), "");
     StopClient();
   }
+  // A failed answer carries no figure: nothing is known against the download.
+  fs::remove_all(temp.Path() / "persistent" / "resources");
+  Engine::SdkActivity::SetFreeSpace(1);
+  Engine::SdkActivity::SetFailure("Execute", 3);
+  auto serve = Serve(out);
+  StartClient();
+  EXPECT_EQ(Run(), "");
+  Engine::SdkActivity::SetFailure("Execute", 0);
 }
 
 TEST_F(ProcedureUpdatableModeTest, WithoutNetworkTheOkBoxAsksAgain) {
