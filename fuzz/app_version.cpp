@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/update/ProcedureUpdatableMode.h"
 
@@ -15,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const std::vector<int> version = ProcedureUpdatableMode::ParseVersion(text);
     if (version.size() < 2 || version.size() > 4) std::abort();
-    const std::vector<int> again = ProcedureUpdatableMode::ParseVersion(ProcedureUpdatableMode::NormalizedVersion(version));
+    const std::vector<int> again =
+        ProcedureUpdatableMode::ParseVersion(ProcedureUpdatableMode::NormalizedVersion(version));
     if (ProcedureUpdatableMode::CompareVersions(version, again) != 0) std::abort();
   } catch (const std::invalid_argument&) {
   }

@@ -319,16 +319,15 @@ void ProcedureUpdatableMode::CheckResources() {
       ++m_CheckResourcesCount;
     }
   }
-  resource->CheckResources(
-      Guarded(std::function<void(bool, int, int, std::int64_t, std::int64_t)>(
-          [this](bool need, int, int count, std::int64_t total, std::int64_t totalZip) {
-            OnResourcesChecked(need, count, total, totalZip);
-          })),
-      // The resources cannot be told apart from what is stored: the version check starts over.
-      Guarded(std::function<void(const std::string&)>([this](const std::string& error) {
-        Engine::Debug::LogWarning("ProcedureUpdatableMode: resource check failed: " + error);
-        okBox(1006, Guarded([this] { CheckVersion(); }));
-      })));
+  resource->CheckResources(Guarded(std::function<void(bool, int, int, std::int64_t, std::int64_t)>(
+                               [this](bool need, int, int count, std::int64_t total, std::int64_t totalZip) {
+                                 OnResourcesChecked(need, count, total, totalZip);
+                               })),
+                           // Without a finished check nothing is known to download: the version check starts over.
+                           Guarded(std::function<void(const std::string&)>([this](const std::string& error) {
+                             Engine::Debug::LogWarning("ProcedureUpdatableMode: resource check failed: " + error);
+                             okBox(1006, Guarded([this] { CheckVersion(); }));
+                           })));
 }
 
 void ProcedureUpdatableMode::OnResourcesChecked(bool needUpdate, int updateCount, std::int64_t totalLength,
@@ -362,7 +361,8 @@ void ProcedureUpdatableMode::AskFreeSpace(std::int64_t totalLength, const std::s
         }
         if (free < 1 || free >= totalLength) return BeginDownload(sizeText, sizeMB);
         if (LoadingUILogic* ui = loading())
-          ui->YesNOBox(Lang::GetLang(1008, {sizeText}), Guarded(std::function<void(bool)>([this, sizeText, sizeMB](bool yes) {
+          ui->YesNOBox(Lang::GetLang(1008, {sizeText}),
+                       Guarded(std::function<void(bool)>([this, sizeText, sizeMB](bool yes) {
                          if (yes)
                            BeginDownload(sizeText, sizeMB);
                          else

@@ -1,16 +1,13 @@
-#include "game/update/ProcedureUpdatableMode.h"
-
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,8 +27,8 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Texture2D.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/player/Player.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/GameEntry.h"
@@ -47,6 +44,7 @@
 #include "game/ui/UINativeComponent.h"
 #include "game/update/Lang.h"
 #include "game/update/LoadingUILogic.h"
+#include "game/update/ProcedureUpdatableMode.h"
 #include "game/update/ResourceExtension.h"
 #include "reflect/Json.h"
 #include "reflect/Registry.h"
@@ -106,8 +104,8 @@ std::string content(char seed, std::size_t size) {
 class StaticFileServer {
  public:
   explicit StaticFileServer(const fs::path& folder) {
-    std::vector<std::string> args = {"/usr/bin/python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-                                     "--directory", folder.string()};
+    std::vector<std::string> args = {"/usr/bin/python3", "-u",        "-m",          "http.server",  "0",
+                                     "--bind",           "127.0.0.1", "--directory", folder.string()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -198,10 +196,10 @@ class ProcedureUpdatableModeTest : public testing::Test {
     fs::remove_all(source);
     for (const auto& [name, text] : files) temp.Write("content" + std::to_string(version) + "/" + kAssets + name, text);
     const fs::path out = temp.Path() / ("out" + std::to_string(version));
-    TestSupport::ToolRun run = TestSupport::GameToolProcess::Run(
-        {"pack", source.string(), out.string(), "--internal-version", std::to_string(version), "--key",
-         keyFile.string()},
-        temp.Path() / "pack.err");
+    TestSupport::ToolRun run =
+        TestSupport::GameToolProcess::Run({"pack", source.string(), out.string(), "--internal-version",
+                                           std::to_string(version), "--key", keyFile.string()},
+                                          temp.Path() / "pack.err");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return out;
   }
@@ -250,11 +248,13 @@ class ProcedureUpdatableModeTest : public testing::Test {
           {"type": "Framework.SettingComponent"}, {"type": "Framework.WebRequestComponent"},
           {"type": "Framework.DownloadComponent"},
           {"type": "Framework.ResourceComponent", "fields": {"m_ResourceMode": "Updatable",
-            "m_ReadOnlyPath": ")" + shipped + R"(", "m_ReadWritePath": ")" + rw + R"("}},
+            "m_ReadOnlyPath": ")" +
+            shipped + R"(", "m_ReadWritePath": ")" + rw + R"("}},
           {"type": "Framework.UIComponent"}, {"type": "Game.Runtime.UIPackageManager"},
           {"type": "Game.Runtime.UINativeComponent"},
           {"type": "Framework.ProcedureComponent", "fields": {"m_AvailableProcedureTypeNames":
-            ["Game.Runtime.ProcedureUpdatableMode", ")" + std::string(kPreLoad) + R"("],
+            ["Game.Runtime.ProcedureUpdatableMode", ")" +
+            std::string(kPreLoad) + R"("],
             "m_EntranceProcedureTypeName": "Game.Runtime.ProcedureUpdatableMode"}}]},
           {"name": "Relay", "components": [{"type": "Game.Runtime.WebRequestEventRegister"}]}]})",
         "Start.json");
@@ -301,7 +301,8 @@ class ProcedureUpdatableModeTest : public testing::Test {
   }
   std::string Stored(const std::string& name) const {
     for (const auto& entry : fs::recursive_directory_iterator(temp.Path() / "persistent" / "resources"))
-      if (entry.path().string().find(name) != std::string::npos && entry.path().extension() != ".part") return entry.path();
+      if (entry.path().string().find(name) != std::string::npos && entry.path().extension() != ".part")
+        return entry.path();
     return {};
   }
 
@@ -672,7 +673,8 @@ class ProcedureUpdatableModePicture : public ProcedureUpdatableModeTest {
 };
 
 TEST_F(ProcedureUpdatableModePicture, DuringADownload) {
-  const fs::path out = Pack(1, {{"a.txt", content('a', 3000)}, {"b.bin", std::string(300000, 'q') + content('b', 300000)}});
+  const fs::path out =
+      Pack(1, {{"a.txt", content('a', 3000)}, {"b.bin", std::string(300000, 'q') + content('b', 300000)}});
   auto serve = Serve(out, {"--stall-resource", "Assets/Game/BuildResources/b.bin"});
   StartClient();
   ProcedureUpdatableMode* procedure = nullptr;
