@@ -120,12 +120,13 @@ class StaticFileServer {
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
-    // "Serving HTTP on 127.0.0.1 port 41235 (http://127.0.0.1:41235/) ..."
+    // "Serving HTTP on 127.0.0.1 port 41235 (http://127.0.0.1:41235/) ..."; the pipe stays open while the
+    // server runs, as the server dies of a write to a closed one.
+    out_ = out[0];
     std::string line;
     char c = 0;
-    pollfd fd{out[0], POLLIN, 0};
-    while (line.find(") ...") == std::string::npos && ::poll(&fd, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1) line += c;
-    ::close(out[0]);
+    pollfd fd{out_, POLLIN, 0};
+    while (line.find('\n') == std::string::npos && ::poll(&fd, 1, 5000) > 0 && ::read(out_, &c, 1) == 1) line += c;
     const std::size_t at = line.find(" port ");
     if (at != std::string::npos) port_ = std::atoi(line.c_str() + at + 6);
   }
@@ -134,6 +135,7 @@ class StaticFileServer {
       ::kill(pid_, SIGTERM);
       ::waitpid(pid_, nullptr, 0);
     }
+    ::close(out_);
   }
   StaticFileServer(const StaticFileServer&) = delete;
   StaticFileServer& operator=(const StaticFileServer&) = delete;
@@ -142,6 +144,7 @@ class StaticFileServer {
 
  private:
   pid_t pid_ = -1;
+  int out_ = -1;
   int port_ = 0;
 };
 
