@@ -32,8 +32,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/GameEntry.h"
+#include "framework/event/EventComponent.h"
+#include "framework/event/EventHandler.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/resource/ResourceUpdateFailureEventArgs.h"
+#include "framework/resource/ResourceUpdateStartEventArgs.h"
+#include "framework/resource/ResourceUpdateSuccessEventArgs.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/GameTypes.h"
@@ -607,26 +612,78 @@ TEST_F(ProcedureUpdatableModeTest, UpdatesFromAPlainStaticFileServer) {
   EXPECT_EQ(ClientApp::Resource()->UpdatePrefixUri(), "http://127.0.0.1:" + std::to_string(files.Port()));
 }
 
+// What the procedure counts for one resource right after each of its update events.
+struct AccountingRecorder {
+  struct Seen {
+    std::string kind;
+    bool listed = false;  // the resource has an entry in the length list
+    int length = 0;
+    double shown = 0;      // the bar's value
+    std::int64_t sum = 0;  // of the list
+  };
+  void Record(const std::string& kind, const std::string& name) {
+    if (!name.ends_with(resource)) return;
+    Seen s{kind};
+    for (const Game::Runtime::UpdateLengthData& d : procedure->m_UpdateLengthData) {
+      s.sum += d.Length;
+      if (d.Name == name) s.listed = true, s.length = d.Length;
+    }
+    s.shown = bar->value();
+    seen.push_back(s);
+  }
+  void OnStart(Reflect::Object*, Framework::GameEventArgs& e) {
+    Record("start", static_cast<Framework::ResourceUpdateStartEventArgs&>(e).Name);
+  }
+  void OnFailure(Reflect::Object*, Framework::GameEventArgs& e) {
+    Record("failure", static_cast<Framework::ResourceUpdateFailureEventArgs&>(e).Name);
+  }
+  void OnSuccess(Reflect::Object*, Framework::GameEventArgs& e) {
+    Record("success", static_cast<Framework::ResourceUpdateSuccessEventArgs&>(e).Name);
+  }
+
+  std::string resource;
+  ProcedureUpdatableMode* procedure = nullptr;
+  UIKit::GProgressBar* bar = nullptr;
+  std::vector<Seen> seen;
+};
+
 TEST_F(ProcedureUpdatableModeTest, ARetriedResourceLeavesTheProgressUntilItStartsAgain) {
   const fs::path out = Pack(1, {{"a.txt", content('a', 3000)}, {"b.txt", content('b', 200000)}});
   auto serve = Serve(out, {"--truncate-resource", "Assets/Game/BuildResources/b.txt", "--fault-times", "1"});
   StartClient();
-  std::vector<double> shown;  // the bar's value, each time it changes
-  ProcedureUpdatableMode* procedure = nullptr;
+  AccountingRecorder recorder{"b.txt"};
+  recorder.bar = static_cast<UIKit::GProgressBar*>(Element("n10.n9"));
+  // Subscribed after the procedure, so each record sees what the procedure made of the event.
+  ASSERT_TRUE(
+      TestSupport::PlayerFrames::RunUntil(player, [&] { return (recorder.procedure = Procedure()) != nullptr; }));
+  using Framework::EventHandler;
+  Framework::EventComponent* events = ClientApp::Event();
+  events->Subscribe(Framework::ResourceUpdateStartEventArgs::EventId(),
+                    EventHandler::Of(&recorder, &AccountingRecorder::OnStart));
+  events->Subscribe(Framework::ResourceUpdateFailureEventArgs::EventId(),
+                    EventHandler::Of(&recorder, &AccountingRecorder::OnFailure));
+  events->Subscribe(Framework::ResourceUpdateSuccessEventArgs::EventId(),
+                    EventHandler::Of(&recorder, &AccountingRecorder::OnSuccess));
   std::int64_t total = -1;
   EXPECT_TRUE(TestSupport::PlayerFrames::RunUntil(player, [&] {
     if (InPreLoad()) return true;
-    if ((procedure = Procedure()) != nullptr) total = procedure->m_UpdateTotalZipLength;
-    const double value = static_cast<UIKit::GProgressBar*>(Element("n10.n9"))->value();
-    if (shown.empty() || shown.back() != value) shown.push_back(value);
+    total = recorder.procedure->m_UpdateTotalZipLength;
     return false;
   }));
-  EXPECT_GT(total, 0);
-  ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.back(), static_cast<double>(total)) << "every compressed byte counted once at the end";
-  EXPECT_TRUE(std::adjacent_find(shown.begin(), shown.end(), std::greater<>()) != shown.end())
-      << "the failed attempt's bytes left the sum";
+  ASSERT_EQ(recorder.seen.size(), 4u) << "start, failure, start again, success";
+  const auto& failure = recorder.seen[1];
+  EXPECT_EQ(failure.kind, "failure");
+  EXPECT_FALSE(failure.listed) << "its bytes left the sum";
+  EXPECT_EQ(failure.shown, static_cast<double>(failure.sum));
+  const auto& again = recorder.seen[2];
+  EXPECT_EQ(again.kind, "start");
+  EXPECT_TRUE(again.listed);
+  EXPECT_EQ(again.length, 0);
+  const auto& success = recorder.seen[3];
+  EXPECT_EQ(success.kind, "success");
+  EXPECT_EQ(success.shown, static_cast<double>(total)) << "every compressed byte counted once at the end";
   EXPECT_EQ(BoxText(), "") << "a retry that succeeds shows no box";
+  StopClient();  // before the recorder goes
 }
 
 TEST(ProcedureUpdatableModeVersions, CompareNumericallyComponentByComponent) {
