@@ -2,6 +2,7 @@
 
 #include "game/update/Lang.h"
 #include "game/update/LoadingUILogic.h"
+#include "game/update/ProcedureUpdatableMode.h"
 #include "game/update/ResourceExtension.h"
 #include "game/update/ResourceVersionInfo.h"
 #include "game/update/ResourceVersionInfoMessage.h"
@@ -16,6 +17,7 @@ void RegisterUpdateTypes() {
   Reflect::Registry::Register<ResourceExtension>(ns, "ResourceExtension");
   Reflect::Registry::Register<Lang>(ns, "Lang");
   Reflect::Registry::Register<LoadingUILogic>(ns, "LoadingUILogic");
+  Reflect::Registry::Register<ProcedureUpdatableMode>(ns, "ProcedureUpdatableMode");
 }
 
 }  // namespace Game::Runtime
