@@ -339,9 +339,13 @@ void Camera::Render() {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : allCameras())
-    if (c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  // The lowest depth wins and, among equals, the first made, as in allCameras.
+  Camera* found = nullptr;
+  for (Camera* c : cameras())
+    if (c->gameObject() != nullptr && c->isActiveAndEnabled() && c->CompareTag("MainCamera") &&
+        (found == nullptr || c->depth < found->depth))
+      found = c;
+  return found;
 }
 
 Camera* Camera::current() { return currentCamera(); }
@@ -352,6 +356,12 @@ std::vector<Camera*> Camera::allCameras() {
     if (c->gameObject() != nullptr && c->isActiveAndEnabled()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return out;
+}
+
+int Camera::allCamerasCount() {
+  return static_cast<int>(std::count_if(cameras().begin(), cameras().end(), [](const Camera* c) {
+    return c->gameObject() != nullptr && c->isActiveAndEnabled();
+  }));
 }
 
 void Camera::RenderAll() {
