@@ -2,7 +2,7 @@
 // a fresh one, and the heap allocations per number, split into what the
 // engine (finding the main camera), the UI toolkit (laying the number's text
 // out), the UI toolkit and tween layer (the number's four UI tweens) and the
-// program itself make.
+// program itself make; and what each frame in between costs the engine.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     }
   }) - AllocationsOf([&] { b.Frames(kNumbers); });
   auto* text = UIKit::UIObjectFactory::New<UIKit::GTextField>();
+  text->SetUBBEnabled(true);  // as a number's text is
   text->SetText(kHurt);
   const long layout = AllocationsOf([&] {
     for (int i = 0; i < kNumbers; ++i) text->SetText(kHurt);
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
   std::printf("  UI toolkit (the text's layout): %.2f\n", static_cast<double>(layout) / kNumbers);
   std::printf("  UI toolkit and tween layer (four UI tweens): %.2f\n", static_cast<double>(ui) / kNumbers);
   std::printf("  program (the rest): %.2f\n", static_cast<double>(total - engine - layout - ui) / kNumbers);
+  std::printf("heap allocations per frame with a camera (engine; left out above): %.2f\n",
+              static_cast<double>(frames) / (kLife * kNumbers));
   benchmark::Shutdown();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct Tweens {
   // setter stored in a track runs); they join at the next step, still in
   // start order.
   std::vector<TweenTrack> incoming;
+  // Tweeners of ended tweens, for the next ones to start.
+  std::vector<std::unique_ptr<Tweener>> idle;
   int busy = 0;
   Engine::FrameStep step;
 };
@@ -68,10 +71,16 @@ void TweenManager::JoinIncoming() {
 }
 
 void TweenManager::DropEnded() {
-  std::vector<TweenTrack>& tracks = State().tracks;
+  Tweens& state = State();
+  std::vector<TweenTrack>& tracks = state.tracks;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < tracks.size(); ++i) {
-    if (tracks[i].Is(TweenTrack::Ended)) continue;
+    if (tracks[i].Is(TweenTrack::Ended)) {
+      tracks[i].scalarSetter = nullptr;
+      tracks[i].tweener->Recycle();
+      state.idle.push_back(std::move(tracks[i].tweener));
+      continue;
+    }
     if (kept != i) {
       tracks[kept] = std::move(tracks[i]);
       tracks[kept].tweener->track_ = static_cast<std::uint32_t>(kept);
@@ -174,7 +183,13 @@ Tweener* TweenManager::Start(Tweener::Kind kind, const Engine::Vector3& from, co
   track.start = from;
   track.end = to;
   track.duration = duration;
-  track.tweener.reset(new Tweener(index));
+  if (state.idle.empty()) {
+    track.tweener.reset(new Tweener(index));
+  } else {
+    track.tweener = std::move(state.idle.back());
+    state.idle.pop_back();
+    track.tweener->track_ = index;
+  }
   track.tweener->durationOrSpeed_ = duration;
   if (kind == Tweener::Kind::Yaw) track.tweener->WrapYawEnd();
   return track.tweener.get();

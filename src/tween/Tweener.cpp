@@ -32,6 +32,20 @@ Tweener::~Tweener() = default;
 
 TweenTrack& Tweener::Track() const { return TweenManager::TrackAt(track_); }
 
+void Tweener::Recycle() {
+  DropHandles();
+  if (companion_) companion_->DropHandles();
+  speedBased_ = false;
+  durationOrSpeed_ = 0;
+  delay_ = 0;
+  vectorSetter_ = nullptr;
+  floatGetter_ = nullptr;
+  vectorGetter_ = nullptr;
+  onUpdate_ = nullptr;
+  onComplete_ = nullptr;
+  transform_ = nullptr;
+}
+
 Tweener* Tweener::SetEase(Ease ease) {
   Track().ease = ease;
   return this;

@@ -2,9 +2,9 @@
 // One running tween: a value that goes from a start to an end value along an
 // ease, over a duration (or at a speed: the duration is then the distance
 // divided by it), after an optional delay. It is owned by the tween manager,
-// which advances it in the frame's tween step and deletes it once it has
-// ended; everyone else holds a handle, which reads null from the step after
-// the end.
+// which advances it in the frame's tween step and, from the step after its
+// end, keeps it for a later tween: its callbacks are gone and every handle
+// to it reads null from then on.
 //
 // A tween ends by completing (the end value is set, then the update and the
 // completion callbacks run), by Kill(false) (nothing more is called) or when
@@ -16,6 +16,7 @@
 // settings need.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
@@ -55,6 +56,11 @@ class Tweener final : public Reflect::Object {
   Tweener* SetTarget(Reflect::Object* target);
   Tweener* OnUpdate(std::function<void()> callback);
   Tweener* OnComplete(std::function<void()> callback);
+  // An object that goes with the tween, such as a higher layer's face of it:
+  // its handles read null with the tween's. It stays with the tweener when
+  // the manager keeps it for a later tween, which may take it up again.
+  Reflect::Object* companion() const { return companion_.get(); }
+  void SetCompanion(std::unique_ptr<Reflect::Object> companion) { companion_ = std::move(companion); }
 
   // Ends the tween; with `complete`, as Complete does.
   void Kill(bool complete);
@@ -89,6 +95,8 @@ class Tweener final : public Reflect::Object {
  private:
   friend class TweenManager;
   explicit Tweener(std::uint32_t track) : track_(track) {}
+  // What an ended tween leaves behind is dropped before it is kept for another.
+  void Recycle();
 
   TweenTrack& Track() const;
   bool TargetGone() const;
@@ -117,6 +125,7 @@ class Tweener final : public Reflect::Object {
   std::function<void()> onUpdate_;
   std::function<void()> onComplete_;
   Reflect::Handle<Engine::Transform> transform_;
+  std::unique_ptr<Reflect::Object> companion_;
 };
 
 }  // namespace Tween

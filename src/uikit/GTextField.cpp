@@ -6,11 +6,9 @@
 #include <cmath>
 
 #include "engine/text/Font.h"
-#include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 #include "uikit/FontManager.h"
 #include "uikit/Painter.h"
-#include "uikit/UBBParser.h"
 #include "uikit/UIConfig.h"
 
 namespace UIKit {
@@ -65,7 +63,7 @@ void GTextField::OnSizeChanged() {
 
 const std::string& GTextField::parsedText() const {
   Update();
-  return plain_;
+  return parsed_.text;
 }
 
 int GTextField::characterCount() const {
@@ -88,15 +86,13 @@ void GTextField::Update() const {
   dirty_ = false;
   laidOutWith_ = f;
   if (ubb_) {
-    UBBParser::Result r = UBBParser::Parse(text_);
-    plain_ = std::move(r.text);
-    colors_ = std::move(r.colors);
+    UBBParser::Parse(text_, parsed_);
   } else {
-    plain_ = text_;
-    colors_.clear();
+    parsed_.text = text_;
+    parsed_.colors.clear();
   }
-  std::vector<char32_t> chars = Engine::TextLayout::Characters(plain_);
-  characters_ = static_cast<int>(chars.size());
+  Engine::TextLayout::Characters(parsed_.text, chars_);
+  characters_ = static_cast<int>(chars_.size());
   glyphs_.clear();
   textSize_ = {0, 0};
   if (f == nullptr) return;
@@ -109,21 +105,21 @@ void GTextField::Update() const {
   style.lineSpacing = format_.lineSpacing;
   style.alignment = format_.align;
   style.wrapWidth = autoSize_ == AutoSizeType::Both ? 0 : width();
-  Engine::TextLayout layout = Engine::TextLayout::Build(*f, plain_, style);
-  textSize_ = layout.size();
+  layout_.Rebuild(*f, parsed_.text, style);
+  textSize_ = layout_.size();
   // The layout leaves out line breaks and the spaces a wrap falls on; each
   // placed glyph is matched to the next character that gives it.
   int size = format_.size > 0 ? format_.size : f->fontSize();
   std::size_t at = 0;
-  for (const Engine::TextLayout::Placed& p : layout.glyphs()) {
+  for (const Engine::TextLayout::Placed& p : layout_.glyphs()) {
     std::size_t look = at;
-    while (look < chars.size()) {
-      auto g = f->Glyph(chars[look], size, format_.strokeWidth);
+    while (look < chars_.size()) {
+      auto g = f->Glyph(chars_[look], size, format_.strokeWidth);
       if (g && g->page == p.glyph.page && g->uv == p.glyph.uv && g->box == p.glyph.box && g->advance == p.glyph.advance)
         break;
       ++look;
     }
-    if (look >= chars.size()) look = at;  // not found: keep the order
+    if (look >= chars_.size()) look = at;  // not found: keep the order
     glyphs_.push_back({p.glyph, p.pen, static_cast<int>(look)});
     at = look + 1;
   }
@@ -143,8 +139,9 @@ void GTextField::Paint(Painter& painter, const Placement& toStage, float alpha) 
     if (g.glyph.page < 0) continue;
     if (visible_ >= 0 && g.character >= visible_) continue;
     Engine::Color c = format_.color;
-    if (static_cast<std::size_t>(g.character) < colors_.size() && colors_[static_cast<std::size_t>(g.character)])
-      c = *colors_[static_cast<std::size_t>(g.character)];
+    const auto& colors = parsed_.colors;
+    if (static_cast<std::size_t>(g.character) < colors.size() && colors[static_cast<std::size_t>(g.character)])
+      c = *colors[static_cast<std::size_t>(g.character)];
     c.a *= alpha;
     // Layout y runs up from the box's top; the UI's runs down.
     float left = g.pen.x + g.glyph.box.x, top = -(g.pen.y + g.glyph.box.yMax());

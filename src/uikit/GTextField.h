@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/text/TextLayout.h"
 #include "uikit/GObject.h"
 #include "uikit/PackageDescription.h"
 #include "uikit/TextFormat.h"
+#include "uikit/UBBParser.h"
 
 namespace Engine {
 class Font;
-class TextLayout;
 }  // namespace Engine
 
 namespace UIKit {
@@ -82,8 +83,11 @@ class GTextField : public GObject {
 
   mutable bool dirty_ = true;
   mutable bool sizing_ = false;
-  mutable std::string plain_;
-  mutable std::vector<std::optional<Engine::Color>> colors_;
+  // The text without markup and its characters' colours.
+  mutable UBBParser::Result parsed_;
+  // The layout's storage, kept so that laying out again allocates nothing new.
+  mutable std::vector<char32_t> chars_;
+  mutable Engine::TextLayout layout_;
   mutable std::vector<Glyph> glyphs_;
   mutable int characters_ = 0;
   mutable Engine::Vector2 textSize_{0, 0};

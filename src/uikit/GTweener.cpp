@@ -49,34 +49,40 @@ Tween::Tweener* GTweener::tween() const { return tween_.Get(); }
 GTweener* GTweener::Start(GObject* target, Property property, Engine::Vector2 to, float duration) {
   if (target == nullptr) throw std::invalid_argument("GTween: no target");
   if (duration < 0) duration = 0;
-  // The tween's setter owns its face, so that the face goes with the tween.
-  std::shared_ptr<GTweener> self(new GTweener(target));
+  // The getters and setters hold no more than the handle, which std::function keeps without allocating.
   Reflect::Handle<GObject> object = target;
   Tween::Tweener* tween = nullptr;
   switch (property) {
     case Property::XY:
-      tween = Tween::TweenManager::ToVector3From(
-          [object] { return Flat(object->position()); },
-          [object, self](const Engine::Vector3& v) { object->SetPosition(v.x, v.y); }, Flat(to), duration);
+      tween = Tween::TweenManager::ToVector3From([object] { return Flat(object->position()); },
+                                                 [object](const Engine::Vector3& v) { object->SetPosition(v.x, v.y); },
+                                                 Flat(to), duration);
       break;
     case Property::Scale:
-      tween = Tween::TweenManager::ToVector3From(
-          [object] { return Flat(object->scale()); },
-          [object, self](const Engine::Vector3& v) { object->SetScale(v.x, v.y); }, Flat(to), duration);
+      tween = Tween::TweenManager::ToVector3From([object] { return Flat(object->scale()); },
+                                                 [object](const Engine::Vector3& v) { object->SetScale(v.x, v.y); },
+                                                 Flat(to), duration);
       break;
     case Property::Y:
       tween = Tween::TweenManager::ToFloatFrom([object] { return object->y(); },
-                                               [object, self](float v) { object->SetY(v); }, to.x, duration);
+                                               [object](float v) { object->SetY(v); }, to.x, duration);
       break;
     case Property::Alpha:
       tween = Tween::TweenManager::ToFloatFrom([object] { return object->alpha(); },
-                                               [object, self](float v) { object->SetAlpha(v); }, to.x, duration);
+                                               [object](float v) { object->SetAlpha(v); }, to.x, duration);
       break;
   }
   // The target keeps the getter and setter from ever meeting a disposed object.
   tween->SetTarget(target)->SetIgnoreTimeScale(true)->SetEase(ToTweenEase(EaseType::QuadOut));
+  // The face goes with the tween; a reused tweener brings the face of its last UI tween.
+  auto* self = dynamic_cast<GTweener*>(tween->companion());
+  if (self == nullptr) {
+    self = new GTweener();
+    tween->SetCompanion(std::unique_ptr<Reflect::Object>(self));
+  }
+  self->target_ = target;
   self->tween_ = tween;
-  return self.get();
+  return self;
 }
 
 GTweener* GTweener::TweenMove(GObject* target, Engine::Vector2 to, float duration) {

@@ -53,7 +53,7 @@ class GTweener : public Reflect::Object {
   static void Bind(Reflect::ClassBuilder<GTweener>& b);
 
  private:
-  explicit GTweener(GObject* target) : target_(target) {}
+  GTweener() = default;
 
   Reflect::Handle<GObject> target_;
   Reflect::Handle<Tween::Tweener> tween_;

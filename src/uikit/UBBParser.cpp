@@ -34,7 +34,15 @@ std::optional<Engine::Color> UBBParser::ParseColor(std::string_view s) {
 
 UBBParser::Result UBBParser::Parse(std::string_view markup) {
   Result out;
-  std::vector<Engine::Color> stack;
+  Parse(markup, out);
+  return out;
+}
+
+void UBBParser::Parse(std::string_view markup, Result& out) {
+  out.text.clear();
+  out.colors.clear();
+  std::vector<Engine::Color>& stack = out.open;
+  stack.clear();
   for (std::size_t i = 0; i < markup.size();) {
     if (markup[i] == '[') {
       std::size_t close = markup.find(']', i);
@@ -64,7 +72,6 @@ UBBParser::Result UBBParser::Parse(std::string_view markup) {
     out.colors.push_back(stack.empty() ? std::nullopt : std::optional<Engine::Color>(stack.back()));
     i += length;
   }
-  return out;
 }
 
 }  // namespace UIKit

@@ -18,9 +18,13 @@ class UBBParser {
     std::string text;
     // One entry per character of `text` (UTF-8 decoded); none: the field's colour.
     std::vector<std::optional<Engine::Color>> colors;
+    // The colour tags open on the way; kept only for its storage.
+    std::vector<Engine::Color> open;
   };
 
   static Result Parse(std::string_view markup);
+  // The same into `out`, reusing its storage: a text parsed again and again allocates nothing new.
+  static void Parse(std::string_view markup, Result& out);
   // "#rrggbb" or "#rrggbbaa".
   static std::optional<Engine::Color> ParseColor(std::string_view text);
 };

@@ -178,6 +178,34 @@ TEST_F(TweenerTest, SpeedBasedDurationIsTheDistanceAtTheSpeed) {
   EXPECT_THROW(linear(0, 1, 0)->SetSpeedBased(true), std::invalid_argument);
 }
 
+TEST_F(TweenerTest, AnEndedTweensTweenerServesALaterTweenWithNothingOfItsOwn) {
+  auto captured = std::make_shared<int>(0);
+  auto* object = new Engine::GameObject("Target");
+  Tweener* first = linear(0, 1, 2)->SetSpeedBased(true)->SetDelay(0.1f)->SetTarget(object);
+  first->OnComplete([this, captured] { ++completions; });
+  Reflect::Handle<Tweener> old = first;
+  frames(8);
+  ASSERT_EQ(completions, 1);
+  ASSERT_TRUE(old.IsNull());
+  EXPECT_EQ(captured.use_count(), 1) << "the ended tween's callbacks are gone";
+
+  Tweener* second = TweenManager::ToFloat(5, 6, 0.3f, nullptr)->SetEase(Ease::Linear);
+  EXPECT_EQ(second, first) << "the tweener is reused";
+  EXPECT_TRUE(old.IsNull()) << "a handle from its earlier use stays null";
+  EXPECT_FALSE(second->IsSpeedBased());
+  EXPECT_FLOAT_EQ(second->Delay(), 0);
+  EXPECT_FLOAT_EQ(second->Duration(), 0.3f);
+  int secondDone = 0;
+  second->OnComplete([&secondDone] { ++secondDone; });
+  Engine::Object::DestroyImmediate(object);
+  const int updatesBefore = updates;
+  frames(3);
+  EXPECT_EQ(secondDone, 1) << "completed, not stopped by the earlier tween's target";
+  EXPECT_EQ(updates, updatesBefore);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FLOAT_EQ(value, 1) << "the earlier setter is not called";
+}
+
 TEST_F(TweenerTest, ATweenWhoseTargetWasDestroyedEndsWithoutCallingBack) {
   struct Case {
     const char* name;

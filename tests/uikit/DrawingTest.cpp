@@ -113,6 +113,37 @@ TEST_F(DrawingTest, UbbColourMarkupColoursItsCharactersOnly) {
   EXPECT_GT(plain.right, right.right);
 }
 
+TEST_F(DrawingTest, AFieldGivenOneTextAfterAnotherMeasuresAndColoursAsAFreshOne) {
+  struct Step {
+    std::string text;
+    bool ubb;
+  };
+  const Step steps[] = {
+      {"[color=#ff0000]HHH [color=#00ff00]II[/color][/color] a long line\nand a second", true},
+      {"-1234", true},
+      {"[b]x[/b]", false},
+      {"", true},
+      {"H[color=#ff0000]H[/color]", true},
+  };
+  UIKit::GTextField* reused = Text("");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.text);
+    reused->SetUBBEnabled(step.ubb);
+    reused->SetText(step.text);
+    UIKit::GTextField* fresh = Text(step.text);
+    fresh->SetUBBEnabled(step.ubb);
+    EXPECT_EQ(reused->parsedText(), fresh->parsedText());
+    EXPECT_EQ(reused->characterCount(), fresh->characterCount());
+    EXPECT_EQ(reused->textSize(), fresh->textSize());
+    EXPECT_EQ(reused->size(), fresh->size());
+    fresh->Dispose();
+  }
+  Counts last = Count(Frame());
+  EXPECT_GT(last.red, 30);
+  EXPECT_GT(last.white, 30);
+  EXPECT_EQ(last.green, 0) << "no colour of an earlier text is left";
+}
+
 TEST_F(DrawingTest, StrokeAndLetterSpacingShowInThePixels) {
   UIKit::GTextField* field = Text("HIH");
   Counts bare = Count(Frame());

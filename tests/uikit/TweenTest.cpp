@@ -84,6 +84,28 @@ TEST_F(TweenTest, ADisposedObjectEndsItsTweenWithoutACall) {
   EXPECT_TRUE(tween.IsNull()) << "the UI tween went with the tween behind it";
 }
 
+TEST_F(TweenTest, ALaterTweenOnAReusedTweenerMovesOnlyItsOwnObjectAndCallsOnlyItsOwnCompletion) {
+  int firstDone = 0, secondDone = 0;
+  Reflect::Handle<GTweener> first =
+      GTweener::TweenFade(object_, 0, 0.5f)->SetEase(UIKit::EaseType::Linear)->OnComplete([&] { ++firstDone; });
+  Step(0.5f);
+  ASSERT_EQ(firstDone, 1);
+  ASSERT_TRUE(first.IsNull());
+  auto* other = UIKit::UIObjectFactory::New<UIKit::GGraph>();
+  GTweener* second = GTweener::TweenMoveY(other, 40, 1)->SetEase(UIKit::EaseType::Linear);
+  second->OnComplete([&] { ++secondDone; });
+  EXPECT_TRUE(first.IsNull()) << "a face from an earlier tween stays null";
+  EXPECT_EQ(second->target(), other);
+  object_->SetAlpha(1);
+  Step(0.5f, 2);
+  EXPECT_FLOAT_EQ(other->y(), 40);
+  EXPECT_FLOAT_EQ(object_->alpha(), 1);
+  EXPECT_EQ(object_->y(), 0);
+  EXPECT_EQ(firstDone, 1);
+  EXPECT_EQ(secondDone, 1);
+  other->Dispose();
+}
+
 TEST_F(TweenTest, AnObjectDisposedDuringTheDelayOrBeforeKillEndsItsTweensWithoutACall) {
   int done = 0;
   Reflect::Handle<GTweener> delayed =

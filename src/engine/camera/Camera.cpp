@@ -35,6 +35,19 @@ std::vector<Camera*>& cameras() {
   return *list;
 }
 
+// The enabled cameras of active objects, by ascending depth and, among
+// equals, in the order they were made, into `out`. Each goes in after the
+// cameras of its depth: unlike std::stable_sort, this needs no buffer.
+void CollectCameras(std::vector<Camera*>& out) {
+  out.clear();
+  for (Camera* c : cameras()) {
+    if (c->gameObject() == nullptr || !c->isActiveAndEnabled()) continue;
+    auto after = std::upper_bound(out.begin(), out.end(), c->depth,
+                                  [](float depth, const Camera* other) { return depth < other->depth; });
+    out.insert(after, c);
+  }
+}
+
 Camera*& currentCamera() {
   static Camera* camera = nullptr;
   return camera;
@@ -339,23 +352,37 @@ void Camera::Render() {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : allCameras())
-    if (c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  // The lowest depth wins and, among equals, the first made, as in allCameras.
+  Camera* found = nullptr;
+  for (Camera* c : cameras())
+    if (c->gameObject() != nullptr && c->isActiveAndEnabled() && c->CompareTag("MainCamera") &&
+        (found == nullptr || c->depth < found->depth))
+      found = c;
+  return found;
 }
 
 Camera* Camera::current() { return currentCamera(); }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : cameras())
-    if (c->gameObject() != nullptr && c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  CollectCameras(out);
   return out;
 }
 
+int Camera::allCamerasCount() {
+  return static_cast<int>(std::count_if(cameras().begin(), cameras().end(), [](const Camera* c) {
+    return c->gameObject() != nullptr && c->isActiveAndEnabled();
+  }));
+}
+
 void Camera::RenderAll() {
-  for (Camera* c : allCameras()) c->Render();
+  // The list is kept from frame to frame; a call from inside rendering finds it taken and makes its own.
+  static auto* spare = new std::vector<Camera*>();
+  std::vector<Camera*> order = std::move(*spare);
+  CollectCameras(order);
+  for (Camera* c : order) c->Render();
+  order.clear();
+  *spare = std::move(order);
   RenderTexture::SetActive(nullptr);
   Renderer::SendVisibilityNotices();
 }

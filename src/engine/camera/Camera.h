@@ -93,7 +93,7 @@ class Camera : public Behaviour {
   static Camera* current();
   // The enabled cameras of active objects, by ascending depth.
   static std::vector<Camera*> allCameras();
-  static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+  static int allCamerasCount();
   // What the frame's Render phase does; the renderers' visibility notices
   // follow the last camera.
   static void RenderAll();

@@ -4,6 +4,7 @@
 // everyone else holds a Reflect::Handle, which reads null once the object is
 // gone.
 #include <string>
+#include <string_view>
 
 #include "engine/core/HideFlags.h"
 #include "reflect/Object.h"
@@ -20,7 +21,8 @@ class Object : public Reflect::Object {
   explicit Object(std::string name) : name_(std::move(name)), instanceId_(NextInstanceId()) {}
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // Copies into the name's own storage: renaming a pooled object allocates nothing once its name has been as long.
+  void SetName(std::string_view name) { name_.assign(name); }
   // Unique among the objects made in this run, never reused.
   int GetInstanceID() const { return instanceId_; }
   HideFlags hideFlags() const { return hideFlags_; }

@@ -64,10 +64,10 @@ bool EmitComponent::ApplyFont(int type) {
     Engine::Debug::LogError("错误字体类型: " + std::to_string(type));
     return false;
   }
-  UIKit::TextFormat format = _numberText->textFormat();
-  format.font = found->second;
+  const UIKit::TextFormat& now = _numberText->textFormat();
+  float strokeWidth = 0;
+  Engine::Color strokeColor = now.strokeColor;
   if (type != 0) {
-    format.strokeWidth = 0;
     auto* bitmap = dynamic_cast<Engine::BitmapFont*>(UIKit::FontManager::GetFont(found->second));
     if (bitmap == nullptr)
       throw std::invalid_argument("EmitComponent.SetHurt: the font '" + found->second + "' of type " +
@@ -75,13 +75,18 @@ bool EmitComponent::ApplyFont(int type) {
     bitmap->SetFontSize(EmitManager::inst()->FontSize);
   } else {
     SetSortingOrder(17);
-    format.strokeWidth = 2;
-    format.strokeColor = ColorUtility::HexToColor("#0E0E7B");
+    strokeWidth = 2;
+    strokeColor = ColorUtility::HexToColor("#0E0E7B");
   }
-  // Each change lays the text out again: a reused number of the same type skips it.
-  const UIKit::TextFormat& now = _numberText->textFormat();
-  if (format.font != now.font || format.strokeWidth != now.strokeWidth || !(format.strokeColor == now.strokeColor))
+  // Each change lays the text out again, and a copy of the format may copy a
+  // long font name: a reused number of the same type skips both.
+  if (found->second != now.font || strokeWidth != now.strokeWidth || !(strokeColor == now.strokeColor)) {
+    UIKit::TextFormat format = now;
+    format.font = found->second;
+    format.strokeWidth = strokeWidth;
+    format.strokeColor = strokeColor;
     _numberText->SetTextFormat(format);
+  }
   return true;
 }
 

@@ -159,6 +159,30 @@ TEST_F(CameraTest, CamerasRenderByDepthInThePlayersRenderPhase) {
   EXPECT_EQ(ScreenPixel(8, 8), (Bytes4{255, 0, 0, 255}));
 }
 
+TEST_F(CameraTest, TheMainCameraIsTheTaggedLiveOneOfLowestDepthFirstMadeAmongEquals) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* untagged = MakeCamera({0, 0, -1}, Color::red());
+  untagged->depth = -5;
+  auto tagged = [](float depth) {
+    Camera* c = MakeCamera({0, 0, -1}, Color::red());
+    c->gameObject()->SetTag("MainCamera");
+    c->depth = depth;
+    return c;
+  };
+  Camera* deep = tagged(3);
+  EXPECT_EQ(Camera::main(), deep);
+  Camera* first = tagged(1);
+  Camera* second = tagged(1);
+  EXPECT_EQ(Camera::main(), first);
+  first->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), second);
+  second->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), deep);
+  first->SetEnabled(true);
+  EXPECT_EQ(Camera::main(), first);
+  EXPECT_EQ(Camera::allCamerasCount(), 3);
+}
+
 TEST_F(CameraTest, APlayersFrameRendersItsCameras) {
   Engine::Player player(Engine::PlayerOptions{0.02, true, 60});
   MakeCamera({0, 0, -1}, Color::green());

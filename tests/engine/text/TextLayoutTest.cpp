@@ -59,6 +59,41 @@ TEST_F(TextLayoutTest, LinesBreakAtSpacesBetweenCjkCharactersAndInsideWordsTooWi
   }
 }
 
+TEST_F(TextLayoutTest, OneLayoutRebuiltOverManyTextsGivesWhatFreshOnesGive) {
+  struct Case {
+    std::string text;
+    std::string wrapTo;
+    TextAlignment align;
+  };
+  // Longer texts before shorter ones: nothing of an earlier build may remain.
+  const Case cases[] = {
+      {"aaa bbb ccc\n你好世界 dd", "aaa bbb", TextAlignment::Center},
+      {"-1234", "", TextAlignment::Right},
+      {"", "", TextAlignment::Left},
+      {"a\n\nb  ", "", TextAlignment::Center},
+      {"aaa    bbb", "aaa", TextAlignment::Left},
+      {"x", "", TextAlignment::Left},
+  };
+  TextLayout reused;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextStyle style;
+    style.alignment = c.align;
+    if (!c.wrapTo.empty()) style.wrapWidth = Width(c.wrapTo);
+    reused.Rebuild(font_, c.text, style);
+    const TextLayout fresh = TextLayout::Build(font_, c.text, style);
+    EXPECT_EQ(reused.lineCount(), fresh.lineCount());
+    EXPECT_EQ(reused.size(), fresh.size());
+    ASSERT_EQ(reused.glyphs().size(), fresh.glyphs().size());
+    for (std::size_t i = 0; i < fresh.glyphs().size(); ++i) {
+      const TextLayout::Placed &a = reused.glyphs()[i], &b = fresh.glyphs()[i];
+      EXPECT_EQ(a.pen, b.pen) << i;
+      EXPECT_EQ(a.glyph.uv, b.glyph.uv) << i;
+      EXPECT_EQ(a.glyph.advance, b.glyph.advance) << i;
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, AWrappedLineStartsAtTheBoxEdgeWithoutTheSpace) {
   TextStyle style;
   style.wrapWidth = Width("aaa");
