@@ -2098,6 +2098,7 @@ Framework.SoundComponent = {}
 ---@field GetGroupEntitys fun(self: Framework.EntityComponent, group: string): Framework.Entity[]
 ---@field HideGroupEntitys fun(self: Framework.EntityComponent, group: string)
 ---@field PauseGroupEntitys fun(self: Framework.EntityComponent, group: string, IsPause: boolean)
+---@field GetEntityBehaviour fun(self: Framework.EntityComponent, eneityID: integer, group: integer): Behavior.BehaviorTree
 Framework.EntityComponent = {}
 
 ---@enum UIKit.AutoSizeType
@@ -2619,7 +2620,7 @@ Game.Runtime.JsonHelper = {}
 ---@field UINative Game.Runtime.UINativeComponent
 ---@field Timer Game.Runtime.TimerComponent
 ---@field UIPackage Game.Runtime.UIPackageManager
----@field PreLoad Framework.GameFrameworkComponent
+---@field PreLoad Game.Runtime.PreLoadComponent
 ---@field QualitySetting Framework.GameFrameworkComponent
 ---@field BehaviorAsset Game.Runtime.BehaviorAsset
 ---@field SDK Game.Runtime.SDKComponent
@@ -2760,6 +2761,33 @@ Game.Runtime.LuaLoadScriptsAllCompleteEventArgs = {}
 ---@field NewClassObj fun(self: Game.Runtime.LuaComponent, fn: string): any
 Game.Runtime.LuaComponent = {}
 
+---@class Game.Runtime.PreLoadCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Progress integer
+---@field MaxProgress integer
+---@field AssetName string
+---@field Asset Engine.Object
+---@field Acquire fun(): Game.Runtime.PreLoadCompleteEventArgs
+---@field Fill fun(self: Game.Runtime.PreLoadCompleteEventArgs, progress: integer, maxProgress: integer, assetName: string, asset: Engine.Object): Game.Runtime.PreLoadCompleteEventArgs
+Game.Runtime.PreLoadCompleteEventArgs = {}
+
+---@class Game.Runtime.PreLoadAllCompleteEventArgs: Framework.GameEventArgs
+---@field EventId integer
+---@field Progress integer
+---@field Acquire fun(): Game.Runtime.PreLoadAllCompleteEventArgs
+---@field Fill fun(self: Game.Runtime.PreLoadAllCompleteEventArgs): Game.Runtime.PreLoadAllCompleteEventArgs
+Game.Runtime.PreLoadAllCompleteEventArgs = {}
+
+---@class Game.Runtime.PreLoadComponent: Framework.GameFrameworkComponent
+---@field LoadProgressCount integer
+---@field MaxLoadProgressCount integer
+---@field State integer
+---@field AddPreLoad fun(self: Game.Runtime.PreLoadComponent, AssetPathName: string)
+---@field StartPreLoad fun(self: Game.Runtime.PreLoadComponent)
+---@field GetAsset fun(self: Game.Runtime.PreLoadComponent, assetName: string): Engine.Object
+---@field UnLoadAsset fun(self: Game.Runtime.PreLoadComponent, assetName: string)
+Game.Runtime.PreLoadComponent = {}
+
 ---@class Game.Runtime.ProcedureLua: Game.Runtime.ProcedureBase
 ---@field isDone boolean
 Game.Runtime.ProcedureLua = {}
@@ -2834,6 +2862,17 @@ Game.Runtime.MaterialPropertyToShader = {}
 ---@field Hurt fun(self: Game.Runtime.HurtBone)
 ---@field Reset fun(self: Game.Runtime.HurtBone)
 Game.Runtime.HurtBone = {}
+
+---@class Game.Runtime.PlaySound: Engine.MonoBehaviour
+---@field AudioName string
+---@field Group string
+---@field DeleyTime number
+---@field IsLoop boolean
+---@field Is3d boolean
+---@field MaxDistance number
+---@field IsBindEntity boolean
+---@field id integer
+Game.Runtime.PlaySound = {}
 
 ---@class Game.Runtime.ColorUtility
 ---@field HexToColor fun(hex: string): Engine.Color
@@ -2974,6 +3013,9 @@ Game.Runtime.BecameEvent = {}
 ---@field PlayhurtBones fun(self: Game.Runtime.EntityLogic)
 ---@field ResethurtBones fun(self: Game.Runtime.EntityLogic)
 ---@field GetCurrentAnimState fun(self: Game.Runtime.EntityLogic): string
+---@field GetOrAddBehavior fun(self: Game.Runtime.EntityLogic, id: integer, AssetName: string): Behavior.BehaviorTree
+---@field GetBehavior fun(self: Game.Runtime.EntityLogic, id: integer): Behavior.BehaviorTree
+---@field PauseBehavior fun(self: Game.Runtime.EntityLogic, IsPause: boolean)
 Game.Runtime.EntityLogic = {}
 
 ---@class Game.Runtime.DefaultEntityLogic: Framework.EntityLogic
@@ -3095,6 +3137,10 @@ Game.Runtime.ResultType = {
 ---@field pid integer
 ---@field resultType Game.Runtime.ResultType
 ---@field targetEffect Game.Runtime.EntityData
+---@field asDamage Game.Runtime.DamageSkillResult
+---@field asAnger Game.Runtime.AngerSkillResult
+---@field asState Game.Runtime.StateSkillResult
+---@field asBuff Game.Runtime.BuffAddOrRemoveSkillResult
 ---@overload fun(): Game.Runtime.BaseSkillResult
 Game.Runtime.BaseSkillResult = {}
 
@@ -3209,6 +3255,61 @@ Game.Runtime.LoadBehaviorCompleteEventArgs = {}
 ---@field Fill fun(self: Game.Runtime.LoadBehaviorAllCompleteEventArgs): Game.Runtime.LoadBehaviorAllCompleteEventArgs
 Game.Runtime.LoadBehaviorAllCompleteEventArgs = {}
 
+---@class Game.Runtime.BoxRangeCheck: Engine.MonoBehaviour
+---@field enterEntityList integer[]
+---@field GetEnterEntityList fun(self: Game.Runtime.BoxRangeCheck): integer[]
+Game.Runtime.BoxRangeCheck = {}
+
+---@class Game.Runtime.TriggerPoint: Engine.MonoBehaviour
+---@field TriggerGameObject Engine.GameObject
+---@field EnterPoint Engine.GameObject
+---@field Angles Engine.Vector3
+---@field EnterCallBack fun(p1: Engine.GameObject, p2: boolean, p3: Game.Runtime.TriggerPoint)
+---@field IsEnter boolean
+Game.Runtime.TriggerPoint = {}
+
+---@class Game.Runtime.Delay: Engine.MonoBehaviour
+---@field delayTime number
+Game.Runtime.Delay = {}
+
+---@class Game.Runtime.DamageSkillResult: Game.Runtime.BaseSkillResult
+---@field HP integer
+---@field Type integer
+---@field anger integer
+---@overload fun(): Game.Runtime.DamageSkillResult
+Game.Runtime.DamageSkillResult = {}
+
+---@class Game.Runtime.AngerSkillResult: Game.Runtime.BaseSkillResult
+---@field Anger integer
+---@overload fun(): Game.Runtime.AngerSkillResult
+Game.Runtime.AngerSkillResult = {}
+
+---@class Game.Runtime.StateSkillResult: Game.Runtime.BaseSkillResult
+---@field State integer
+---@overload fun(): Game.Runtime.StateSkillResult
+Game.Runtime.StateSkillResult = {}
+
+---@class Game.Runtime.BuffAddOrRemoveSkillResult: Game.Runtime.BaseSkillResult
+---@field Type integer
+---@field action string
+---@field effect Game.Runtime.EntityData
+---@field childName string
+---@field removeIDs integer[]
+---@overload fun(): Game.Runtime.BuffAddOrRemoveSkillResult
+Game.Runtime.BuffAddOrRemoveSkillResult = {}
+
+---@class Game.Runtime.BuffInfoSkillResult: Game.Runtime.BaseSkillResult
+---@field sid integer
+---@field cid integer
+---@overload fun(): Game.Runtime.BuffInfoSkillResult
+Game.Runtime.BuffInfoSkillResult = {}
+
+---@class Game.Runtime.SharedNamedVariableList: Behavior.SharedVariable
+---@field Value Behavior.SharedVariable[]
+---@overload fun(): Game.Runtime.SharedNamedVariableList
+---@overload fun(value: Behavior.SharedVariable[]): Game.Runtime.SharedNamedVariableList
+Game.Runtime.SharedNamedVariableList = {}
+
 ---@enum Game.Runtime.LuaType
 Game.Runtime.LuaType = {
   Scripts = 0,
@@ -3226,6 +3327,27 @@ Game.Runtime.LuaType = {
 ---@overload fun(fn: string, userData: any): Game.Runtime.UILuaData
 ---@overload fun(fn: string, userData: any, luaType: Game.Runtime.LuaType): Game.Runtime.UILuaData
 Game.Runtime.UILuaData = {}
+
+---@class Game.Runtime.Injection: Reflect.RefCounted
+---@field VariableName string
+---@field ComponentName string
+---@overload fun(): Game.Runtime.Injection
+---@overload fun(VariableName: string, ComponentName: string): Game.Runtime.Injection
+Game.Runtime.Injection = {}
+
+---@class Game.Runtime.UIInjection: Reflect.RefCounted
+---@field WindowName string
+---@field ComponentName string
+---@field injections Game.Runtime.Injection[]
+---@overload fun(): Game.Runtime.UIInjection
+---@overload fun(WindowName: string, ComponentName: string, injections: Game.Runtime.Injection[]): Game.Runtime.UIInjection
+Game.Runtime.UIInjection = {}
+
+---@class Game.Runtime.GoWarperData: Reflect.RefCounted
+---@field ui UIKit.GGraph
+---@field userData any
+---@overload fun(ui: UIKit.GGraph, userData: any): Game.Runtime.GoWarperData
+Game.Runtime.GoWarperData = {}
 
 ---@class Game.Runtime.UIPackageManager: Framework.GameFrameworkComponent
 ---@field AddPackage fun(self: Game.Runtime.UIPackageManager, dese: string, PackageName: string, loadResource?: fun()): UIKit.UIPackage # loadResource = nil
@@ -3303,6 +3425,10 @@ Game.Runtime.UIPackageLogic = {}
 ---@field luaData Game.Runtime.UILuaData
 ---@field m_Assets Game.Runtime.UIAssets
 ---@field timerList integer[]
+---@field IsAutoVariable boolean
+---@field m_UIComponentInjections Game.Runtime.UIInjection[]
+---@field m_CloseBttun UIKit.GObject
+---@field WaitEntitysID integer[]
 ---@field GetPackageName fun(self: Game.Runtime.UILogic): string
 ---@field CreateTimer fun(self: Game.Runtime.UILogic, deley: integer, cycle: integer, handler: fun(p1: integer): boolean): integer
 ---@field DeleteTimer fun(self: Game.Runtime.UILogic, id: integer)
@@ -3312,6 +3438,16 @@ Game.Runtime.UIPackageLogic = {}
 ---@field FireEvent fun(self: Game.Runtime.UILogic, eventName: string, args: any)
 ---@field OnEvent fun(self: Game.Runtime.UILogic, eventName: string, args: any)
 ---@field OnClickClose fun(self: Game.Runtime.UILogic)
+---@field GetOrCreateWindow fun(self: Game.Runtime.UILogic, windowName: string, parent?: UIKit.GComponent, IsClearParentChilds?: boolean): UIKit.GObject # parent = nil, IsClearParentChilds = false
+---@field SetAutoInjectionVariable fun(self: Game.Runtime.UILogic, isAuto: boolean)
+---@field InjectionVariable fun(self: Game.Runtime.UILogic, uIInjection: Game.Runtime.UIInjection[])
+---@field AttachEntity fun(self: Game.Runtime.UILogic, graph: UIKit.GGraph, AssetName: string, group: string, userData?: any, isPre?: boolean): integer # userData = nil, isPre = false
+---@field PrintText fun(self: Game.Runtime.UILogic, field: UIKit.GTextField, text: string, interval: integer, onComplete?: fun()) # onComplete = nil
+---@field CancelPrint fun(self: Game.Runtime.UILogic, field: UIKit.GTextField, IsPrintALL?: boolean, IsOnComplete?: boolean) # IsPrintALL = false, IsOnComplete = false
+---@field PlayVideo fun(self: Game.Runtime.UILogic, loader: UIKit.GLoader, VideoName: string, startCallback?: fun(p1: UIKit.GLoader), action?: fun(p1: UIKit.GLoader)) # startCallback = nil, action = nil
+---@field StopVideo fun(self: Game.Runtime.UILogic, loader: UIKit.GLoader)
+---@field GetUICamera fun(self: Game.Runtime.UILogic): Engine.Camera
+---@field WaitOneFrame fun(self: Game.Runtime.UILogic, act?: fun()): Engine.Coroutine # act = nil
 Game.Runtime.UILogic = {}
 
 ---@class Game.Runtime.Fps: Reflect.RefCounted
@@ -3403,3 +3539,22 @@ Game.Runtime.LoadingUILogic = {}
 ---@field m_CheckVersionCount integer
 ---@field m_CheckResourcesCount integer
 Game.Runtime.ProcedureUpdatableMode = {}
+
+---@class Game.Runtime.ProcedureLaunch: Game.Runtime.ProcedureBase
+---@field IsInit boolean
+---@field sdkError boolean
+---@field IsUIOpen boolean
+---@field init_result string
+---@field SDKInit fun(self: Game.Runtime.ProcedureLaunch)
+Game.Runtime.ProcedureLaunch = {}
+
+---@class Game.Runtime.ProcedureEditorMode: Game.Runtime.ProcedureBase
+Game.Runtime.ProcedureEditorMode = {}
+
+---@class Game.Runtime.ProcedurePackageMode: Game.Runtime.ProcedureBase
+---@field IsDone boolean
+Game.Runtime.ProcedurePackageMode = {}
+
+---@class Game.Runtime.ProcedurePreLoad: Game.Runtime.ProcedureBase
+---@field isDone boolean
+Game.Runtime.ProcedurePreLoad = {}

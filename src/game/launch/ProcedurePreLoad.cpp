@@ -38,6 +38,10 @@ bool contains(const std::string& path, const char* part) { return path.find(part
 void ProcedurePreLoad::OnEnter(Framework::ProcedureOwner& procedureOwner) {
   ProcedureBase::OnEnter(procedureOwner);
   Framework::EventComponent* events = ClientApp::Event();
+  if (events == nullptr || preLoad() == nullptr) {
+    Engine::Debug::LogError("preload: the start scene has no event component or no PreLoadComponent");
+    return;
+  }
   events->Subscribe(PreLoadCompleteEventArgs::EventId(),
                     Framework::EventHandler::Of(this, &ProcedurePreLoad::OnPreLoadComplete));
   events->Subscribe(PreLoadAllCompleteEventArgs::EventId(),

@@ -77,15 +77,6 @@ using testing::HasSubstr;
 const std::string kAssets = "Assets/Game/BuildResources/";
 constexpr const char* kPreLoad = "Game.Runtime.ProcedurePreLoad";
 
-// Where the preloading procedure is not built in, this one takes its name: the
-// procedure only has to be left for.
-class PreLoadStandIn : public Game::Runtime::ProcedureBase {
-  REFLECT_CLASS(PreLoadStandIn, Game::Runtime::ProcedureBase)
- public:
-  bool UseNative() const override { return true; }
-  static void Bind(Reflect::ClassBuilder<PreLoadStandIn>&) {}
-};
-
 std::string fileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -159,8 +150,6 @@ class ProcedureUpdatableModeTest : public testing::Test {
  protected:
   ProcedureUpdatableModeTest() {
     Game::Runtime::RegisterTypes();
-    if (Reflect::Registry::Find(kPreLoad) == nullptr)
-      Reflect::Registry::Register<PreLoadStandIn>("Game.Runtime", "ProcedurePreLoad");
     Engine::Application::SetPlatform("LinuxPlayer");
     Engine::Application::SetVersion("1.0.3");
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -259,7 +248,7 @@ class ProcedureUpdatableModeTest : public testing::Test {
             "m_ReadOnlyPath": ")" +
             shipped + R"(", "m_ReadWritePath": ")" + rw + R"("}},
           {"type": "Framework.UIComponent"}, {"type": "Game.Runtime.UIPackageManager"},
-          {"type": "Game.Runtime.UINativeComponent"},
+          {"type": "Game.Runtime.UINativeComponent"}, {"type": "Game.Runtime.PreLoadComponent"},
           {"type": "Framework.ProcedureComponent", "fields": {"m_AvailableProcedureTypeNames":
             ["Game.Runtime.ProcedureUpdatableMode", ")" +
             std::string(kPreLoad) + R"("],
