@@ -161,7 +161,8 @@ void UILogic::OnOpen(const std::any& userData) {
 
 void UILogic::OnClose(const std::any& userData) {
   UIFormLogic::OnClose(userData);
-  SubscribeEntityShows(false);
+  // The entity-show subscription stays while the form is pooled: nothing waits for an entity once closed, and
+  // subscribing again at every open would cost the heap.
   ReleaseOnClose();
   DeleteTimers();
   CallWithUserData("OnClose", userData);
@@ -235,6 +236,7 @@ void UILogic::OnDestroy() {
 void UILogic::OnApplicationQuit() { Clear(); }
 
 void UILogic::Clear() {
+  SubscribeEntityShows(false);
   ReleaseOnClear();
   if (Method_) {
     Method_->Dispose();

@@ -216,6 +216,7 @@ class UILogic : public Framework::UIFormLogic {
   void StopVideos();
   void ReleaseVideo(UIKit::GLoader* loader, videoRes& res);
   void SubscribeEntityShows(bool subscribe);
+  bool entityShowsSubscribed_ = false;
   void ReleaseOnClose();
   void ReleaseOnClear();
 

@@ -234,10 +234,12 @@ void UILogic::OnShowEntitySuccess(Reflect::Object*, Framework::GameEventArgs& e)
 }
 
 void UILogic::SubscribeEntityShows(bool subscribe) {
+  if (entityShowsSubscribed_ == subscribe) return;
   Framework::EventComponent* events = ClientApp::Event();
   if (events == nullptr) return;
   const int id = Framework::ShowEntitySuccessEventArgs::EventId();
   const auto handler = Framework::EventHandler::Of(this, &UILogic::OnShowEntitySuccess);
+  entityShowsSubscribed_ = subscribe;
   if (events->Check(id, handler) == subscribe) return;
   if (subscribe)
     events->Subscribe(id, handler);
