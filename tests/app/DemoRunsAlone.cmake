@@ -1,0 +1,1 @@
+set_tests_properties(Demo.PlaysByDefaultAndItsPicturesShowALitFoggedScene PROPERTIES RUN_SERIAL TRUE)
